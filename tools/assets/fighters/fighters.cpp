@@ -1,0 +1,7 @@
+#include "fighters/fighters.h"
+
+namespace qv::art {
+
+void addFighters(Catalogue&) {}
+
+}  // namespace qv::art

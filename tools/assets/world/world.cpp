@@ -1,0 +1,7 @@
+#include "world/world.h"
+
+namespace qv::art {
+
+void addWorld(Catalogue&) {}
+
+}  // namespace qv::art
