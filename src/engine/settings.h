@@ -1,0 +1,36 @@
+// The key-value store, kept in "settings.xml" in the writable directory.
+//
+// Every write replaces the file in one step, so a kill never leaves it torn. A file that cannot be read is set aside
+// under another name, and the store starts empty.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv::settings {
+
+// An absent key, or one of another type, reads as 0, false or "".
+int getInt(std::string_view key);
+bool getBool(std::string_view key);
+std::string getText(std::string_view key);
+bool has(std::string_view key);
+int keyCount();
+
+// False if the file could not be written: that is logged, and the value holds in memory until a later write succeeds.
+bool setInt(std::string_view key, int value);
+bool setBool(std::string_view key, bool value);
+bool setText(std::string_view key, std::string_view value);
+
+// While one exists writes are only collected; they reach the file together when the outermost one ends.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+
+// Forgets what is in memory: the next use reads the file again.
+void reload();
+
+}  // namespace qv::settings
