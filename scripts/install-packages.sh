@@ -7,7 +7,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsqlite3-dev libpugixml-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcairo2-dev libfreetype-dev libmp3lame-dev
-    fonts-league-spartan
+    fonts-league-spartan fonts-roboto-unhinted
 )
 if [[ ${1:-} == --tests ]]; then
     packages+=(default-jdk-headless clang-format xvfb xauth xdotool libgl1-mesa-dri)
