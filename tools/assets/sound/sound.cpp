@@ -2,6 +2,10 @@
 
 namespace qv::art {
 
-void addSound(Catalogue&) {}
+void addSound(Catalogue& catalogue) {
+    sound::addMusic(catalogue);
+    sound::addEffects(catalogue);
+    sound::addVoices(catalogue);
+}
 
 }  // namespace qv::art

@@ -7,4 +7,11 @@ namespace qv::art {
 
 void addSound(Catalogue& catalogue);
 
+namespace sound {
+
+void addMusic(Catalogue& catalogue);
+void addEffects(Catalogue& catalogue);
+void addVoices(Catalogue& catalogue);
+
+}  // namespace sound
 }  // namespace qv::art
