@@ -124,7 +124,7 @@ struct RoundButton {
 
 const RoundButton kRoundButtons[] = {
     {"Close-icon", 78, tone::kRed, icon::kCross},
-    {"btnpause", 120, tone::kGreen, icon::kPausePlay},
+    {"btnpause", 120, tone::kIndigo, icon::kPausePlay},
     {"btnhome", 120, tone::kRed, icon::kHome},
     {"btnhelpicon", 120, tone::kBlue, icon::kQuestion},
 };
@@ -145,7 +145,10 @@ const Doorway kDoorways[] = {
 void drawDoorway(Canvas& canvas, const Doorway& doorway) {
     const Rect face = drawKey(canvas, canvas.area(), doorway.face, tone::kGold);
     drawRays(canvas, face.middle(), 105, kWhite.alpha(0.7));
-    drawIcon(canvas, doorway.icon, face.middle(), 140);
+    Canvas emblem(canvas.width(), canvas.height());
+    drawIcon(emblem, doorway.icon, face.middle(), 148);
+    emblem.glow(rgb(doorway.face.dark), 4, 1, {3, 7});
+    canvas.draw(emblem);
     drawSparkle(canvas, at(canvas, 70, 66), 15);
     drawSparkle(canvas, at(canvas, -78, -52), 10);
 }
@@ -163,7 +166,7 @@ void addButtons(Catalogue& catalogue) {
         addTabRow(catalogue, row);
     for (const RoundButton& button : kRoundButtons) {
         catalogue.picture(button.name, button.size, button.size, [&button](Canvas& canvas) {
-            const double radius = std::min(button.size / 2.0 - 1, 52.0);
+            const double radius = std::min(button.size / 2.0 - 1, 46.0);
             drawRoundKey(canvas, canvas.middle(), radius, button.face, tone::kGold);
             drawIcon(canvas, button.icon, canvas.middle(), radius * 1.05);
         });

@@ -41,7 +41,7 @@ constexpr ArenaTile kArenaTiles[] = {
 
 void drawArenaTile(Canvas& canvas, const ArenaTile& tile) {
     canvas.clip(drawPanel(canvas, {0, 14, 220, 616}, tile.face, tile.edge));
-    drawRays(canvas, at(canvas, 0, 93), 190, kWhite.alpha(0.45));
+    drawRays(canvas, at(canvas, 0, 93), 170, kWhite.alpha(0.35));
     drawSpires(canvas, {24, 470, 180, 146}, rgb(tile.face.base, 0.8), tile.name);
     drawWell(canvas, around(at(canvas, 0, 248), 194, 46));
     drawWell(canvas, around(at(canvas, 0, -24), 194, 38));
@@ -64,7 +64,7 @@ constexpr TeamCard kTeamCards[] = {
 
 void drawTeamCard(Canvas& canvas, const TeamCard& card) {
     canvas.clip(drawPlate(canvas, canvas.area(), card.face, card.edge, 18));
-    drawRays(canvas, at(canvas, -210, 4), 190, kWhite.alpha(0.4));
+    canvas.light(at(canvas, -210, 4), 130, rgb(card.face.light));
     canvas.light(at(canvas, 200, -50), 170, rgb(card.face.light, 0.8));
     drawSpires(canvas, {330, 30, 240, 110}, rgb(card.face.base, 0.9), card.word);
     drawSpires(canvas, {150, 80, 420, 60}, rgb(card.face.dark, 0.9), card.name);
@@ -85,7 +85,7 @@ constexpr SkillRow kSkillRows[] = {
 
 void drawSkillRow(Canvas& canvas, const SkillRow& row) {
     canvas.clip(drawPlate(canvas, canvas.area(), row.face, row.edge, 16));
-    drawRays(canvas, at(canvas, -380, 0), 170, rgb(row.edge.base, 0.5));
+    canvas.light(at(canvas, -380, 0), 150, rgb(row.edge.base, 0.5));
     drawSpires(canvas, {620, 60, 310, 96}, rgb(row.face.light, 0.35), row.name);
 }
 
@@ -118,8 +118,17 @@ void drawMarkedPlace(Canvas& canvas, const Icon& mark, double size, Color color)
 
 void drawTeamPlace(Canvas& canvas) {
     drawEmptyPlace(canvas);
-    drawBrackets(canvas, canvas.area().inset(18), 26, 5, tone::kIndigo);
+    canvas.light(canvas.middle(), 84, kFaint.alpha(0.4));
     drawText(canvas, "+ ADD HERO", at(canvas, 0, -66), 22, rgb(tone::kEmerald.base));
+}
+
+void drawItemPlace(Canvas& canvas) {
+    drawEmptyPlace(canvas);
+    drawBrackets(canvas, canvas.area().inset(16), 28, 5, tone::kIndigo);
+    canvas.light(at(canvas, 0, 14), 66, rgb(tone::kEmerald.base, 0.45));
+    drawRoundKey(canvas, at(canvas, 0, 14), 40, tone::kGreen, tone::kGold);
+    drawIcon(canvas, icon::kPlus, at(canvas, 0, 14), 42);
+    drawTitle(canvas, "Add", at(canvas, 0, -48), 30);
 }
 
 void drawSelection(Canvas& canvas) {
@@ -160,7 +169,7 @@ constexpr Picture kCards[] = {
     {"ItemSelected", 180, 180, drawSelection},
     {"Slots", 180, 180, [](Canvas& canvas) { drawMarkedPlace(canvas, icon::kCrystal, 76, kFaint.alpha(0.14)); }},
     {"SlotLock", 180, 180, [](Canvas& canvas) { drawMarkedPlace(canvas, icon::kLock, 70, kFaint.alpha(0.25)); }},
-    {"SelectItemBt", 180, 180, [](Canvas& canvas) { drawMarkedPlace(canvas, icon::kPlus, 84, rgb(0x2fe88f)); }},
+    {"SelectItemBt", 180, 180, drawItemPlace},
     {"AvatarLock", 156, 156, [](Canvas& canvas) { drawMarkedPlace(canvas, icon::kLock, 92, rgb(0xa5afd2)); }},
     {"SelectIcon", 190, 220, drawTeamPlace},
     {"ItemMix5Sao", 180, 180, [](Canvas& canvas) { drawBrackets(canvas, canvas.area().inset(3), 36, 7, tone::kGold); }},

@@ -100,7 +100,7 @@ void drawBarrier(Canvas& canvas) {
     canvas.translate(at(canvas, 0, 30));
     const Path shell = Path::parse("M10 -128 C140 -100 140 100 10 128 C86 80 86 -80 10 -128 Z");
     canvas.fill(Path::ellipse({}, 104, 128),
-                Paint::linear({-40, 0}, {104, 0}, {{0, rgb(0x4fe0ff, 0)}, {1, rgb(0x4fe0ff, 0.4)}}));
+                Paint::radial({-60, 0}, 170, {{0.55, rgb(0x4fe0ff, 0)}, {1, rgb(0x4fe0ff, 0.45)}}));
     canvas.fill(shell, Paint::linear({40, 0}, {104, 0}, {{0, rgb(0x4fe0ff, 0.6)}, {1, kWhite}}));
     canvas.glow(rgb(tone::kCyan.base, 0.8), 12);
     for (const double angle : {-52, -20, 16, 48})
@@ -136,8 +136,9 @@ void drawActionButton(Canvas& canvas, std::string_view frame, Point middle, doub
     canvas.translate(middle);
     canvas.scale(diameter / kButtonSize);
     drawRoundKey(canvas, {}, 68, button.face, tone::kSnow);
-    drawIcon(canvas, button.icon, {0, -14}, 70);
-    drawTitle(canvas, button.word, {0, 33}, 25, 96);
+    drawIcon(canvas, button.icon, {0, -16}, 70);
+    drawPlate(canvas, around({0, 36}, 116, 34), tone::kNight, tone::kSnow, 10);
+    drawTitle(canvas, button.word, {0, 35.5}, 23, 94);
 }
 
 void drawPad(Canvas& canvas, Point middle, double diameter, std::optional<double> heading) {

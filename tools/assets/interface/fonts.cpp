@@ -15,13 +15,14 @@ struct Metrics {
     const Font& (*face)();
     double size;
     double spacing;
+    double weight;  // added to each side of a stroke
     double rim;
     int lineHeight;
     int base;
 };
 
-constexpr Metrics kText{narrowFont, 49, 1.6, 3.2, 52, 41};
-constexpr Metrics kHeadline{Font::display, 42, 1.6, 3, 42, 35};
+constexpr Metrics kText{narrowFont, 48, 2.2, 0.7, 3.8, 52, 41};
+constexpr Metrics kHeadline{Font::display, 42, 1.6, 0, 3, 42, 35};
 
 struct FontStyle {
     const char* name;
@@ -41,7 +42,7 @@ constexpr FontStyle kFonts[] = {
     {"HitText", kHeadline, {0xffffff, 0xfff3b8, 0xffae26}, 0.12},
 };
 
-constexpr int kPageWidth = 1024, kPageHeight = 512;
+constexpr int kPageWidth = 1024, kPageHeight = 360;
 constexpr int kRowHeight = 72, kRowBase = 50;
 constexpr double kShadowDrop = 1.5;
 
@@ -51,7 +52,9 @@ void drawLetter(Canvas& page, const FontStyle& style, const Path& letter, Point 
     page.translate(pen);
     lean(page, -capHeight / 2, style.slope);
     page.stroke(letter.moved({0, kShadowDrop}), kInk, 2 * style.metrics.rim);
-    page.outlined(letter, shaded(style.tone, {0, -capHeight, 0, capHeight}), style.metrics.rim);
+    const Paint face = shaded(style.tone, {0, -capHeight, 0, capHeight});
+    page.outlined(letter, face, style.metrics.rim);
+    page.stroke(letter, face, 2 * style.metrics.weight);
 }
 
 void writeFont(Output& output, const FontStyle& style) {

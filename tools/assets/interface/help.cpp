@@ -21,7 +21,7 @@ struct Lesson {
 
 const Lesson kLessons[] = {
     {"F0", "Fight", {"J"}, {"Tap again after each hit", "to chain five blows."}},
-    {"A", "Shot", {"K"}, {"Fire a small ki shot.", "In a chain: a combo."}},
+    {"A", "Shot", {"K"}, {"Fire a small ki shot.", "It reaches a distant foe."}},
     {"E", "Charge", {"L"}, {"Hold to gather ki for", "skills and higher forms."}},
     {"S", "Menu", {"I"}, {"Open your skills once", "you have enough ki."}},
     {"Spec1", "Skills", {"1", "2", "3"}, {"Unleash a skill from", "the open menu."}},
@@ -120,7 +120,7 @@ void drawChain(Canvas& canvas, int hits, Rect area) {
         drawIcon(canvas, icon::kPlus, {x - 20, y}, 24);
         drawActionButton(canvas, "Combo0", {x + 36, y}, 70);
     }
-    drawTitle(canvas, hits < kFullChain ? fmt::format("Combo {}", hits) : "Full Chain", {area.right() - 104, y}, 29, 0,
+    drawTitle(canvas, hits < kFullChain ? fmt::format("Combo {}", hits) : "Full Chain", {area.right() - 112, y}, 29, 0,
               tone::kGold);
 }
 
@@ -136,7 +136,7 @@ void drawComboHelp(Canvas& canvas) {
          {"Land a hit, then tap Fight", "again within a second.", "Up to five blows follow", "one another."}},
         {"Combo",
          "K",
-         {"After one to four hits,", "tap Combo to finish.", "A foe who is guarding", "cannot be comboed."}},
+         {"After one to four hits,", "tap Combo to finish.", "It does not work while", "your foe is guarding."}},
     };
 
     drawPanel(canvas, canvas.area());

@@ -43,7 +43,6 @@ inline const Icon kDown{{"M0 42 L0 18 L50 52 L100 18 L100 42 L50 80 Z", kGold}};
 inline constexpr const char* kArrowUpOutline = "M50 6 L90 52 L66 52 L66 92 L34 92 L34 52 L10 52 Z";
 inline constexpr const char* kArrowDownOutline = "M50 94 L90 48 L66 48 L66 8 L34 8 L34 48 L10 48 Z";
 inline const Icon kRaise{{kArrowUpOutline, kSnow}};
-inline const Icon kLower{{kArrowDownOutline, kSnow}};
 inline const Icon kGain{{kArrowUpOutline, kGreen}};
 inline const Icon kLoss{{kArrowDownOutline, kRed}};
 inline const Icon kMarker{{kArrowDownOutline, kGold}};
@@ -56,7 +55,6 @@ inline const Icon kSkip{{"M6 16 L48 50 L6 84 Z", kSnow}, {"M48 16 L92 50 L48 84 
 inline const Icon kPausePlay{{"M6 20 L50 50 L6 80 Z", kSnow}, {"R56 20 14 60 R79 20 14 60", kSnow}};
 inline const Icon kHome{{"M50 8 L96 52 L82 52 L82 90 L60 90 L60 62 L40 62 L40 90 L18 90 L18 52 L4 52 Z", kSnow}};
 inline const Icon kQuestion{{"M29 32 C30 4 74 6 72 32 C71 47 50 46 50 62", kSnow, 16}, {"O50 87 10", kSnow}};
-inline const Icon kInfo{{"O50 16 12 M32 38 L61 38 L61 80 L70 80 L70 94 L32 94 L32 80 L40 80 L40 52 L32 52 Z", kSnow}};
 inline const Icon kWarning{{"M44 10 Q50 2 56 10 L95 80 Q98 90 88 90 L12 90 Q2 90 5 80 Z", kGold},
                            detail("M43 32 L57 32 L54 64 L46 64 Z O50 76 6.5", kShadow)};
 inline const Icon kMuted{{"O50 50 41", kRed, 9}, {"M22 22 L78 78", kRed, 9}};
@@ -80,7 +78,7 @@ inline const Icon kTicket{{"M2 42 L78 10 L85 27 C73 33 79 47 91 42 L98 58 L22 90
 // Things.
 inline const Icon kStar{{"S50 54 50 25 5", kGold},
                         detail("M50 54 L50 9 L37 35 Z M50 54 L7 40 L28 61 Z M50 54 L93 40 L64 35 Z", {0, 0xfffbe0, 0})};
-inline const Icon kEmptyStar{{"S50 54 50 25 5", kSlate}, detail("S50 54 36 18 5", kNight)};
+inline const Icon kEmptyStar{{"S50 54 50 25 5", kSlate}, detail("S50 54 33 16 5", {0, 0x2d2e4b, 0})};
 inline const Icon kLock{{"M31 48 L31 32 C31 4 69 4 69 32 L69 48", kSteel, 11},
                         {"M22 44 L78 44 L85 51 L85 86 L78 93 L22 93 L15 86 L15 51 Z", kGold},
                         detail("O50 63 8 M46 64 L54 64 L56 82 L44 82 Z", kShadow)};
@@ -168,12 +166,13 @@ inline const Icon kShot{{"M66 24 L14 26 L34 37 L2 50 L34 63 L14 74 L66 76 C101 7
 inline const Icon kFlame{
     {"M50 2 Q60 22 68 34 L78 18 Q98 56 84 78 Q72 96 50 96 Q28 96 16 78 Q2 56 22 20 L32 36 Q44 22 50 2 Z", kGold},
     detail("M50 38 Q72 64 66 78 Q62 88 50 88 Q38 88 34 78 Q28 64 50 38 Z", kSnow)};
-inline const Icon kBurst{{"S50 50 50 24 8", kGold}, detail("S50 50 30 14 8", kSnow)};
-inline const Icon kBeam{
-    {"M4 42 L62 30 L58 16 L74 24 L86 14 L86 32 L99 50 L86 68 L86 86 L74 76 L58 84 L62 70 L4 58 Z", kCyan},
-    detail("M6 47 L70 41 L70 59 L6 53 Z O73 50 14", kSnow)};
-inline const Icon kSphere{
-    {"S50 50 50 34 12", kPink}, {"O50 50 29", kSnow}, detail("M50 50 C62 44 66 62 50 66 C32 68 30 36 54 33", kPink, 5)};
+inline const Icon kBeam{{"M20 58 L72 2 L74 18 L96 4 L82 26 L98 28 L42 80 Z", kCyan},
+                        {"S30 70 30 21 10", kCyan},
+                        detail("O30 70 14 M28 64 L80 20 L36 72 Z", kSnow)};
+inline const Icon kSphere{{"O50 50 35", kPink},
+                          detail("O46 44 21", kSnow),
+                          {"M18 56 C-8 76 14 84 56 64 C98 44 108 22 80 28", kGold, 7},
+                          {"S14 18 13 4 4 S86 82 11 4 4", kSnow}};
 inline const Icon kNova{{"S50 50 40 20 8", kOrange}, {"S50 50 52 14 4", kGold}, detail("S50 50 28 8 4", kSnow)};
 inline const Icon kAscend{{"M50 42 L88 72 L88 94 L50 66 L12 94 L12 72 Z", kGold},
                           {"M50 4 L88 34 L88 56 L50 28 L12 56 L12 34 Z", kSnow}};

@@ -30,14 +30,26 @@ std::string capitals(std::string_view words) {
     return upper;
 }
 
+// A shadow along the lower right edge and a rim light along the upper left.
+void fillCelShaded(Canvas& canvas, const Path& shape, Tone tone) {
+    const auto saved = canvas.scope();
+    canvas.clip(shape);
+    canvas.paint(mix(rgb(tone.base), rgb(tone.dark), 0.9));
+    const Path lit = shape.moved({-2.5, -3.5});
+    canvas.fill(lit, rgb(tone.light).lighter(0.4));
+    canvas.clip(lit);
+    canvas.fill(shape.moved({1.5, 2}), shaded(tone, shape.bounds()));
+}
+
 void drawLayer(Canvas& canvas, const IconLayer& layer, const Path& shape, double seam) {
     const bool body = layer.kind == LayerKind::Body;
-    const Paint paint = body ? shaded(layer.tone, shape.bounds()) : Paint(rgb(layer.tone.base));
     if (body) canvas.stroke(shape, kInk, layer.lineWidth + seam);
     if (layer.lineWidth > 0) {
-        canvas.stroke(shape, paint, layer.lineWidth);
+        canvas.stroke(shape, body ? shaded(layer.tone, shape.bounds()) : Paint(rgb(layer.tone.base)), layer.lineWidth);
+    } else if (body) {
+        fillCelShaded(canvas, shape, layer.tone);
     } else {
-        canvas.fill(shape, paint);
+        canvas.fill(shape, rgb(layer.tone.base));
     }
 }
 

@@ -143,12 +143,17 @@ void teamCrest(Canvas& canvas) {
 }
 
 void pausePanel(Canvas& canvas) {
-    drawPanel(canvas, canvas.area());
+    {
+        // It is shown at twice its size, so its edge is drawn finer.
+        const auto saved = canvas.scope();
+        canvas.scale(2 / 3.0);
+        drawPanel(canvas, {0, 0, canvas.width() * 1.5, canvas.height() * 1.5});
+    }
     drawTitle(canvas, "Paused", at(canvas, 0, 52), 40, 0, tone::kGold);
     drawRule(canvas, at(canvas, 0, 24), 260, kGoldLine, 1.5);
-    drawText(canvas, "Resume", at(canvas, -100, -72), 18);
-    drawText(canvas, "Help", at(canvas, 0, -72), 18);
-    drawText(canvas, "Quit", at(canvas, 100, -72), 18);
+    drawText(canvas, "Resume", at(canvas, -100, -68), 18);
+    drawText(canvas, "Help", at(canvas, 0, -68), 18);
+    drawText(canvas, "Quit", at(canvas, 100, -68), 18);
 }
 
 void skillTitleBand(Canvas& canvas) {
@@ -158,6 +163,23 @@ void skillTitleBand(Canvas& canvas) {
         drawRule(canvas, middle + Point{0, y}, canvas.width(), rgb(tone::kGold.base), 2);
 }
 
+// Lets what is drawn die away between two distances from the left.
+void fadeOut(Canvas& canvas, double from, double to) {
+    canvas.blend(Blend::Mask);
+    canvas.paint(Paint::linear({from, 0}, {to, 0}, {{0, kWhite}, {1, kWhite.alpha(0)}}));
+}
+
+// Both bars are open to the right, where the numbers on them grow and other panels begin.
+void valueBar(Canvas& canvas) {
+    canvas.fill(Path::cutRect(canvas.area().inset(1), 8), rgb(0x9a92ff, 0.24));
+    fadeOut(canvas, 150, 236);
+}
+
+void currencyBar(Canvas& canvas) {
+    drawPlate(canvas, {0, 0, 540, 54}, tone::kShadow, tone::kGold, 14);
+    fadeOut(canvas, 432, 474);
+}
+
 constexpr Picture kPanels[] = {
     {"BgHeroSelect", 970, 720, listPanel},
     {"BgHeroDetail", 322, 328, heroPanel},
@@ -165,8 +187,11 @@ constexpr Picture kPanels[] = {
     {"BarMenu", 326, 256, plainPanel},
     {"BarMenuItem", 326, 256, plainPanel},
     {"BgInfo", 410, 352, heroStats},
-    {"BgSelectItem", 560, 352, [](Canvas& canvas) { drawPanel(canvas, around(at(canvas, 0, 3), 554, 346)); }},
-    {"BgItem", 976, 312, plainPanel},
+    {"BgSelectItem", 564, 352,
+     [](Canvas& canvas) {
+         drawPanel(canvas, {4, 0, 560, 346});
+     }},
+    {"BgItem", 968, 312, plainPanel},
     {"BgChosenTeam", 384, 620, plainPanel},
     {"BgSelectTeam", 1334, 620, teamPanels},
     {"Dragon", 422, 620, teamCrest},
@@ -182,8 +207,8 @@ constexpr Picture kPanels[] = {
     {"BgSelectHero", 1334, 820, stageFrame},
     {"BgSwap", 1230, 240, [](Canvas& canvas) { drawWell(canvas, canvas.area(), 18); }},
     {"UpgradeTab", 860, 52, [](Canvas& canvas) { drawWell(canvas, canvas.area(), 14); }},
-    {"BarStat", 236, 40, [](Canvas& canvas) { canvas.fill(Path::cutRect(canvas.area(), 8), rgb(0x9a92ff, 0.2)); }},
-    {"BarShop", 484, 54, [](Canvas& canvas) { drawPlate(canvas, canvas.area(), tone::kShadow, tone::kGold, 14); }},
+    {"BarStat", 236, 40, valueBar},
+    {"BarShop", 496, 54, currencyBar},
     {"BlackSceen", 960, 640, [](Canvas& canvas) { canvas.paint(kBlack.alpha(0.6)); }},
     {"PauseImg", 320, 196, pausePanel},
     {"TitleKame", 300, 50, skillTitleBand},
