@@ -1,0 +1,26 @@
+#include "app/game_application.h"
+
+#include "app/loading.h"
+#include "engine/director.h"
+
+namespace qv {
+
+SurfaceAttributes GameApplication::surfaceAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool GameApplication::onLaunch() {
+    if (!director().hasView() && !director().createView("Quorvane")) return false;
+    director().pushScene(Loading::createScene());
+    return true;
+}
+
+void GameApplication::onBackground() {
+    director().stopAnimation();
+}
+
+void GameApplication::onForeground() {
+    director().startAnimation();
+}
+
+}  // namespace qv

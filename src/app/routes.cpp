@@ -1,0 +1,96 @@
+#include "common/routes.h"
+
+#include "engine/director.h"
+#include "engine/log.h"
+
+namespace qv {
+
+void openHome() {
+    logError("There is no Home to open");
+}
+
+void openStoryMap() {
+    logError("There is no StoryMap to open");
+}
+
+void openSelectHero() {
+    logError("There is no SelectHero to open");
+}
+
+void openArenaMap() {
+    logError("There is no ArenaMap to open");
+}
+
+void openLegendMap() {
+    logError("There is no LegendMap to open");
+}
+
+void openBattle() {
+    logError("There is no GameScene to open");
+}
+
+void openRouter(Passage) {
+    logError("There is no DDirect to open");
+}
+
+void openStoryResult() {
+    logError("There is no VictoryStory to open");
+}
+
+void openArenaResult() {
+    logError("There is no VictoryArena to open");
+}
+
+void openLegendResult() {
+    logError("There is no VictoryLegend to open");
+}
+
+void openTeamResult() {
+    logError("There is no VictoryTeam to open");
+}
+
+void openSelectTeam() {
+    logError("There is no SelectTeam to open");
+}
+
+void openTeamMap() {
+    logError("There is no TeamMap to open");
+}
+
+void openTeamBattle() {
+    logError("There is no TeamGame to open");
+}
+
+void openRoster(Origin) {
+    logError("There is no CharacterScene to open");
+}
+
+void openStatUpgrade(Origin) {
+    logError("There is no UpgradeScene to open");
+}
+
+void openEquipment(Origin) {
+    logError("There is no ItemScene to open");
+}
+
+void openSkills(Origin) {
+    logError("There is no SkillScene to open");
+}
+
+void openItemCatalogue(Origin) {
+    logError("There is no AllItemScene to open");
+}
+
+void openItemMixing(Origin) {
+    logError("There is no MixItemScene to open");
+}
+
+void openItemUpgrade(Origin) {
+    logError("There is no UpgradeItemScene to open");
+}
+
+void openShop(ShopMode) {
+    logError("There is no ShopScene to open");
+}
+
+}  // namespace qv

@@ -1,0 +1,129 @@
+// The heroes, items, set bonuses, team, shards and arena of a new save, and the seeding of all tables.
+#include "data/database.h"
+#include "data/items.h"
+
+namespace qv {
+namespace {
+
+struct HeroRow {
+    const char* name;
+    int star;
+    float overAll, power, defence, health, ki;
+};
+
+// clang-format off
+constexpr HeroRow kHeroes[] = {
+    {"Verud", 1, 110, 80, 13, 660, 130},
+    {"Frieza", 2, 400, 350, 52, 2400, 320},
+    {"Gohan", 2, 500, 450, 70, 3000, 400},
+    {"Cell", 3, 900, 800, 140, 5400, 750},
+    {"Vegeta", 3, 1000, 920, 150, 6000, 820},
+    {"Goku", 3, 1200, 1050, 165, 7200, 1200},
+    {"Gotenks", 3, 1500, 1300, 200, 8000, 1400},
+    {"MajinBuu", 4, 1800, 1650, 240, 11000, 1600},
+    {"Gogeta", 4, 2000, 1800, 260, 12000, 1900},
+    {"Vegito", 4, 2500, 2400, 320, 15000, 2300},
+    {"KidBuu", 5, 3000, 2500, 400, 18000, 2700},
+    {"Broly", 5, 3500, 3200, 460, 21000, 3300},
+    {"Xicor", 5, 4000, 3600, 520, 24000, 3600},
+    {"Trunk", 5, 4500, 4200, 600, 28000, 4200},
+    {"VegetaGod", 5, 5000, 5000, 700, 34000, 5000},
+    {"GokuGod", 5, 5500, 5500, 750, 40000, 5500},
+};
+
+// By star.
+constexpr DataBonus kSetBonuses[] = {
+    {6, 7.2f, 1.4f, 18, 10},
+    {12, 14.4f, 2.8f, 36, 20},
+    {24, 28.8f, 5.6f, 72, 40},
+    {36, 43.2f, 8.4f, 108, 60},
+    {60, 72, 14, 180, 100},
+    {108, 129.6f, 25.2f, 324, 180},
+    {180, 216, 42, 540, 300},
+    {300, 360, 70, 900, 500},
+};
+// clang-format on
+
+// All of one star. The first-run guide uses up exactly these, in this order.
+constexpr ItemKind kFirstItems[] = {ItemKind::Glove,   ItemKind::Armor,   ItemKind::Boot, ItemKind::Scouter,
+                                    ItemKind::Earring, ItemKind::KiMeter, ItemKind::Glove};
+
+struct Table {
+    std::string_view name;
+    bool (Database::*create)();
+};
+
+constexpr Table kTables[] = {
+    {"DataMap", &Database::CreateDataMap},           {"DataMapTeam", &Database::CreateDataMapTeam},
+    {"DataHero", &Database::CreateDataHero},         {"DataItem", &Database::CreateDataItem},
+    {"DataSkill", &Database::CreateDataSkill},       {"DataBonus", &Database::CreateDataBonus},
+    {"DataTeam", &Database::CreateDataTeam},         {"DataShard", &Database::CreateDataShard},
+    {"DataArenaMap", &Database::CreateDataArenaMap},
+};
+
+}  // namespace
+
+bool Database::CreateDataHero() {
+    return CreateTable(
+               "create table DataHero( ID integer primary key autoincrement,HeroName nvarchar(64),HeroStar int,OverAll "
+               "float,Power float,Defence float,Heath float,Ki float,GloveID int,ArmorID int,BootID int,ScouterID "
+               "int,EarringID int,KiMeterID int,Unlock nvarchar(16),Win int , Lose int ) ") &&
+           std::ranges::all_of(kHeroes, [this](const HeroRow& row) {
+               return InsertDataHero({.HeroName = row.name,
+                                      .HeroStar = row.star,
+                                      .OverAll = row.overAll,
+                                      .Power = row.power,
+                                      .Defence = row.defence,
+                                      .Heath = row.health,
+                                      .Ki = row.ki});
+           });
+}
+
+bool Database::CreateDataItem() {
+    return CreateTable(
+               "create table DataItem( ID integer primary key autoincrement,ItemName nvarchar(64),PowerAdd "
+               "int,DefenceAdd int,HeathAdd int,KiAdd int,ItemStar int ,Used nvarchar(16), ItemType nvarchar(64) , "
+               "ItemImage nvarchar(64), HeroUsed nvarchar(64),ItemOverAll int ) ") &&
+           InsertDataItem(DataItem{}) &&
+           std::ranges::all_of(kFirstItems, [this](ItemKind kind) { return InsertDataItem(makeItem(kind, 1)); });
+}
+
+bool Database::CreateDataBonus() {
+    return CreateTable("create table DataBonus(OverAll float,Power float,Defence float,Heath float ,Ki float) ") &&
+           std::ranges::all_of(kSetBonuses, [this](const DataBonus& bonus) { return InsertDataBonus(bonus); });
+}
+
+bool Database::CreateDataTeam() {
+    return CreateTable(
+               "create table DataTeam(Hero1Name nvarchar(64),Hero2Name nvarchar(64),Hero3Name nvarchar(64),Hero4Name "
+               "nvarchar(64)) ") &&
+           Execute(
+               "insert into DataTeam(Hero1Name , Hero2Name , Hero3Name , Hero4Name ) values "
+               "('Select','Select','Select','Select')");
+}
+
+bool Database::CreateDataShard() {
+    return CreateTable("create table DataShard(Shard1 int,Shard2 int,Shard3 int,Shard4 int) ") &&
+           Execute("insert into DataShard ( Shard1 , Shard2 , Shard3 , Shard4 ) values (0,0,0,0)");
+}
+
+bool Database::CreateDataArenaMap() {
+    return CreateTable(
+        "create table DataArenaMap(ID integer primary key autoincrement,MapsName nvarchar(64),MapsStar int,MapsOverAll "
+        "int,ItemsDrop nvarchar(64) ) ");
+}
+
+bool createMissingTables() {
+    return transact([](Database& db) {
+        const std::vector<std::string> present = db.tableNames();
+        return std::ranges::all_of(kTables, [&](const Table& table) {
+            return std::ranges::find(present, table.name) != present.end() || (db.*table.create)();
+        });
+    });
+}
+
+bool resetArenaTable() {
+    return transact([](Database& db) { return db.Execute(" DROP TABLE DataArenaMap") && db.CreateDataArenaMap(); });
+}
+
+}  // namespace qv

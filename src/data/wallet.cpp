@@ -1,0 +1,47 @@
+#include "data/wallet.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "data/saved.h"
+
+namespace qv {
+namespace {
+
+struct Purse {
+    Setting<int> stored;
+    int firstRun;
+};
+
+// By currency.
+constexpr Purse kPurses[] = {
+    {{"kUserGems"}, 150}, {{"kUserHonors"}, 500}, {{"kUserPoints"}, 10}, {{"kUserTeamKey"}, 1}, {{"kUserRaid"}, 3},
+};
+
+const Setting<int>& stored(Currency currency) {
+    return kPurses[static_cast<int>(currency)].stored;
+}
+
+}  // namespace
+
+int Wallet::balance(Currency currency) {
+    return stored(currency).get();
+}
+
+void Wallet::add(Currency currency, int amount) {
+    const std::int64_t sum = std::int64_t{balance(currency)} + amount;
+    stored(currency).set(static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)));
+}
+
+bool Wallet::spend(Currency currency, int price) {
+    if (!canAfford(currency, price)) return false;
+    add(currency, -price);
+    return true;
+}
+
+void Wallet::reset() {
+    for (const Purse& purse : kPurses)
+        purse.stored.set(purse.firstRun);
+}
+
+}  // namespace qv
