@@ -16,6 +16,9 @@ namespace qv {
 class Sprite;
 struct SpriteFrame;
 
+// Durations are floats, and 0.2f is a hair over twelve steps. Times this close count as equal.
+inline constexpr double kTimeTolerance = 1e-6;
+
 class Action {
 public:
     virtual ~Action() = default;
@@ -37,6 +40,21 @@ private:
     Node* target_ = nullptr;
 };
 
+// Plays a clone of an action, and sees to it that the clone is told of its end exactly once.
+class ActionPlayer {
+public:
+    void start(const Action& description, Node& target);
+    std::optional<double> advance(double seconds, const bool& stopped);
+    // Safe to call from inside advance().
+    void stop();
+    bool hasStarted() const { return action_ != nullptr; }
+    bool isPlaying() const { return playing_; }
+
+private:
+    std::unique_ptr<Action> action_;
+    bool playing_ = false;
+};
+
 // An action of a fixed length, which is told how far along it is.
 class TimedAction : public Action {
 public:
@@ -48,6 +66,7 @@ public:
     virtual void update(double progress) = 0;
 
 protected:
+    // For use inside update().
     bool wasStopped() const { return stopped_ && *stopped_; }
 
 private:

@@ -14,6 +14,8 @@ std::string assetPath(std::string_view name);
 // False for a name that would lead out of the asset directory: some names are formed from saved texts.
 bool assetExists(std::string_view name);
 std::optional<std::string> readAsset(std::string_view name);
+// The name of the asset `other` that lies in the same folder as the asset `name`.
+std::string beside(std::string_view name, std::string_view other);
 
 // The host sets it before the launch. The settings store follows it.
 void setWritableDirectory(std::string directory);

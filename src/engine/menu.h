@@ -15,8 +15,9 @@ public:
     static MenuItem* create(std::string_view picture, Callback callback) {
         return create(picture, picture, picture, std::move(callback));
     }
-    // An empty name for the selected or the disabled picture stands for the normal one.
-    static MenuItem* create(std::string_view normal, std::string_view selected, std::string_view disabled, Callback callback) {
+    // A selected or disabled picture that is empty, or the same as the normal one, follows the normal one from then on.
+    static MenuItem* create(std::string_view normal, std::string_view selected, std::string_view disabled,
+                            Callback callback) {
         return make<MenuItem>(normal, selected, disabled, std::move(callback));
     }
     MenuItem(std::string_view normal, std::string_view selected, std::string_view disabled, Callback callback);

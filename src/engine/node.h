@@ -51,8 +51,8 @@ public:
     // Once a step, after scheduleUpdate().
     virtual void update(float /*seconds*/) {}
 
-    // Offered every new finger after setTouchMode(), also while hidden; returns true to claim it. A claimed finger always
-    // gets its end, unless another scene has taken over.
+    // Offered every new finger after setTouchMode(), also while hidden; returns true to claim it. A claimed finger
+    // always gets its end, unless another scene has taken over.
     virtual bool onTouchBegan(const Touch&) { return false; }
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
@@ -162,8 +162,11 @@ protected:
     void passOpacityToChildren() { passesOpacity_ = true; }
 
 private:
+    friend class Director;
     friend class Scheduler;
 
+    void finishEntering();
+    void exit();
     void attach(Node* child, int z);
     void insertInOrder(Ref<Node> child);
     Ref<Node> takeOut(Node* child);
@@ -185,6 +188,7 @@ private:
     bool keysEnabled_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool enteredFully_ = false;
     bool exiting_ = false;
     bool paused_ = false;
     bool updating_ = false;

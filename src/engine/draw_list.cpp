@@ -1,0 +1,77 @@
+#include "engine/draw_list.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qv {
+namespace {
+
+std::uint8_t toByte(float fraction) {
+    return static_cast<std::uint8_t>(fraction * 255 + 0.5f);
+}
+
+}  // namespace
+
+void DrawList::reset(Size frameSize) {
+    frameSize_ = frameSize;
+    used_ = 0;
+}
+
+void DrawList::addFrame(const SpriteFrame& frame, const Transform& toScreen, Style style) {
+    addPart(frame, frame.box, toScreen, style);
+}
+
+void DrawList::addPart(const SpriteFrame& frame, Rect part, const Transform& toScreen, Style style) {
+    part = {std::max(part.left, frame.box.left), std::max(part.bottom, frame.box.bottom),
+            std::min(part.right, frame.box.right), std::min(part.top, frame.box.top)};
+    if (part.isEmpty()) return;
+    const std::array<Vec2, 4> corners{
+        {{part.left, part.top}, {part.right, part.top}, {part.right, part.bottom}, {part.left, part.bottom}}};
+    addFan(frame, corners, toScreen, style);
+}
+
+void DrawList::addFan(const SpriteFrame& frame, std::span<const Vec2> points, const Transform& toScreen, Style style) {
+    if (!frame.texture || frame.box.isEmpty()) return;
+    const Transform transform = style.flippedX ? toScreen * Transform{.a = -1, .tx = frame.size.width} : toScreen;
+    const Rect bounds = transform.apply(frame.box);
+    if (!bounds.overlaps({0, 0, frameSize_.width, frameSize_.height})) return;
+
+    const std::uint8_t grey = toByte(style.brightness);
+    const Colour colour{grey, grey, grey, toByte(style.alpha)};
+    const auto vertexAt = [&](Vec2 point) {
+        const Vec2 onScreen = transform.apply(point);
+        const float across = (point.x - frame.box.left) / frame.box.width();
+        const float down = (frame.box.top - point.y) / frame.box.height();
+        return Vertex{onScreen.x, frameSize_.height - onScreen.y, colour,
+                      (frame.area.x + across * frame.area.width) / static_cast<float>(frame.texture->width),
+                      (frame.area.y + down * frame.area.height) / static_cast<float>(frame.texture->height)};
+    };
+
+    Batch& batch = batchFor(frame.texture, bounds);
+    batch.translucent |= colour.alpha < 255;
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        batch.vertices.insert(batch.vertices.end(),
+                              {vertexAt(points[0]), vertexAt(points[i]), vertexAt(points[i + 1])});
+}
+
+// A picture may join an earlier batch of its texture as long as it overlaps nothing that is drawn in between.
+DrawList::Batch& DrawList::batchFor(const Texture* texture, const Rect& bounds) {
+    for (size_t i = used_; i-- > 0;) {
+        Batch& batch = batches_[i];
+        if (batch.texture == texture) {
+            batch.bounds = {std::min(batch.bounds.left, bounds.left), std::min(batch.bounds.bottom, bounds.bottom),
+                            std::max(batch.bounds.right, bounds.right), std::max(batch.bounds.top, bounds.top)};
+            return batch;
+        }
+        if (batch.bounds.overlaps(bounds)) break;
+    }
+    if (used_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[used_++];
+    batch.texture = texture;
+    batch.vertices.clear();
+    batch.bounds = bounds;
+    batch.translucent = false;
+    return batch;
+}
+
+}  // namespace qv

@@ -1,0 +1,131 @@
+#include "engine/font.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/name_map.h"
+
+namespace qv {
+namespace {
+
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The rest of the line after " key=".
+std::string_view field(std::string_view line, const std::string& key) {
+    const size_t at = line.find(' ' + key + '=');
+    return at == std::string_view::npos ? std::string_view() : line.substr(at + key.size() + 2);
+}
+
+float number(std::string_view line, const std::string& key) {
+    const std::string_view text = field(line, key);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return static_cast<float>(value);
+}
+
+std::string_view quoted(std::string_view line, const std::string& key) {
+    const std::string_view text = field(line, key);
+    return text.starts_with('"') ? text.substr(1, text.find('"', 1) - 1) : std::string_view();
+}
+
+}  // namespace
+
+const Font& Font::named(std::string_view file) {
+    static NameMap<Font> fonts;
+    return fonts.findOrMake(file, [file](Font& font) {
+        font.name_ = file;
+        if (!font.load(file)) reportMissingAsset(file);
+    });
+}
+
+bool Font::load(std::string_view file) {
+    const std::optional<std::string> text = files::readAsset(file);
+    if (!text) return false;
+    glyphs_.resize(256);
+    for (const std::string_view line : linesOf(*text)) {
+        if (line.starts_with("common ")) lineHeight_ = number(line, "lineHeight");
+        if (line.starts_with("page ")) texture_ = pictures::file(files::beside(file, quoted(line, "file")))->texture;
+        if (!line.starts_with("char ")) continue;
+        const float code = number(line, "id");
+        if (code < 0 || code >= static_cast<float>(glyphs_.size())) continue;
+        const float width = number(line, "width");
+        const float height = number(line, "height");
+        glyphs_[static_cast<size_t>(code)] = {.frame = {.texture = texture_,
+                                                        .area = {number(line, "x"), number(line, "y"), width, height},
+                                                        .size = {width, height},
+                                                        .box = {0, 0, width, height}},
+                                              .offset = {number(line, "xoffset"), number(line, "yoffset")},
+                                              .advance = number(line, "xadvance")};
+    }
+    return lineHeight_ > 0;
+}
+
+const Font::Glyph* Font::glyph(char character) const {
+    const size_t code = static_cast<unsigned char>(character);
+    return code < glyphs_.size() && glyphs_[code].advance > 0 ? &glyphs_[code] : nullptr;
+}
+
+float Font::widthOf(std::string_view line) const {
+    float width = 0;
+    for (const char character : line)
+        if (const Glyph* found = glyph(character)) width += found->advance;
+    return width;
+}
+
+std::vector<std::string_view> Font::breakLines(std::string_view text, float maxLineWidth) const {
+    std::vector<std::string_view> lines;
+    for (std::string_view rest : linesOf(text)) {
+        while (maxLineWidth > 0 && widthOf(rest) > maxLineWidth) {
+            // At the last blank that fits; a word longer than the line stays whole.
+            size_t cut = rest.find(' ', 1);
+            if (cut == std::string_view::npos) break;
+            for (size_t next = cut; next != std::string_view::npos && widthOf(rest.substr(0, next)) <= maxLineWidth;
+                 next = rest.find(' ', next + 1))
+                cut = next;
+            const size_t nextWord = rest.find_first_not_of(' ', cut);
+            if (nextWord == std::string_view::npos) {
+                rest = rest.substr(0, cut);
+                break;
+            }
+            lines.push_back(rest.substr(0, cut));
+            rest = rest.substr(nextWord);
+        }
+        lines.push_back(rest);
+    }
+    return lines;
+}
+
+TextLayout Font::layOut(std::string_view text, TextAlign align, float maxLineWidth) const {
+    TextLayout layout;
+    if (text.empty()) return layout;
+    const std::vector<std::string_view> lines = breakLines(text, maxLineWidth);
+    for (const std::string_view line : lines)
+        layout.size.width = std::max(layout.size.width, widthOf(line));
+    layout.size.height = lineHeight_ * static_cast<float>(lines.size());
+
+    float top = layout.size.height;
+    for (const std::string_view line : lines) {
+        float pen = align == TextAlign::Centre ? (layout.size.width - widthOf(line)) / 2 : 0;
+        for (const char character : line) {
+            const Glyph* found = glyph(character);
+            if (!found) continue;
+            layout.letters.push_back(
+                {&found->frame, {pen + found->offset.x, top - found->offset.y - found->frame.size.height}});
+            pen += found->advance;
+        }
+        top -= lineHeight_;
+    }
+    return layout;
+}
+
+}  // namespace qv

@@ -1,0 +1,168 @@
+#include "engine/settings.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <pugixml.hpp>
+#include <variant>
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace qv::settings {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<int, bool, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+struct Store {
+    Values values;
+    bool unsaved = false;
+    // An unreadable file that could not be set aside is still the only copy of what it holds.
+    bool mayOverwrite = true;
+};
+
+std::optional<Store> loaded;
+int openBatches = 0;
+
+std::string path() {
+    return files::writablePath("settings.xml");
+}
+
+std::optional<Value> readValue(pugi::xml_node entry) {
+    const std::string_view type = entry.name();
+    const std::string_view text = entry.attribute("value").value();
+    if (type == "text") return std::string(text);
+    if (type == "bool" && (text == "true" || text == "false")) return text == "true";
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (type == "int" && error == std::errc{} && end == text.data() + text.size()) return number;
+    return std::nullopt;
+}
+
+std::optional<Values> readFile() {
+    pugi::xml_document document;
+    if (!document.load_file(path().c_str()) || !document.child("settings")) return std::nullopt;
+    Values values;
+    for (pugi::xml_node entry : document.child("settings").children()) {
+        const std::optional<Value> value = readValue(entry);
+        if (!value) return std::nullopt;
+        values[entry.attribute("key").value()] = *value;
+    }
+    return values;
+}
+
+bool setAside() {
+    std::error_code error;
+    std::string aside = path() + ".damaged";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.damaged{}", path(), number);
+    fs::rename(path(), aside, error);
+    if (error)
+        logError("The settings in {} cannot be read, and will not be saved: {}", path(), error.message());
+    else
+        logError("The settings in {} cannot be read; the file is kept as {}", path(), aside);
+    return !error;
+}
+
+Store& store() {
+    if (loaded) return *loaded;
+    loaded.emplace();
+    std::error_code error;
+    if (std::optional<Values> values = readFile())
+        loaded->values = std::move(*values);
+    else if (fs::exists(path(), error))
+        loaded->mayOverwrite = setAside();
+    return *loaded;
+}
+
+bool save() {
+    if (!store().unsaved || openBatches > 0) return true;
+    pugi::xml_document document;
+    pugi::xml_node root = document.append_child("settings");
+    for (const auto& [key, value] : store().values) {
+        constexpr const char* kTypeNames[] = {"int", "bool", "text"};
+        pugi::xml_node entry = root.append_child(kTypeNames[value.index()]);
+        entry.append_attribute("key") = key.c_str();
+        entry.append_attribute("value") = std::visit([](const auto& v) { return fmt::format("{}", v); }, value).c_str();
+    }
+
+    // Through a stream, which unlike save_file() notices a full disk when it is closed.
+    const std::string draft = path() + ".new";
+    std::ofstream file(draft, std::ios::binary);
+    document.save(file, "  ");
+    file.close();
+    if (!file || !store().mayOverwrite || std::rename(draft.c_str(), path().c_str()) != 0) {
+        logError("The settings cannot be saved to {}", path());
+        return false;
+    }
+    store().unsaved = false;
+    return true;
+}
+
+template <class T>
+T get(std::string_view key) {
+    const auto found = store().values.find(key);
+    const T* value = found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : T{};
+}
+
+bool set(std::string_view key, Value value) {
+    const auto [entry, isNew] = store().values.try_emplace(std::string(key));
+    if (isNew || entry->second != value) store().unsaved = true;
+    entry->second = std::move(value);
+    return save();
+}
+
+}  // namespace
+
+int getInt(std::string_view key) {
+    return get<int>(key);
+}
+
+bool getBool(std::string_view key) {
+    return get<bool>(key);
+}
+
+std::string getText(std::string_view key) {
+    return get<std::string>(key);
+}
+
+bool has(std::string_view key) {
+    return store().values.contains(key);
+}
+
+int keyCount() {
+    return static_cast<int>(store().values.size());
+}
+
+bool setInt(std::string_view key, int value) {
+    return set(key, value);
+}
+
+bool setBool(std::string_view key, bool value) {
+    return set(key, value);
+}
+
+bool setText(std::string_view key, std::string_view value) {
+    return set(key, std::string(value));
+}
+
+Batch::Batch() {
+    ++openBatches;
+}
+
+Batch::~Batch() {
+    --openBatches;
+    save();
+}
+
+void reload() {
+    loaded.reset();
+}
+
+}  // namespace qv::settings
