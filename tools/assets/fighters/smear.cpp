@@ -1,0 +1,40 @@
+#include "fighters/smear.h"
+
+namespace qv::art::figure {
+namespace {
+
+Path crescent(Point pivot, Point tip, double sweep, double thickness) {
+    constexpr int kSteps = 12;
+    const double radius = (tip - pivot).length();
+    std::vector<Point> outer, inner;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double share = static_cast<double>(step) / kSteps;
+        const Point direction = heading(bearing(tip - pivot) + sweep * share);
+        outer.push_back(pivot + direction * radius);
+        inner.push_back(pivot + direction * (radius - thickness * std::pow(1 - share, 1.5)));
+    }
+    outer.insert(outer.end(), inner.rbegin(), inner.rend());
+    return Path::polygon(outer);
+}
+
+}  // namespace
+
+void drawSmear(Canvas& canvas, const Skeleton& bones, Smear smear, Color energy) {
+    if (smear.limb == Limb::None) return;
+    const Joints& limb = bones.joints(smear.limb);
+    const double direction = bearing(limb.end - limb.middle);
+    const Point tip = limb.end + heading(direction) * 20;
+    if (smear.sweep != 0) {
+        canvas.fill(crescent(limb.root, tip, smear.sweep, 9), kWhite.alpha(0.92));
+        canvas.fill(crescent(limb.root, tip, smear.sweep * 0.95, 22), energy.alpha(0.7));
+        canvas.fill(crescent(limb.root, tip, smear.sweep * 0.8, 42), energy.alpha(0.28));
+        return;
+    }
+    static const Contour wave = "-58,17! -14,20 6,0 -14,-20 -58,-17! -16,-14 -2,0 -16,14";
+    static const Contour wake = "-78,12! -44,15! -50,25! -12,23 9,0 -12,-23 -50,-25! -44,-15! -78,-12! -30,0!";
+    const Frame frame{tip, direction};
+    canvas.fill(wave.mapped(frame).path(), kWhite.alpha(0.92));
+    canvas.fill(wake.mapped(frame).path(), energy.alpha(0.5));
+}
+
+}  // namespace qv::art::figure
