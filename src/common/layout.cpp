@@ -5,8 +5,6 @@
 namespace qv::layout {
 namespace {
 
-constexpr float kBattleZoom = 2.5f;
-
 Vec2 factorsAt(float zoom) {
     const Size visible = director().visibleSize();
     return {visible.width * zoom / kDesignSize.width, visible.height * zoom / kDesignSize.height};

@@ -7,6 +7,8 @@
 namespace qv::layout {
 
 inline constexpr Size kDesignSize{1334, 768};
+// Design units to a battle unit.
+inline constexpr float kBattleZoom = 2.5f;
 
 // Pixels to a design unit, across and up.
 Vec2 factors();

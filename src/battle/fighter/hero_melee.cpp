@@ -1,0 +1,113 @@
+// The chain of five blows, the run attack, and what any blow does when it connects.
+#include <algorithm>
+
+#include "battle/effects/damage_number.h"
+#include "battle/fighter/hero.h"
+
+namespace qv {
+namespace {
+
+constexpr int kChainLength = 5;
+constexpr float kChainHitDelay = 0.4f;
+constexpr float kChainEndDelay = 0.8f;
+// How long after a blow has connected the chain, and the hit counter, can go on.
+constexpr float kWindowSeconds = 1;
+
+struct ChainBlow {
+    ActionState state;
+    ActionPtr HeroActions::*firstSet;
+    ActionPtr HeroActions::*secondSet;
+    Voice voice;
+};
+
+constexpr ChainBlow kChain[kChainLength] = {
+    {ActionState::Attack1, &HeroActions::damNgangAction, &HeroActions::daNgangAction, Voice::Dam1},
+    {ActionState::Attack2, &HeroActions::daNgangAction, &HeroActions::damNgangAction, Voice::Dam2},
+    {ActionState::Attack3, &HeroActions::damNgangAction, &HeroActions::daNgangAction, Voice::Dam1},
+    {ActionState::Attack4, &HeroActions::daLenAction, &HeroActions::damLenAction, Voice::Dam2},
+    {ActionState::Attack5, &HeroActions::damXuongAction, &HeroActions::daXuongAction, Voice::Dam3},
+};
+
+// A run attack must beat the whole defence like any other blow, but loses only half of it.
+float blowDamage(ActionState state, const HeroDamage& damage, float defence) {
+    if (state == ActionState::RunAttack)
+        return damage.runAttackDamage > defence ? damage.runAttackDamage - defence / 2 : 0;
+    return std::max((isComboStrike(state) ? damage.attackDamageCombo : damage.attackDamage) - defence, 0.0f);
+}
+
+}  // namespace
+
+void Hero::attack(Vec2 direction) {
+    if (actionState == ActionState::Run) {
+        runAttack();
+    } else if ((actionState == ActionState::Idle || actionState == ActionState::Walk) && chain.attackCooldown <= 0) {
+        const bool goesOn = chain.chainWindow > 0 && chain.dHit && chain.chainCombo < kChainLength;
+        chain.chainCombo = goesOn ? chain.chainCombo + 1 : 1;
+        randomAtackFirst(direction);
+    }
+}
+
+// Plays blow number chainCombo.
+void Hero::randomAtackFirst(Vec2 direction) {
+    const ChainBlow& blow = kChain[chain.chainCombo - 1];
+    strike(blow.state, x() + direction.x * attackForce, actions.*(chain.secondSet ? blow.secondSet : blow.firstSet),
+           blow.voice);
+
+    const bool isLast = chain.chainCombo == kChainLength;
+    chain.attackCooldown = isLast ? kChainEndDelay : kChainHitDelay;
+    if (isLast) chain.secondSet = !chain.secondSet;
+}
+
+void Hero::strike(ActionState state, float atX, const ActionPtr& action, Voice voice) {
+    start(state, action);
+    motion.desiredPosition = {atX, y()};
+    shout(voice);
+}
+
+// It keeps the speed of the run.
+void Hero::runAttack() {
+    start(ActionState::RunAttack, actions.runAttackAction);
+}
+
+void Hero::setSpriteFrame(const SpriteFrame* frame) {
+    Sprite::setSpriteFrame(frame);
+    if (!delegate || !isAttacking(actionState) || std::ranges::count(hitFrames_, frame) == 0) return;
+    if (delegate->actionSpriteDidAttack(this)) chain.chainWindow = kWindowSeconds;
+}
+
+bool Hero::checkSpriteAttack(Hero* target, DamageNumber* number) {
+    const bool isChainBlow = !isComboStrike(actionState) && actionState != ActionState::RunAttack;
+    if (isChainBlow && chain.chainCombo == 0) return false;
+
+    const float amount = blowDamage(actionState, damage, target->stats.defence);
+    if (amount > 0) {
+        applyBlow(target, amount);
+        chain.dHit = true;
+        ++chain.hitCombo;
+        chain.hitCounterWindow = kWindowSeconds;
+    }
+    if (number) number->showWithValue(static_cast<int>(amount), target->position());
+    target->setHpProgress();
+    return amount > 0;
+}
+
+void Hero::applyBlow(Hero* target, float amount) {
+    using enum ActionState;
+    const Vec2 ahead{directionX, 0};
+    const Vec2 comboPush = ahead * 2.75f;
+    switch (actionState) {
+        case ComboSP1:
+        case ComboSP2Hit:
+        case ComboSP3End: target->knockoutWithDamage(amount, comboPush); break;
+        case ComboSP: target->hurtComboWithDamage(amount, Lift::High, comboPush); break;
+        case ComboSP3Hit: target->hurtComboWithDamage(amount, Lift::Low, comboPush); break;
+        case ComboSP4Hit: target->hurtWithDamage(amount, attackForce, ahead); break;
+        default:
+            if (actionState == RunAttack || chain.chainCombo == kChainLength || target->health.hitPoints <= amount)
+                target->knockoutWithDamage(amount, ahead * 2);
+            else
+                target->hurtWithDamage(amount, attackForce, ahead);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+// A one-against-one fighter's numbers, and where they come from: the player's from its saved rows, an enemy's from one
+// overall rating.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/saved.h"
+
+namespace qv {
+
+struct HeroSkill {
+    std::string name;
+    float damagePercent = 0;  // Of power.
+    float manaCost = 0;       // In ki.
+    bool unlocked = false;
+};
+
+struct HeroTrans {
+    float statPercent = 0;
+    bool unlocked = false;
+};
+
+struct HeroStats {
+    float overAll = 0;
+    float power = 0;
+    float defence = 0;  // Taken off every melee blow.
+    float heath = 0;
+    float ki = 0;      // The size of the energy bar.
+    float bootKi = 0;  // How fast blows and charging fill it.
+    std::array<HeroSkill, 3> skills;
+    std::array<HeroTrans, 5> trans;  // Into Class2 to Class6.
+};
+
+// What a fighter deals before the target's defence.
+struct HeroDamage {
+    float attackDamage = 0;
+    float attackDamageCombo = 0;
+    float runAttackDamage = 0;
+    float kame1AttackDamage = 0;
+    float kame2AttackDamage = 0;
+    float kame12AttackDamage = 0;
+    float kameNhoAttackDamage = 0;  // The battle scales it by the size of the charge.
+};
+
+// Multiplies power, defence, health and ki, and prices the skills by the new ki.
+void scaleStats(HeroStats& stats, float factor);
+HeroDamage damageOf(const HeroStats& stats);
+
+// Who fights, before any transformation.
+struct Contender {
+    std::string heroId;
+    HeroStats stats;
+};
+
+// The hero that was picked last; with a damaged save, the first hero.
+Contender getDataHeroStat();
+// The enemy of the chosen map, arena row or legend; with a damaged save, that of the first story map.
+Contender getDataEnemy(GameMode mode);
+
+}  // namespace qv
