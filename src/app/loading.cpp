@@ -1,5 +1,6 @@
 #include "app/loading.h"
 
+#include "common/fonts.h"
 #include "common/layout.h"
 #include "common/routes.h"
 #include "data/data_version.h"
@@ -21,7 +22,7 @@ bool Loading::init() {
 }
 
 void Loading::runFirstStart() {
-    Label* label = addChild(Label::create("fonts/GreenFont.fnt", "Loading..."), 0);
+    Label* label = addChild(Label::create(font::kGreen, "Loading..."), 0);
     label->setScale(layout::factors());
     label->setPosition(layout::at({-220, -180}));
 

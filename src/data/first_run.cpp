@@ -1,5 +1,6 @@
 // The heroes, items, set bonuses, team, shards and arena of a new save, and the seeding of all tables.
 #include "data/database.h"
+#include "data/heroes.h"
 #include "data/items.h"
 
 namespace qv {
@@ -63,19 +64,19 @@ constexpr Table kTables[] = {
 
 }  // namespace
 
+std::optional<DataHero> firstRunHero(std::string_view name) {
+    const HeroRow* row = findRow(kHeroes, &HeroRow::name, name);
+    if (!row) return std::nullopt;
+    return DataHero{.ID = static_cast<int>(row - kHeroes) + 1, .HeroName = row->name, .HeroStar = row->star, .OverAll = row->overAll, .Power = row->power, .Defence = row->defence, .Heath = row->health, .Ki = row->ki};
+}
+
 bool Database::CreateDataHero() {
     return CreateTable(
                "create table DataHero( ID integer primary key autoincrement,HeroName nvarchar(64),HeroStar int,OverAll "
                "float,Power float,Defence float,Heath float,Ki float,GloveID int,ArmorID int,BootID int,ScouterID "
                "int,EarringID int,KiMeterID int,Unlock nvarchar(16),Win int , Lose int ) ") &&
            std::ranges::all_of(kHeroes, [this](const HeroRow& row) {
-               return InsertDataHero({.HeroName = row.name,
-                                      .HeroStar = row.star,
-                                      .OverAll = row.overAll,
-                                      .Power = row.power,
-                                      .Defence = row.defence,
-                                      .Heath = row.health,
-                                      .Ki = row.ki});
+               return InsertDataHero(*firstRunHero(row.name));
            });
 }
 

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/records.h"
 
@@ -66,5 +68,9 @@ DataItem makeItem(ItemKind kind, int star);
 DataItem makeItem(std::string_view type, int star);
 // Adds the item to the player's and returns it with its ID, or nothing if it could not be stored.
 std::optional<DataItem> storeItem(DataItem item);
+
+// The items that `wanted` accepts (all, without it) in the order of the screens' lists: the worn ones, then the free
+// ones from the highest star down. The placeholder is never listed.
+std::vector<DataItem> listItems(const std::vector<DataItem>& items, const std::function<bool(const DataItem&)>& wanted = {});
 
 }  // namespace qv

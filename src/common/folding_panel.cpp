@@ -1,0 +1,41 @@
+#include "common/folding_panel.h"
+
+namespace qv {
+
+FoldingPanel::FoldingPanel(Screen& screen, const Options& options)
+    : screen_(screen),
+      openScale_(options.place.scale),
+      foldedScale_(options.fold == Fold::ToNoHeight ? Vec2{openScale_.x, 0} : Vec2{0, openScale_.y}),
+      seconds_(options.seconds),
+      modal_(options.modal),
+      sprite_(hidden(screen.addSprite(options.picture, {options.place.at, foldedScale_, options.place.z}))),
+      menu_(screen.addMenu(options.menuZ)) {}
+
+void FoldingPanel::open(Callback onOpen) {
+    open_ = true;
+    if (modal_) screen_.beginModal(this, menu_);
+    sprite_->setVisible(true);
+    scaleThen(openScale_, [this] { showContents(true); }, std::move(onOpen));
+}
+
+void FoldingPanel::close(Callback onClosed) {
+    open_ = false;
+    screen_.endModal(this);
+    scaleThen(foldedScale_, [this] { sprite_->setVisible(false); }, std::move(onClosed));
+}
+
+void FoldingPanel::showContents(bool shown) {
+    for (Node* node : contents_) setShown(node, shown);
+}
+
+void FoldingPanel::scaleThen(Vec2 scale, Callback own, Callback callers) {
+    showContents(false);
+    sprite_->stopAllActions();
+    const auto done = [own = std::move(own), callers = std::move(callers)] {
+        own();
+        if (callers) callers();
+    };
+    sprite_->runAction(act::sequence({scaleToDesign(seconds_, scale), act::call(done)}));
+}
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+// A picture that unfolds from a line, and the nodes that are shown on it while it is open. Opening or closing first
+// stops whatever the panel was doing, so the last call always holds.
+#pragma once
+
+#include <vector>
+
+#include "common/screen.h"
+
+namespace qv {
+
+class FoldingPanel : public Node {
+public:
+    enum class Fold { ToNoHeight, ToNoWidth };
+
+    struct Options {
+        std::string_view picture = "BgMessage.png";
+        Place place;  // When open.
+        Fold fold = Fold::ToNoHeight;
+        float seconds = 0.2f;
+        bool modal = true;  // From open() to close() the screen's menus, all but the panel's own, are dead.
+        int menuZ = 1001;
+    };
+
+    FoldingPanel(Screen& screen, const Options& options);
+
+    // Hides a node of the screen and shows it from now on with the open panel. Buttons belong in menu().
+    template <class T>
+    T* addContent(T* node) {
+        contents_.push_back(hidden(node));
+        return node;
+    }
+    Sprite* sprite() const { return sprite_; }
+    Menu* menu() const { return menu_; }
+
+    // Unfolds, shows the contents, then calls `onOpen`, which may hide those that do not apply.
+    void open(Callback onOpen = {});
+    // Hides the contents at once, folds, then calls `onClosed`.
+    void close(Callback onClosed = {});
+    // From open() to close(), whether or not it has finished moving.
+    bool isOpen() const { return open_; }
+
+private:
+    void showContents(bool shown);
+    void scaleThen(Vec2 scale, Callback own, Callback callers);
+
+    Screen& screen_;
+    Vec2 openScale_;
+    Vec2 foldedScale_;
+    float seconds_;
+    bool modal_;
+    Sprite* sprite_;
+    Menu* menu_;
+    std::vector<Node*> contents_;
+    bool open_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,105 @@
+#include "common/guide_overlay.h"
+
+namespace qv {
+namespace {
+
+constexpr float kFadeOutSeconds = 0.2f;
+
+void runAlone(Node* node, ActionPtr action) {
+    node->stopAllActions();
+    node->runAction(std::move(action));
+}
+
+}  // namespace
+
+GuideOverlay::GuideOverlay(Screen& screen, const Options& options)
+    : screen_(screen),
+      z_(options.z),
+      shade_(transparent(screen.addSprite("BlackSceen.png", {{}, {1.4f, 1.2f}, z_}))),
+      highlight_(transparent(screen.addChild(Sprite::create(), z_))),
+      hand_(transparent(screen.addSprite("HandTut.png", {.z = options.handZ}))),
+      bar_(screen.addSprite("BgTitleTutorial.png", {options.textAt, {1, 0}, options.textZ})),
+      // A line is measured before scaling, so its limit is in design units on every screen.
+      label_(hidden(screen.addChild(TypewriterLabel::create(font::kGold, "", TextAlign::Centre, layout::kDesignSize.width), options.textZ))) {
+    placeAt(label_, options.textAt);
+    scaleBy(label_, {0.85f, 0.75f});
+}
+
+void GuideOverlay::open(Callback lesson) {
+    dim();
+    run({unfold(), act::call(std::move(lesson))});
+}
+
+void GuideOverlay::swap(Callback lesson) {
+    dim();
+    run({fold(), act::call([this] { clear(); }), unfold(), act::call(std::move(lesson))});
+}
+
+void GuideOverlay::run(std::vector<ActionPtr> steps) {
+    runAlone(bar_, act::sequence(std::move(steps)));
+}
+
+ActionPtr GuideOverlay::fadeText(float seconds) {
+    return act::sequence({act::call([this, seconds] { runAlone(label_, act::fadeOut(seconds)); }), act::delay(seconds)});
+}
+
+void GuideOverlay::dim(float seconds) {
+    runAlone(shade_, act::fadeTo(seconds, 255));
+}
+
+void GuideOverlay::say(std::string_view text, float seconds) {
+    hideText();
+    label_->setVisible(true);
+    label_->setOpacity(255);
+    label_->setText(text);
+    if (seconds > 0) label_->animateInTypewriter(seconds);
+}
+
+void GuideOverlay::moveText(Vec2 at) {
+    placeAt(bar_, at);
+    placeAt(label_, at);
+}
+
+void GuideOverlay::highlight(std::string_view picture, const Place& place, float seconds) {
+    highlight_->setPicture(picture);
+    placeAt(highlight_, place.at);
+    scaleBy(highlight_, place.scale);
+    runAlone(highlight_, act::fadeTo(seconds, 255));
+}
+
+void GuideOverlay::pointAt(Vec2 at, float seconds) {
+    placeAt(hand_, at);
+    fadeHand(act::fadeTo(seconds, 255));
+    if (!std::exchange(handPulses_, true)) hand_->runAction(pulse(1.3f, 1.5f));
+}
+
+void GuideOverlay::hideText() {
+    label_->stopAllActions();
+    label_->setText("");
+    label_->setVisible(false);
+}
+
+void GuideOverlay::hideHighlight() {
+    runAlone(highlight_, act::fadeTo(kFadeOutSeconds, 0));
+}
+
+void GuideOverlay::hideHand() {
+    fadeHand(act::fadeTo(kFadeOutSeconds, 0));
+}
+
+void GuideOverlay::clear() {
+    hideText();
+    hideHighlight();
+    hideHand();
+}
+
+Sprite* GuideOverlay::addHighlight(std::string_view picture, const Place& place) {
+    return transparent(screen_.addSprite(picture, {place.at, place.scale, z_}));
+}
+
+void GuideOverlay::fadeHand(ActionPtr fade) {
+    hand_->stopAction(handFade_);
+    handFade_ = hand_->runAction(std::move(fade));
+}
+
+}  // namespace qv

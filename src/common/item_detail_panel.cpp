@@ -1,0 +1,36 @@
+#include "common/item_detail_panel.h"
+
+#include <fmt/core.h>
+
+namespace qv {
+
+const char* statCaption(Stat stat) {
+    constexpr const char* kCaptions[] = {"Pow", "Def", "Hp", "Ki"};
+    return kCaptions[static_cast<int>(stat)];
+}
+
+ItemDetailPanel::ItemDetailPanel(Screen&, const Options& options)
+    : picture_(addSprite(*this, options.placeholder, {{-494, 230}})),
+      typeName_(addSprite(*this, "KiMeterText.png", {{-490, 0}})),
+      rows_{addRow(Stat::Power, 98), addRow(Stat::Defence, 54)} {}
+
+ItemDetailPanel::Row ItemDetailPanel::addRow(Stat stat, float y) {
+    return {addLabel(*this, font::kGold, statCaption(stat), {{-600, y}, {0.7f, 0.7f}}, kMiddleLeft),
+            addLabel(*this, font::kGold, "+10", {{-520, y}, {0.75f, 0.7f}}, kMiddleLeft)};
+}
+
+void ItemDetailPanel::show(const DataItem& item) {
+    const ItemTypeInfo* type = findItemType(item.ItemType);
+    if (!type) return;
+    picture_->setPicture(item.ItemImage);
+    typeName_->setPicture(item.ItemType + "Text.png");
+    const auto fill = [&](const Row& row, Stat stat) {
+        row.caption->setText(statCaption(stat));
+        row.value->setText(fmt::format("+{}", static_cast<int>(item.*statInfo(stat).ofItem)));
+    };
+    // In the order of a hero's stats, whichever is the type's first.
+    fill(rows_[0], std::min(type->firstStat, type->secondStat));
+    fill(rows_[1], std::max(type->firstStat, type->secondStat));
+}
+
+}  // namespace qv

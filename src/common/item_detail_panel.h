@@ -1,0 +1,39 @@
+// An item's picture, type and two stats, at the left of the equipment and item screens. The screen supplies the
+// background; setVisible() shows or hides the whole of it.
+#pragma once
+
+#include <array>
+
+#include "common/screen.h"
+#include "data/items.h"
+
+namespace qv {
+
+// "Pow", "Def", "Hp" or "Ki".
+const char* statCaption(Stat stat);
+
+class ItemDetailPanel : public Layer {
+public:
+    struct Options {
+        std::string_view placeholder = "Armor1Sao.png";  // Until the first item is shown.
+    };
+
+    ItemDetailPanel(Screen& screen, const Options& options);
+
+    // Leaves the panel as it is for what is of none of the six types, such as the placeholder row.
+    void show(const DataItem& item);
+
+private:
+    struct Row {
+        Label* caption;
+        Label* value;
+    };
+
+    Row addRow(Stat stat, float y);
+
+    Sprite* picture_;
+    Sprite* typeName_;
+    std::array<Row, 2> rows_;
+};
+
+}  // namespace qv

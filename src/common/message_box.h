@@ -1,0 +1,66 @@
+// The pop-up with a warning sign, one or two lines, an ok button and perhaps a cancel button. The rest of the screen is
+// dead until it is answered.
+//
+//     box->show({.title = "Not Enough Gems !!!", .text = "Buy More Gems?",
+//                .onOk = [] { sound::click(); openShop(ShopMode::Honors); }, .onCancel = sound::back});
+#pragma once
+
+#include <string>
+
+#include "common/folding_panel.h"
+
+namespace qv {
+
+class MessageBox : public FoldingPanel {
+public:
+    // All places count from the centre of the screen. The defaults are those of the hero and item screens.
+    struct Options {
+        Vec2 at{170, 20};
+        int z = 300;
+        Vec2 title{170, 40};
+        Vec2 titleAlone{170, 20};  // Without a second line.
+        Vec2 text{170, 0};
+        Vec2 textScale{0.7f, 0.6f};
+        Vec2 textAnchor = kMiddle;
+        Vec2 ok{68, -60};
+        Vec2 okAlone{170, -60};  // Without a cancel button.
+        Vec2 cancel{272, -60};
+        Vec2 icon{166, 100};
+        bool iconPulses = true;
+    };
+
+    // The box closes itself and then calls the answer's callback. It plays no sound.
+    struct Message {
+        std::string title;
+        std::string text;
+        Callback onOk;
+        Callback onCancel;  // Without it there is no cancel button.
+    };
+
+    // The places of a box at (0, y) whose parts stand evenly about its middle.
+    static Options centred(float y, int z);
+
+    MessageBox(Screen& screen, const Options& options);
+
+    // Replaces any message that is up. What a message needs placed otherwise can be moved right after this.
+    void show(Message message);
+
+    Label* title() const { return title_; }
+    Label* text() const { return text_; }
+    Sprite* icon() const { return icon_; }
+    MenuItem* okButton() const { return ok_; }
+    MenuItem* cancelButton() const { return cancel_; }
+
+private:
+    void answer(Callback Message::*which);
+
+    Options options_;
+    Message message_;
+    Label* title_;
+    Label* text_;
+    Sprite* icon_;
+    MenuItem* ok_;
+    MenuItem* cancel_;
+};
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#include "common/screen.h"
+
+#include "common/advert_block.h"
+
+namespace qv {
+
+Menu* Screen::addMenu(int z) {
+    Menu* menu = addChild(Menu::create(), z);
+    menu->setEnabled(!isModal());
+    return menu;
+}
+
+void Screen::beginModal(const Node* owner, Menu* live) {
+    endModal(owner);
+    modals_.push_back({owner, live});
+    switchMenus();
+}
+
+void Screen::endModal(const Node* owner) {
+    if (std::erase_if(modals_, [owner](const Modal& modal) { return modal.owner == owner; }) > 0) switchMenus();
+}
+
+void Screen::switchMenus() {
+    forEachInDrawingOrder([this](Node& node) {
+        if (auto* menu = dynamic_cast<Menu*>(&node)) menu->setEnabled(!isModal() || menu == modals_.back().live);
+    });
+}
+
+void Screen::onKeyReleased(Key key) {
+    if (key == Key::Back) onBackKey();
+}
+
+void Screen::onBackKey() {
+    hideBottomBanner();
+    openHome();
+}
+
+}  // namespace qv
