@@ -11,9 +11,11 @@ constexpr int kMaxDailyClicks = 40;
 
 void addGiftLabel(Node& screen) {
     constexpr Vec2 kRestingScale{0.5f, 0.5f};
-    Label* label = addLabel(screen, font::kCombo, "Click Advertise To Get Free Gift!", {{400, -295}, kRestingScale, 1000});
+    Label* label =
+        addLabel(screen, font::kCombo, "Click Advertise To Get Free Gift!", {{400, -295}, kRestingScale, 1000});
     label->setVisible(saved::loadAdv.get());
-    label->runAction(act::repeatForever(act::sequence({scaleToDesign(0.3f, {0.51f, 0.65f}), scaleToDesign(0.2f, kRestingScale)})));
+    label->runAction(
+        act::repeatForever(act::sequence({scaleToDesign(0.3f, {0.51f, 0.65f}), scaleToDesign(0.2f, kRestingScale)})));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ struct Look {
 
 // By currency.
 constexpr Look kLooks[] = {
-    {"GemBar.png", font::kGreen}, {"StarBar.png", font::kGold}, {"PointBar.png", font::kGreen}, {"Key.png", font::kPink}, {"Raid.png", font::kGreen},
+    {"GemBar.png", font::kGreen}, {"StarBar.png", font::kGold}, {"PointBar.png", font::kGreen},
+    {"Key.png", font::kPink},     {"Raid.png", font::kGreen},
 };
 
 constexpr float kIconY = 358;
@@ -27,7 +28,11 @@ const char* currencyIcon(Currency currency) {
 CurrencyBar::Options CurrencyBar::allCurrencies(float frameScaleX) {
     return {.frameX = -276,
             .frameScaleX = frameScaleX,
-            .counters = {{Currency::Gems, -620, -604}, {Currency::Honors, -460, -444}, {Currency::Points, -260, -244}, {Currency::TeamKeys, -100, -84}, {Currency::RaidTickets, 10, 30}}};
+            .counters = {{Currency::Gems, -620, -604},
+                         {Currency::Honors, -460, -444},
+                         {Currency::Points, -260, -244},
+                         {Currency::TeamKeys, -100, -84},
+                         {Currency::RaidTickets, 10, 30}}};
 }
 
 CurrencyBar::CurrencyBar(Screen& screen, const Options& options) {
@@ -38,12 +43,15 @@ CurrencyBar::CurrencyBar(Screen& screen, const Options& options) {
         Label* label = screen.addLabel(look.font, "", {{counter.labelX, kLabelY}, {0.7f, 0.6f}}, kMiddleLeft);
         shown_.push_back({counter.currency, icon, label});
     }
-    if (options.onShop) shopButton_ = addButton(screen.addMenu(options.shopZ), "IconShop.png", {{-616, 352}, {0.62f, 0.57f}}, options.onShop);
+    if (options.onShop)
+        shopButton_ =
+            addButton(screen.addMenu(options.shopZ), "IconShop.png", {{-616, 352}, {0.62f, 0.57f}}, options.onShop);
     refresh();
 }
 
 void CurrencyBar::refresh() {
-    for (const Shown& counter : shown_) refresh(counter.currency);
+    for (const Shown& counter : shown_)
+        refresh(counter.currency);
 }
 
 void CurrencyBar::refresh(Currency currency) {

@@ -15,17 +15,20 @@ void FoldingPanel::open(Callback onOpen) {
     open_ = true;
     if (modal_) screen_.beginModal(this, menu_);
     sprite_->setVisible(true);
-    scaleThen(openScale_, [this] { showContents(true); }, std::move(onOpen));
+    scaleThen(
+        openScale_, [this] { showContents(true); }, std::move(onOpen));
 }
 
 void FoldingPanel::close(Callback onClosed) {
     open_ = false;
     screen_.endModal(this);
-    scaleThen(foldedScale_, [this] { sprite_->setVisible(false); }, std::move(onClosed));
+    scaleThen(
+        foldedScale_, [this] { sprite_->setVisible(false); }, std::move(onClosed));
 }
 
 void FoldingPanel::showContents(bool shown) {
-    for (Node* node : contents_) setShown(node, shown);
+    for (Node* node : contents_)
+        setShown(node, shown);
 }
 
 void FoldingPanel::scaleThen(Vec2 scale, Callback own, Callback callers) {

@@ -20,7 +20,8 @@ GuideOverlay::GuideOverlay(Screen& screen, const Options& options)
       hand_(transparent(screen.addSprite("HandTut.png", {.z = options.handZ}))),
       bar_(screen.addSprite("BgTitleTutorial.png", {options.textAt, {1, 0}, options.textZ})),
       // A line is measured before scaling, so its limit is in design units on every screen.
-      label_(hidden(screen.addChild(TypewriterLabel::create(font::kGold, "", TextAlign::Centre, layout::kDesignSize.width), options.textZ))) {
+      label_(hidden(screen.addChild(
+          TypewriterLabel::create(font::kGold, "", TextAlign::Centre, layout::kDesignSize.width), options.textZ))) {
     placeAt(label_, options.textAt);
     scaleBy(label_, {0.85f, 0.75f});
 }
@@ -40,7 +41,8 @@ void GuideOverlay::run(std::vector<ActionPtr> steps) {
 }
 
 ActionPtr GuideOverlay::fadeText(float seconds) {
-    return act::sequence({act::call([this, seconds] { runAlone(label_, act::fadeOut(seconds)); }), act::delay(seconds)});
+    return act::sequence(
+        {act::call([this, seconds] { runAlone(label_, act::fadeOut(seconds)); }), act::delay(seconds)});
 }
 
 void GuideOverlay::dim(float seconds) {

@@ -51,12 +51,14 @@ void ItemGrid::refreshMarkers() {
 }
 
 void ItemGrid::markOnly(int box) {
-    for (int index = 0; index < pageSize(); ++index) cells_[index].chosenMarker->setVisible(shown_ && index == box);
+    for (int index = 0; index < pageSize(); ++index)
+        cells_[index].chosenMarker->setVisible(shown_ && index == box);
 }
 
 void ItemGrid::enableOnly(int box) {
     qv::setEnabled({leftArrow_, rightArrow_}, false);
-    for (int index = 0; index < pageSize(); ++index) cells_[index].box->setEnabled(index == box && itemIn(index));
+    for (int index = 0; index < pageSize(); ++index)
+        cells_[index].box->setEnabled(index == box && itemIn(index));
 }
 
 const DataItem* ItemGrid::itemIn(int box) const {
@@ -67,7 +69,8 @@ const DataItem* ItemGrid::itemIn(int box) const {
 Vec2 ItemGrid::placeOf(int box) const {
     const int column = box % kColumns;
     const int row = box / kColumns;
-    return options_.firstBox + Vec2{options_.spacing.x * static_cast<float>(column), options_.spacing.y * static_cast<float>(row)};
+    return options_.firstBox +
+           Vec2{options_.spacing.x * static_cast<float>(column), options_.spacing.y * static_cast<float>(row)};
 }
 
 int ItemGrid::lastPage() const {

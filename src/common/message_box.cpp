@@ -3,7 +3,15 @@
 namespace qv {
 
 MessageBox::Options MessageBox::centred(float y, int z) {
-    return {.at = {0, y}, .z = z, .title = {0, y + 20}, .titleAlone = {0, y}, .text = {0, y - 20}, .ok = {-100, y - 80}, .okAlone = {0, y - 80}, .cancel = {100, y - 80}, .icon = {0, y + 80}};
+    return {.at = {0, y},
+            .z = z,
+            .title = {0, y + 20},
+            .titleAlone = {0, y},
+            .text = {0, y - 20},
+            .ok = {-100, y - 80},
+            .okAlone = {0, y - 80},
+            .cancel = {100, y - 80},
+            .icon = {0, y + 80}};
 }
 
 MessageBox::MessageBox(Screen& screen, const Options& options)

@@ -48,11 +48,13 @@ void setShown(Node* node, bool shown) {
 }
 
 void setShown(std::initializer_list<Node*> nodes, bool shown) {
-    for (Node* node : nodes) setShown(node, shown);
+    for (Node* node : nodes)
+        setShown(node, shown);
 }
 
 void setEnabled(std::initializer_list<MenuItem*> buttons, bool enabled) {
-    for (MenuItem* button : buttons) button->setEnabled(enabled);
+    for (MenuItem* button : buttons)
+        button->setEnabled(enabled);
 }
 
 ActionPtr moveToPlace(float seconds, Vec2 at) {
@@ -64,7 +66,8 @@ ActionPtr scaleToDesign(float seconds, Vec2 scale) {
 }
 
 ActionPtr pulse(float first, float second) {
-    return act::repeatForever(act::sequence({scaleToDesign(0.5f, {first, first}), scaleToDesign(0.5f, {second, second})}));
+    return act::repeatForever(
+        act::sequence({scaleToDesign(0.5f, {first, first}), scaleToDesign(0.5f, {second, second})}));
 }
 
 }  // namespace qv

@@ -67,7 +67,14 @@ constexpr Table kTables[] = {
 std::optional<DataHero> firstRunHero(std::string_view name) {
     const HeroRow* row = findRow(kHeroes, &HeroRow::name, name);
     if (!row) return std::nullopt;
-    return DataHero{.ID = static_cast<int>(row - kHeroes) + 1, .HeroName = row->name, .HeroStar = row->star, .OverAll = row->overAll, .Power = row->power, .Defence = row->defence, .Heath = row->health, .Ki = row->ki};
+    return DataHero{.ID = static_cast<int>(row - kHeroes) + 1,
+                    .HeroName = row->name,
+                    .HeroStar = row->star,
+                    .OverAll = row->overAll,
+                    .Power = row->power,
+                    .Defence = row->defence,
+                    .Heath = row->health,
+                    .Ki = row->ki};
 }
 
 bool Database::CreateDataHero() {
@@ -75,9 +82,7 @@ bool Database::CreateDataHero() {
                "create table DataHero( ID integer primary key autoincrement,HeroName nvarchar(64),HeroStar int,OverAll "
                "float,Power float,Defence float,Heath float,Ki float,GloveID int,ArmorID int,BootID int,ScouterID "
                "int,EarringID int,KiMeterID int,Unlock nvarchar(16),Win int , Lose int ) ") &&
-           std::ranges::all_of(kHeroes, [this](const HeroRow& row) {
-               return InsertDataHero(*firstRunHero(row.name));
-           });
+           std::ranges::all_of(kHeroes, [this](const HeroRow& row) { return InsertDataHero(*firstRunHero(row.name)); });
 }
 
 bool Database::CreateDataItem() {

@@ -65,13 +65,16 @@ std::optional<DataItem> storeItem(DataItem item) {
     return item;
 }
 
-std::vector<DataItem> listItems(const std::vector<DataItem>& items, const std::function<bool(const DataItem&)>& wanted) {
+std::vector<DataItem> listItems(const std::vector<DataItem>& items,
+                                const std::function<bool(const DataItem&)>& wanted) {
     std::vector<DataItem> list;
     std::ranges::copy_if(items, std::back_inserter(list), [&](const DataItem& item) {
-        const bool listable = item.isWorn() || (item.Used == kNo && item.ItemStar >= 1 && item.ItemStar <= kMaxItemStar);
+        const bool listable =
+            item.isWorn() || (item.Used == kNo && item.ItemStar >= 1 && item.ItemStar <= kMaxItemStar);
         return listable && (!wanted || wanted(item));
     });
-    std::ranges::stable_sort(list, std::greater(), [](const DataItem& item) { return item.isWorn() ? kMaxItemStar + 1 : item.ItemStar; });
+    std::ranges::stable_sort(list, std::greater(),
+                             [](const DataItem& item) { return item.isWorn() ? kMaxItemStar + 1 : item.ItemStar; });
     return list;
 }
 

@@ -71,6 +71,7 @@ std::optional<DataItem> storeItem(DataItem item);
 
 // The items that `wanted` accepts (all, without it) in the order of the screens' lists: the worn ones, then the free
 // ones from the highest star down. The placeholder is never listed.
-std::vector<DataItem> listItems(const std::vector<DataItem>& items, const std::function<bool(const DataItem&)>& wanted = {});
+std::vector<DataItem> listItems(const std::vector<DataItem>& items,
+                                const std::function<bool(const DataItem&)>& wanted = {});
 
 }  // namespace qv

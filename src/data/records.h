@@ -125,7 +125,8 @@ struct DataBonus {
 // The first row whose `column` equals `value`, or null: findRow(heroes, &DataHero::HeroName, name).
 template <class Rows, class Column, class Value>
 auto* findRow(Rows& rows, Column column, const Value& value) {
-    const auto found = std::find_if(std::begin(rows), std::end(rows), [&](const auto& row) { return row.*column == value; });
+    const auto found =
+        std::find_if(std::begin(rows), std::end(rows), [&](const auto& row) { return row.*column == value; });
     return found == std::end(rows) ? nullptr : &*found;
 }
 

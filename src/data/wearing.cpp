@@ -13,7 +13,8 @@ enum Sign { kSubtract = -1, kAdd = 1 };
 void applyItem(DataHero& hero, const DataItem& item, Sign sign) {
     const auto factor = static_cast<float>(sign);
     hero.OverAll += factor * static_cast<float>(item.ItemOverAll);
-    for (const StatInfo& stat : kStats) hero.*stat.ofHero += factor * item.*stat.ofItem;
+    for (const StatInfo& stat : kStats)
+        hero.*stat.ofHero += factor * item.*stat.ofItem;
 }
 
 // Bonuses have tenths, which a float does not give back exactly: unrounded, 800 would return as 799.99994.
@@ -22,13 +23,15 @@ void applyBonus(DataHero& hero, const DataBonus& bonus, Sign sign) {
         value = static_cast<float>(std::round((value + static_cast<double>(sign) * amount) * 10) / 10);
     };
     apply(hero.OverAll, bonus.OverAll);
-    for (const StatInfo& stat : kStats) apply(hero.*stat.ofHero, bonus.*stat.ofBonus);
+    for (const StatInfo& stat : kStats)
+        apply(hero.*stat.ofHero, bonus.*stat.ofBonus);
 }
 
 // The three tables during one transaction, each change written through to the database.
 class Wardrobe {
 public:
-    explicit Wardrobe(Database& db) : db_(db), heroes_(db.GetDataHero()), items_(db.GetDataItem()), bonuses_(db.GetDataBonus()) {}
+    explicit Wardrobe(Database& db)
+        : db_(db), heroes_(db.GetDataHero()), items_(db.GetDataItem()), bonuses_(db.GetDataBonus()) {}
 
     DataHero* hero(std::string_view name) { return findRow(heroes_, &DataHero::HeroName, name); }
     DataItem* item(int id) { return findRow(items_, &DataItem::ID, id); }
@@ -71,8 +74,11 @@ public:
     }
 
     bool store(const DataItem& item) {
-        return db_.Execute("UPDATE DataItem SET ItemName = ?, PowerAdd = ?, DefenceAdd = ?, HeathAdd = ?, KiAdd = ?, ItemStar = ?, Used = ?, ItemImage = ?, HeroUsed = ?, ItemOverAll = ? WHERE ID = ?",
-                           {item.ItemName, item.PowerAdd, item.DefenceAdd, item.HeathAdd, item.KiAdd, item.ItemStar, item.Used, item.ItemImage, item.HeroUsed, item.ItemOverAll, item.ID});
+        return db_.Execute(
+            "UPDATE DataItem SET ItemName = ?, PowerAdd = ?, DefenceAdd = ?, HeathAdd = ?, KiAdd = ?, ItemStar = ?, "
+            "Used = ?, ItemImage = ?, HeroUsed = ?, ItemOverAll = ? WHERE ID = ?",
+            {item.ItemName, item.PowerAdd, item.DefenceAdd, item.HeathAdd, item.KiAdd, item.ItemStar, item.Used,
+             item.ItemImage, item.HeroUsed, item.ItemOverAll, item.ID});
     }
 
     bool remove(int itemId) { return db_.Execute("DELETE FROM DataItem WHERE ID = ?", {itemId}); }
@@ -91,8 +97,11 @@ private:
     }
 
     bool store(const DataHero& hero) {
-        return db_.Execute("UPDATE DataHero SET OverAll = ?, Power = ?, Defence = ?, Heath = ?, Ki = ?, GloveID = ?, ArmorID = ?, BootID = ?, ScouterID = ?, EarringID = ?, KiMeterID = ? WHERE ID = ?",
-                           {hero.OverAll, hero.Power, hero.Defence, hero.Heath, hero.Ki, hero.GloveID, hero.ArmorID, hero.BootID, hero.ScouterID, hero.EarringID, hero.KiMeterID, hero.ID});
+        return db_.Execute(
+            "UPDATE DataHero SET OverAll = ?, Power = ?, Defence = ?, Heath = ?, Ki = ?, GloveID = ?, ArmorID = ?, "
+            "BootID = ?, ScouterID = ?, EarringID = ?, KiMeterID = ? WHERE ID = ?",
+            {hero.OverAll, hero.Power, hero.Defence, hero.Heath, hero.Ki, hero.GloveID, hero.ArmorID, hero.BootID,
+             hero.ScouterID, hero.EarringID, hero.KiMeterID, hero.ID});
     }
 
     Database& db_;
@@ -123,7 +132,8 @@ int setCount(const DataHero& hero, const std::vector<DataItem>& items, int star)
 }
 
 std::optional<SetChange> equipItem(std::string_view heroName, int itemId) {
-    return inWardrobe([&](Wardrobe& wardrobe) { return wardrobe.putOn(wardrobe.hero(heroName), wardrobe.item(itemId)); });
+    return inWardrobe(
+        [&](Wardrobe& wardrobe) { return wardrobe.putOn(wardrobe.hero(heroName), wardrobe.item(itemId)); });
 }
 
 std::optional<SetChange> unequipItem(int itemId) {
@@ -133,12 +143,16 @@ std::optional<SetChange> unequipItem(int itemId) {
 std::optional<SetChange> unequipAll(std::string_view heroName) {
     return inWardrobe([&](Wardrobe& wardrobe) {
         DataHero* hero = wardrobe.hero(heroName);
-        return hero && std::ranges::all_of(kItemTypes, [&](const ItemTypeInfo& type) { return wardrobe.fillSlot(*hero, type, nullptr); });
+        return hero && std::ranges::all_of(kItemTypes, [&](const ItemTypeInfo& type) {
+                   return wardrobe.fillSlot(*hero, type, nullptr);
+               });
     });
 }
 
 bool destroyItem(int itemId) {
-    return inWardrobe([&](Wardrobe& wardrobe) { return wardrobe.takeOff(wardrobe.item(itemId)) && wardrobe.remove(itemId); }).has_value();
+    return inWardrobe(
+               [&](Wardrobe& wardrobe) { return wardrobe.takeOff(wardrobe.item(itemId)) && wardrobe.remove(itemId); })
+        .has_value();
 }
 
 std::optional<DataItem> raiseItem(int itemId) {
