@@ -23,11 +23,7 @@ Label* addLabel(Node& parent, std::string_view font, std::string_view text, cons
 }
 
 MenuItem* addButton(Menu* menu, std::string_view picture, const Place& place, Callback onTap) {
-    // A finger may have been resting on the button since before its menu was switched off.
-    const auto fire = [menu, onTap = std::move(onTap)] {
-        if (menu->isEnabled() && onTap) onTap();
-    };
-    return menu->addItem(placed(MenuItem::create(picture, fire), place), place.z);
+    return menu->addItem(placed(MenuItem::create(picture, std::move(onTap)), place), place.z);
 }
 
 MenuItem* addCloseButton(Menu* menu, Callback onTap) {

@@ -1,0 +1,121 @@
+#include "common/advert_block.h"
+#include "common/guide_overlay.h"
+#include "common/item_grid.h"
+#include "common/message_box.h"
+#include "engine/java_bridge.h"
+#include "support/save_test.h"
+
+namespace qv {
+namespace {
+
+// On a screen that is stretched differently across and up.
+class Pieces : public SaveTest {
+protected:
+    Pieces() : SaveTest({2001, 960}) {}
+    static void press(const Node* button) { tap(button->screenBox().middle()); }
+
+    Screen* screen = stage(make<Screen>());
+    Menu* menu = screen->addMenu();
+};
+
+TEST_F(Pieces, AMessageDeadensTheScreenUntilItIsAnswered) {
+    int taps = 0;
+    int answers = 0;
+    MenuItem* behind = addCloseButton(menu, [&] { ++taps; });
+    EXPECT_EQ(behind->position(), (Vec2{1000.5f + 624 * 1.5f, 480 + 340 * 1.25f}));
+    auto* box = screen->add<MessageBox>();
+
+    director().fingerDown(1, behind->position());
+    step();
+    box->show({.title = "Sure?", .onOk = [&] { ++answers; }});
+    director().fingerUp(1, behind->position());
+    advance(0.3);
+    press(behind);
+    EXPECT_EQ(taps, 0);
+    EXPECT_FALSE(box->cancelButton()->isVisible());
+
+    press(box->okButton());
+    press(box->okButton());
+    press(behind);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Pieces, AMessageShownWhileTheLastOneFoldsStaysUp) {
+    auto* box = screen->add<MessageBox>();
+    box->show({.title = "First", .onOk = [&] { box->show({.title = "Second", .onCancel = [] {}}); }});
+    advance(0.3);
+    press(box->okButton());
+    advance(1);
+    EXPECT_EQ(box->title()->text(), "Second");
+    EXPECT_TRUE(box->sprite()->isVisible() && box->cancelButton()->isVisible() && screen->isModal());
+    EXPECT_EQ(box->sprite()->scale(), layout::factors());
+}
+
+TEST_F(Pieces, ANewLessonDropsThePendingOne) {
+    auto* guide = screen->add<GuideOverlay>();
+    guide->pointAt({0, 0});
+    guide->swap([] { ADD_FAILURE() << "the dropped lesson ran"; });
+    advance(0.1);
+    guide->swap([&] { guide->say("Next", 1); });
+    advance(2);
+    EXPECT_EQ(guide->label()->text(), "Next");
+    EXPECT_EQ(guide->hand()->opacity(), 0);
+}
+
+TEST_F(Pieces, TheGridPagesThroughItsItems) {
+    std::vector<DataItem> items(21, {.ItemImage = "okBt.png"});
+    items[20].ID = 77;
+    int tapped = 0;
+    auto* grid = screen->add<ItemGrid>({.menu = menu, .firstBox = {-150, 30}, .leftArrow = {{-300, 0}}, .rightArrow = {{630, 0}}, .onTap = [&](int, const DataItem& item) { tapped = item.ID; }});
+    grid->setItems(items);
+    EXPECT_FALSE(grid->leftArrow()->isVisible());
+    for (int turn = 0; turn < 3; ++turn) press(grid->rightArrow());
+    EXPECT_EQ(grid->page(), 2);
+    EXPECT_FALSE(grid->box(1)->isEnabled());
+    press(grid->box(0));
+    EXPECT_EQ(tapped, 77);
+
+    items.pop_back();
+    grid->updateItems(items);
+    EXPECT_EQ(grid->page(), 1);
+    EXPECT_TRUE(grid->leftArrow()->isVisible());
+    EXPECT_FALSE(grid->rightArrow()->isVisible());
+    grid->setEnabled(false);
+    press(grid->leftArrow());
+    EXPECT_EQ(grid->page(), 1);
+}
+
+TEST_F(Pieces, TheBannerWaitsForTheGuideAndStopsAfterFortyClicks) {
+    struct Activity : JavaBridge {
+        bool callStatic(const char* method, const char*) override {
+            banners += std::string_view(method) == "showBotAd";
+            return false;
+        }
+        int banners = 0;
+    } activity;
+    const auto showsBanner = [&](const AdvertOptions& options) {
+        addAdvertBlock(*screen, options);
+        return std::exchange(activity.banners, 0) == 1;
+    };
+    setJavaBridge(&activity);
+    saved::guideStep.set(GuideStep::MixItems);
+    saved::clickAdv.set(40);
+    EXPECT_TRUE(showsBanner({}));
+    EXPECT_FALSE(showsBanner({.waitsForGuide = true}));
+    saved::clickAdv.set(41);
+    EXPECT_FALSE(showsBanner({}));
+    EXPECT_TRUE(showsBanner({.clicks = 0}));
+    setJavaBridge(nullptr);
+}
+
+TEST_F(Pieces, NothingSoundsWhileTheSoundIsOff) {
+    sound::click();
+    saved::musicOff.set(true);
+    sound::back();
+    sound::menuMusic();
+    EXPECT_EQ(sounds, std::vector<std::string>{"BtClick.mp3"});
+}
+
+}  // namespace
+}  // namespace qv

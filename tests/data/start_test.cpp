@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "app/loading.h"
+#include "data/items.h"
+#include "data/wallet.h"
+#include "engine/files.h"
+#include "support/save_test.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+class Start : public EngineTest {
+protected:
+    static void start() {
+        settings::reload();
+        updateSave(saved::dataVersion.get());
+    }
+
+    static std::string databasePath() { return files::writablePath(kDatabaseFile); }
+
+    static void expectWholeSave() {
+        const Connection db;
+        EXPECT_THAT((std::vector{db->GetDataMap().size(), db->GetDataMapTeam().size(), db->GetDataHero().size(), db->GetDataItem().size(), db->GetDataSkill().size(), db->GetDataBonus().size(), db->GetDataTeam().size(), db->GetDataShard().size(), db->GetDataArenaMap().size()}),
+                    ElementsAre(120, 64, 16, 8, 116, 8, 4, 4, 0));
+        EXPECT_EQ(settings::keyCount(), 23);
+    }
+
+    // Starts the game in a child process, which the system kills when a file would grow beyond `bytes`.
+    static bool isKilledAtFileSize(rlim_t bytes) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const rlimit limit{bytes, bytes};
+            std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+            setrlimit(RLIMIT_FSIZE, &limit);
+            start();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+};
+
+TEST_F(Start, TheLoadingSceneSeedsAfterTwoSecondsOfAFirstStartAndAtOnceLater) {
+    run(Loading::createScene());
+    advance(1.9);
+    EXPECT_EQ(settings::keyCount(), 0);
+    advance(0.2);
+    expectWholeSave();
+    EXPECT_EQ(saved::dataVersion.get(), 1);
+    EXPECT_EQ(saved::guideStep.get(), GuideStep::UnlockHero);
+    EXPECT_EQ(settings::getText("kUserMusicOff"), "No");
+
+    run(Loading::createScene());
+    EXPECT_EQ(saved::dataVersion.get(), 2);
+}
+
+TEST_F(Start, FirstRunRowsStandWhereScreensLookForThem) {
+    start();
+    const Connection db;
+    const auto maps = db->GetDataMap();
+    EXPECT_EQ(std::ranges::count_if(maps, &DataMap::isLocked), 119);
+    EXPECT_FALSE(maps[0].isLocked());
+    EXPECT_THAT(maps[14], testing::Field(&DataMap::MapName, "Frieza"));
+    EXPECT_THAT(maps[119], testing::FieldsAre(120, "SuperGod", "GokuGs3", 0, "Yes", 70000, 600, "Armor", 8));
+    EXPECT_THAT(db->GetDataMapTeam()[63], testing::FieldsAre(64, "GokuGs3", 40000, 0, "Yes", "GemShop4", "Shard4", "Boss"));
+    const DataHero hero = db->GetDataHero()[0];
+    EXPECT_THAT(std::tie(hero.HeroName, hero.OverAll, hero.Power, hero.Defence, hero.Heath, hero.Ki, hero.Unlock), testing::FieldsAre("Verud", 110, 80, 13, 660, 130, "Yes"));
+    EXPECT_THAT(db->GetDataItem()[6], testing::FieldsAre(7, "KiMeter1Sao", 0, 1, 0, 40, 1, "No", "KiMeter", "KiMeter1Sao.png", "Unknow", 5));
+    EXPECT_EQ(db->GetDataBonus()[3].Power, 43.2f);
+
+    const auto skills = db->GetDataSkill();
+    EXPECT_EQ(std::ranges::count_if(skills, &DataSkill::isLocked), 116 - 32);
+    EXPECT_THAT(skills[0], testing::FieldsAre(1, "Ki Blast", 110, "Enemy Can Evade or Block", 0, 100, "No", "Verud", 1, 80, "VerudSkill1.png"));
+    EXPECT_THAT(skills[22], testing::FieldsAre(23, "DrovikOzt5", 400, "Add 400% OverAll Stats", 0, 5000, "Yes", "Vegeta", 9, 0, "TransForm5.png"));
+    EXPECT_EQ(skills[84].Dest, "Recover 16%Ki Per Second");
+}
+
+TEST_F(Start, EachLaterStartTakesOneVersionStep) {
+    start();
+    Connection()->InsertDataArenaMap({});
+    storeItem({.ItemImage = "Boot6Sao.png "});
+    saved::newEnemy.set(false);
+    saved::clickAdv.set(7);
+
+    start();
+    EXPECT_TRUE(Connection()->GetDataArenaMap().empty());
+    EXPECT_TRUE(saved::newEnemy.get());
+    EXPECT_EQ(Connection()->GetDataItem().back().ItemImage, "Boot6Sao.png");
+    EXPECT_EQ(saved::clickAdv.get(), 7);
+
+    Connection()->InsertDataArenaMap({});
+    start();
+    EXPECT_EQ(saved::clickAdv.get(), 0);
+    saved::clickAdv.set(7);
+    start();
+    EXPECT_EQ(saved::dataVersion.get(), 3);
+    EXPECT_EQ(saved::clickAdv.get(), 7);
+    EXPECT_EQ(Connection()->GetDataArenaMap().at(0).ID, 1);
+}
+
+TEST_F(Start, LostSettingsKeepTheTablesAndLostTablesKeepTheSettings) {
+    start();
+    Connection()->Execute("UPDATE DataHero SET Win = 5");
+    Connection()->Execute("DROP TABLE DataSkill");
+    std::filesystem::remove(files::writablePath("settings.xml"));
+    start();
+    expectWholeSave();
+    EXPECT_EQ(Connection()->GetDataHero()[0].Win, 5);
+
+    Wallet::add(Currency::Gems, 1);
+    saved::dataVersion.set(3);
+    std::filesystem::remove(databasePath());
+    start();
+    expectWholeSave();
+    EXPECT_EQ(Wallet::balance(Currency::Gems), 151);
+}
+
+TEST_F(Start, AStartKilledWhileWritingIsFollowedByAGoodOne) {
+    const auto wipe = [] {
+        for (const auto& file : std::filesystem::directory_iterator(files::writableDirectory())) std::filesystem::remove(file);
+    };
+    for (const rlim_t bytes : {0, 100, 4096, 10000, 30000, 50000}) {
+        SCOPED_TRACE(bytes);
+        wipe();
+        EXPECT_TRUE(isKilledAtFileSize(bytes));
+        start();
+        expectWholeSave();
+    }
+
+    // With the tables whole, the first thing written is the settings.
+    wipe();
+    createMissingTables();
+    EXPECT_TRUE(isKilledAtFileSize(300));
+    start();
+    expectWholeSave();
+}
+
+TEST_F(Start, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
+    const std::string rubbish(3000, 'x');
+    std::ofstream(databasePath()) << rubbish;
+
+    testing::internal::CaptureStderr();
+    start();
+    start();
+    EXPECT_TRUE(Connection()->GetDataHero().empty());
+    EXPECT_FALSE(storeItem(makeItem(ItemKind::Boot, 1)));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("file is not a database"));
+
+    EXPECT_EQ(saved::dataVersion.get(), 1);
+    std::ifstream file(databasePath());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), rubbish);
+}
+
+}  // namespace
+}  // namespace qv
