@@ -67,10 +67,15 @@ TEST_F(Pieces, TheGridPagesThroughItsItems) {
     std::vector<DataItem> items(21, {.ItemImage = "okBt.png"});
     items[20].ID = 77;
     int tapped = 0;
-    auto* grid = screen->add<ItemGrid>({.menu = menu, .firstBox = {-150, 30}, .leftArrow = {{-300, 0}}, .rightArrow = {{630, 0}}, .onTap = [&](int, const DataItem& item) { tapped = item.ID; }});
+    auto* grid = screen->add<ItemGrid>({.menu = menu,
+                                        .firstBox = {-150, 30},
+                                        .leftArrow = {{-300, 0}},
+                                        .rightArrow = {{630, 0}},
+                                        .onTap = [&](int, const DataItem& item) { tapped = item.ID; }});
     grid->setItems(items);
     EXPECT_FALSE(grid->leftArrow()->isVisible());
-    for (int turn = 0; turn < 3; ++turn) press(grid->rightArrow());
+    for (int turn = 0; turn < 3; ++turn)
+        press(grid->rightArrow());
     EXPECT_EQ(grid->page(), 2);
     EXPECT_FALSE(grid->box(1)->isEnabled());
     press(grid->box(0));

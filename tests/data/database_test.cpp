@@ -42,7 +42,8 @@ TEST_F(Saving, AnInnerTransactionStandsOrFallsWithTheOuter) {
     }));
     EXPECT_EQ(storedHero("Goku").Win, 0);
 
-    EXPECT_TRUE(transact([](Database& outer) { return setWins(outer, 2) && !transact([](Database& db) { return !setWins(db, 3); }); }));
+    EXPECT_TRUE(transact(
+        [](Database& outer) { return setWins(outer, 2) && !transact([](Database& db) { return !setWins(db, 3); }); }));
     EXPECT_EQ(storedHero("Goku").Win, 2);
 }
 

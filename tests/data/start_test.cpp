@@ -29,7 +29,9 @@ protected:
 
     static void expectWholeSave() {
         const Connection db;
-        EXPECT_THAT((std::vector{db->GetDataMap().size(), db->GetDataMapTeam().size(), db->GetDataHero().size(), db->GetDataItem().size(), db->GetDataSkill().size(), db->GetDataBonus().size(), db->GetDataTeam().size(), db->GetDataShard().size(), db->GetDataArenaMap().size()}),
+        EXPECT_THAT((std::vector{db->GetDataMap().size(), db->GetDataMapTeam().size(), db->GetDataHero().size(),
+                                 db->GetDataItem().size(), db->GetDataSkill().size(), db->GetDataBonus().size(),
+                                 db->GetDataTeam().size(), db->GetDataShard().size(), db->GetDataArenaMap().size()}),
                     ElementsAre(120, 64, 16, 8, 116, 8, 4, 4, 0));
         EXPECT_EQ(settings::keyCount(), 23);
     }
@@ -72,16 +74,21 @@ TEST_F(Start, FirstRunRowsStandWhereScreensLookForThem) {
     EXPECT_FALSE(maps[0].isLocked());
     EXPECT_THAT(maps[14], testing::Field(&DataMap::MapName, "Frieza"));
     EXPECT_THAT(maps[119], testing::FieldsAre(120, "SuperGod", "GokuGs3", 0, "Yes", 70000, 600, "Armor", 8));
-    EXPECT_THAT(db->GetDataMapTeam()[63], testing::FieldsAre(64, "GokuGs3", 40000, 0, "Yes", "GemShop4", "Shard4", "Boss"));
+    EXPECT_THAT(db->GetDataMapTeam()[63],
+                testing::FieldsAre(64, "GokuGs3", 40000, 0, "Yes", "GemShop4", "Shard4", "Boss"));
     const DataHero hero = db->GetDataHero()[0];
-    EXPECT_THAT(std::tie(hero.HeroName, hero.OverAll, hero.Power, hero.Defence, hero.Heath, hero.Ki, hero.Unlock), testing::FieldsAre("Verud", 110, 80, 13, 660, 130, "Yes"));
-    EXPECT_THAT(db->GetDataItem()[6], testing::FieldsAre(7, "KiMeter1Sao", 0, 1, 0, 40, 1, "No", "KiMeter", "KiMeter1Sao.png", "Unknow", 5));
+    EXPECT_THAT(std::tie(hero.HeroName, hero.OverAll, hero.Power, hero.Defence, hero.Heath, hero.Ki, hero.Unlock),
+                testing::FieldsAre("Verud", 110, 80, 13, 660, 130, "Yes"));
+    EXPECT_THAT(db->GetDataItem()[6],
+                testing::FieldsAre(7, "KiMeter1Sao", 0, 1, 0, 40, 1, "No", "KiMeter", "KiMeter1Sao.png", "Unknow", 5));
     EXPECT_EQ(db->GetDataBonus()[3].Power, 43.2f);
 
     const auto skills = db->GetDataSkill();
     EXPECT_EQ(std::ranges::count_if(skills, &DataSkill::isLocked), 116 - 32);
-    EXPECT_THAT(skills[0], testing::FieldsAre(1, "Ki Blast", 110, "Enemy Can Evade or Block", 0, 100, "No", "Verud", 1, 80, "VerudSkill1.png"));
-    EXPECT_THAT(skills[22], testing::FieldsAre(23, "DrovikOzt5", 400, "Add 400% OverAll Stats", 0, 5000, "Yes", "Vegeta", 9, 0, "TransForm5.png"));
+    EXPECT_THAT(skills[0], testing::FieldsAre(1, "Ki Blast", 110, "Enemy Can Evade or Block", 0, 100, "No", "Verud", 1,
+                                              80, "VerudSkill1.png"));
+    EXPECT_THAT(skills[22], testing::FieldsAre(23, "DrovikOzt5", 400, "Add 400% OverAll Stats", 0, 5000, "Yes",
+                                               "Vegeta", 9, 0, "TransForm5.png"));
     EXPECT_EQ(skills[84].Dest, "Recover 16%Ki Per Second");
 }
 
@@ -127,7 +134,8 @@ TEST_F(Start, LostSettingsKeepTheTablesAndLostTablesKeepTheSettings) {
 
 TEST_F(Start, AStartKilledWhileWritingIsFollowedByAGoodOne) {
     const auto wipe = [] {
-        for (const auto& file : std::filesystem::directory_iterator(files::writableDirectory())) std::filesystem::remove(file);
+        for (const auto& file : std::filesystem::directory_iterator(files::writableDirectory()))
+            std::filesystem::remove(file);
     };
     for (const rlim_t bytes : {0, 100, 4096, 10000, 30000, 50000}) {
         SCOPED_TRACE(bytes);

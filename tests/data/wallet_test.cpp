@@ -20,7 +20,8 @@ TEST_F(Money, OnlyWhatIsThereCanBeSpentAndNothingOverflows) {
 }
 
 TEST_F(Money, EveryBannerClickCountsAndThreeCodesPay) {
-    for (const int code : {1, 3, 50, 7}) RewardClickBanner(code);
+    for (const int code : {1, 3, 50, 7})
+        RewardClickBanner(code);
     EXPECT_EQ(Wallet::balance(Currency::Gems), 151);
     EXPECT_EQ(Wallet::balance(Currency::Points), 13);
     EXPECT_EQ(Wallet::balance(Currency::Honors), 550);

@@ -24,7 +24,8 @@ class Wearing : public SaveTest {
 protected:
     static int newItem(ItemKind kind, int star) { return storeItem(makeItem(kind, star)).value().ID; }
     static void wearSet(std::string_view hero, int star) {
-        for (const ItemTypeInfo& type : kItemTypes) ASSERT_TRUE(equipItem(hero, newItem(type.kind, star)));
+        for (const ItemTypeInfo& type : kItemTypes)
+            ASSERT_TRUE(equipItem(hero, newItem(type.kind, star)));
     }
 };
 
@@ -40,7 +41,8 @@ TEST(ItemMaker, FollowsTheTableWithItsOddCellsAndFallbacks) {
 TEST_F(Wearing, TheSixthPieceBringsTheBonus) {
     ASSERT_TRUE(equipItem("Verud", 2));
     EXPECT_EQ(statsOf(storedHero("Verud")), (Stats{115, 96, 14, 660, 130}));
-    for (int id = 3; id <= 7; ++id) EXPECT_EQ(equipItem("Verud", id).value().gained.has_value(), id == 7);
+    for (int id = 3; id <= 7; ++id)
+        EXPECT_EQ(equipItem("Verud", id).value().gained.has_value(), id == 7);
     const Stats withSet{146, 123.2f, 21.4f, 768, 190};
     EXPECT_EQ(statsOf(storedHero("Verud")), withSet);
 
@@ -60,8 +62,10 @@ TEST_F(Wearing, TheBonusComesOffExactly) {
 }
 
 TEST_F(Wearing, RaisingWornItemsKeepsTheirIdsAndMovesTheBonus) {
-    for (int id = 2; id <= 7; ++id) ASSERT_TRUE(equipItem("Verud", id));
-    for (int id = 2; id <= 7; ++id) EXPECT_EQ(raiseItem(id).value().ID, id);
+    for (int id = 2; id <= 7; ++id)
+        ASSERT_TRUE(equipItem("Verud", id));
+    for (int id = 2; id <= 7; ++id)
+        EXPECT_EQ(raiseItem(id).value().ID, id);
     EXPECT_EQ(statsOf(storedHero("Verud")), (Stats{182, 166.4f, 29.8f, 876, 250}));
 
     EXPECT_EQ(raiseItem(8).value().ID, 9);
@@ -86,7 +90,8 @@ TEST_F(Wearing, NoSequenceOfChangesLetsStatsDrift) {
         }
         return unequipAll("Cell") && unequipAll("Verud");
     }));
-    for (const char* hero : {"Cell", "Verud"}) EXPECT_EQ(statsOf(storedHero(hero)), statsOf(*firstRunHero(hero)));
+    for (const char* hero : {"Cell", "Verud"})
+        EXPECT_EQ(statsOf(storedHero(hero)), statsOf(*firstRunHero(hero)));
     EXPECT_TRUE(std::ranges::none_of(Connection()->GetDataItem(), &DataItem::isWorn));
 }
 
@@ -101,7 +106,8 @@ TEST_F(Wearing, ListsShowWornItemsFirstThenFreeOnesByStar) {
     const int best = newItem(ItemKind::Glove, 5);
     ASSERT_TRUE(equipItem("Goku", 8));
     std::vector<int> ids;
-    for (const DataItem& item : listItems(Connection()->GetDataItem())) ids.push_back(item.ID);
+    for (const DataItem& item : listItems(Connection()->GetDataItem()))
+        ids.push_back(item.ID);
     EXPECT_EQ(ids, (std::vector{8, best, 2, 3, 4, 5, 6, 7}));
 }
 

@@ -24,7 +24,10 @@ int callEverything() {
     int answers = AdmobHelper::IsAdLoaded() ? 1 : 0;
     answers |= AdmobHelper::IsAdShowing() ? 2 : 0;
     answers |= AdmobHelper::IsVideoRequest() ? 4 : 0;
-    for (const auto operation : {AdmobHelper::loadBannerTop, AdmobHelper::loadBannerBot, AdmobHelper::hideBannerTopAd, AdmobHelper::hideBannerBotAd, AdmobHelper::showBannerTopAd, AdmobHelper::showBannerBotAd, AdmobHelper::showFullscreenAd, AdmobHelper::showRateApp, AdmobHelper::OpenYouTube, AdmobHelper::ShowRewardVideo})
+    for (const auto operation : {AdmobHelper::loadBannerTop, AdmobHelper::loadBannerBot, AdmobHelper::hideBannerTopAd,
+                                 AdmobHelper::hideBannerBotAd, AdmobHelper::showBannerTopAd,
+                                 AdmobHelper::showBannerBotAd, AdmobHelper::showFullscreenAd, AdmobHelper::showRateApp,
+                                 AdmobHelper::OpenYouTube, AdmobHelper::ShowRewardVideo})
         operation();
     return answers;
 }
