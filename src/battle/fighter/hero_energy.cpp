@@ -226,6 +226,8 @@ void Hero::moveWaves() {
     move(skillKame1, KameState::Move, skillKame1->kameSau, kBeamStep, x(), KameState::End);
     move(skillKame12, KameState::Move, skillKame12->kameSau, kBeamStep, x(), KameState::Reached);
     move(skillKameNho, KameState::Ready, skillKameNho->attackKame, kSmallShotStep, kame2TargetHero_.x, KameState::End);
+    skillKame1->revealPassedBody();
+    skillKame12->revealPassedBody();
     if (skillKame2->isVisible()) moveBall();
 }
 

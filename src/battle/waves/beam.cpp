@@ -82,11 +82,12 @@ void Beam::setKamePos(Vec2 origin) {
 }
 
 void Beam::update(float) {
-    if (kameSau->isVisible()) revealPassedBody();
+    revealPassedBody();
     if (kameState == KameState::End) fold();
 }
 
 void Beam::revealPassedBody() {
+    if (!kameSau->isVisible()) return;
     for (Sprite* piece : kameThan_)
         if ((kameSau->x() - piece->x()) * huongKame >= kRevealDistance * sx) piece->setVisible(true);
 }

@@ -52,12 +52,13 @@ public:
     // Lays the beam out for a shot from `origin` towards huongKame, and shows root and front. The state stays.
     void setKamePos(Vec2 origin);
     void update(float seconds) override;
+    // update() does this too. Call it again after moving the front, or a gap shows behind a fast one.
+    void revealPassedBody();
 
     Sprite* cauKame;  // The charge ball, which the owner shows and moves.
     Sprite* kameSau;  // The front.
 
 private:
-    void revealPassedBody();
     void fold();
 
     const BeamShape& shape_;
