@@ -1,0 +1,130 @@
+#include "sparring.h"
+
+namespace qv {
+namespace {
+
+using MeleeTest = SparringTest;
+using enum ActionState;
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST_F(MeleeTest, FiveBlowsKnockOutAndTheNextChainIsTheOtherSet) {
+    std::vector<std::string> poses;
+    std::vector<ActionState> reactions;
+    for (int blow = 0; blow < 6; ++blow) {
+        hero->attack({hero->directionX, 0});
+        step();
+        hero->attack({hero->directionX, 0});  // Too early: dropped.
+        poses.emplace_back(hero->pictureName());
+        reactions.push_back(enemy->actionState);
+        stepUntil(hero, Idle);
+    }
+    EXPECT_THAT(poses, ElementsAre("verud_damngang_02.png", "verud_dangang_02.png", "verud_damngang_02.png",
+                                   "verud_dalen_02.png", "verud_damxuong_02.png", "verud_dangang_02.png"));
+    EXPECT_THAT(reactions, ElementsAre(Hurt, Hurt, Hurt, Hurt, KnockedOut, KnockedOut));
+    EXPECT_NEAR(enemy->health.hitPoints, kEnemyHealth - 5 * kBlow, 0.01);
+    EXPECT_NEAR(enemy->health.hpPercent, 98.52, 0.01);
+    EXPECT_THAT(sounds, Contains("Verud_Dam3.wav"));
+
+    advance(1);
+    EXPECT_EQ(hero->chain.chainCombo, 0);
+    EXPECT_EQ(hero->chain.hitCombo, 0);
+}
+
+TEST_F(MeleeTest, ABlowThatDoesNoDamageStartsNoChain) {
+    enemy->stats.defence = 20;
+    for (int blow = 0; blow < 2; ++blow) {
+        hero->attack({});
+        stepUntil(hero, Idle);
+    }
+    EXPECT_EQ(hero->chain.chainCombo, 1);
+    EXPECT_EQ(enemy->health.hitPoints, kEnemyHealth);
+}
+
+TEST_F(MeleeTest, ARunAttackMustBeatTheDefenceButLosesHalfOfIt) {
+    for (const auto& [defence, lost] : {std::pair{10.f, 15.f}, {20.f, 0.f}}) {
+        newRound();
+        enemy->stats.defence = defence;
+        hero->runWithDirection({1, 0});
+        hero->attack({});
+        stepUntil(hero, Idle);
+        EXPECT_FLOAT_EQ(enemy->health.hitPoints, kEnemyHealth - lost);
+        EXPECT_EQ(isDown(enemy->actionState), lost > 0);
+        EXPECT_GT(hero->x(), 750);
+    }
+}
+
+TEST_F(MeleeTest, EachComboRunsItsCourseAndKnocksOut) {
+    constexpr int kBlows[] = {1, 2, 5, 8};
+    constexpr double kFinisherAt[] = {0.25, 0.53, 1.65, 2.38};
+    for (int round = 0; round < 24; ++round) {
+        const int combo = round % 4;
+        SCOPED_TRACE(combo + 1);
+        newRound(500, round % 8 < 4 ? 600 : 400);
+        (hero->*kCombos[combo])();
+        EXPECT_NEAR(stepUntil(enemy, KnockedOut), kFinisherAt[combo], 0.06);
+        EXPECT_TRUE(hero->flags.isCombo);
+        EXPECT_NEAR(enemy->health.hitPoints, kEnemyHealth - kBlows[combo] * kBlow, 0.01);
+        EXPECT_GT(enemy->motion.velocity.x * hero->facing(), 0);
+
+        EXPECT_LT(stepUntil(hero, Idle), 0.52);
+        EXPECT_FALSE(hero->flags.isCombo);
+        expectNormalLook(hero);
+    }
+}
+
+TEST_F(MeleeTest, AComboThatMissesLeavesTheFighterAsItWas) {
+    ring->blowsConnect = false;
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round % 4 + 1);
+        (hero->*kCombos[round % 4])();
+        EXPECT_LT(stepUntil(hero, Idle), 0.52);
+        EXPECT_FALSE(hero->flags.isCombo);
+        expectNormalLook(hero);
+    }
+    enemy->walkWithDirection({});
+    expectNormalLook(enemy);
+}
+
+TEST_F(MeleeTest, CombosAreRefusedByState) {
+    struct Case {
+        ActionState own, opponent;
+        std::array<bool, 4> starts;
+    };
+    constexpr Case kCases[] = {
+        {Idle, Defend, {false, false, false, true}},
+        {Hurt, Idle, {false, false, true, true}},
+        {Hurt, Defend, {false, false, true, true}},
+        {Defend, Idle, {true, true, true, false}},
+        {None, Idle, {}},
+        {KnockedOut, Idle, {}},
+        {GetUp, Idle, {}},
+        {Dead, Idle, {}},
+    };
+    for (const Case& test : kCases) {
+        for (int combo = 0; combo < 4; ++combo) {
+            hero->actionState = test.own;
+            enemy->actionState = test.opponent;
+            (hero->*kCombos[combo])();
+            EXPECT_EQ(hero->actionState != test.own, test.starts[combo])
+                << "combo " << combo + 1 << " in state " << static_cast<int>(test.own);
+        }
+    }
+}
+
+TEST_F(MeleeTest, OnlyThePlayerShoutsAndOnlyWithTheSoundOn) {
+    ring->blowsConnect = false;
+    enemy->attack({});
+    hero->attack({});
+    EXPECT_THAT(sounds, ElementsAre("Verud_Dam1.wav"));
+
+    saved::lastHero.set("Cell");
+    newRound();
+    hero->attack({});
+    saved::musicOff.set(true);
+    enemy->knockoutWithDamage(9999, {1, 0});
+    EXPECT_TRUE(sounds.empty());
+}
+
+}  // namespace
+}  // namespace qv
