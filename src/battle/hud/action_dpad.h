@@ -1,0 +1,51 @@
+// The eight-way direction pad of the battle's HUD. Its picture shows the direction that is pressed.
+#pragma once
+
+#include "engine/sprite.h"
+
+namespace qv {
+
+// Clockwise from the top.
+enum class ActionDPadDirection { Centre, Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft };
+
+// The direction of a point that lies `offset` from the pad's middle. A border belongs to the straight direction.
+ActionDPadDirection directionOf(Vec2 offset);
+
+class ActionDPad;
+
+class ActionDPadDelegate {
+public:
+    // Also for every new touch.
+    virtual void actionDPadDidChangeDirection(ActionDPad*, ActionDPadDirection) {}
+    // On every frame.
+    virtual void actionDPadIsHoldingDirection(ActionDPad*, ActionDPadDirection) {}
+    // Also when the pad was locked in the meantime.
+    virtual void actionDPadTouchEnded(ActionDPad*) {}
+
+protected:
+    ~ActionDPadDelegate() = default;
+};
+
+class ActionDPad : public Sprite {
+public:
+    static ActionDPad* create() { return make<ActionDPad>(); }
+    ActionDPad();
+
+    void update(float seconds) override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+    ActionDPadDelegate* delegate = nullptr;
+    bool isHeld = false;
+    bool isSpecial = false;  // Locked. A finger that was down holds nothing afterwards.
+
+private:
+    bool accepts(Vec2 location) const;
+    void updateDirectionForTouchLocation(Vec2 location);
+    void showDirection(ActionDPadDirection direction);
+
+    ActionDPadDirection direction_ = ActionDPadDirection::Centre;
+};
+
+}  // namespace qv

@@ -1,0 +1,129 @@
+// The battle's heads-up display: the direction pad, the action buttons, both sides' avatars and bars, the hit counter
+// and the end banner. It knows no fighter: the battle pushes every value in. Energy (MP) alone lives here, as the
+// percentage of each side's bar.
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "battle/hud/action_button.h"
+#include "battle/hud/action_dpad.h"
+#include "battle/hud/gauge.h"
+#include "battle/hud/side.h"
+
+namespace qv {
+
+// In energy points.
+struct ManaFigures {
+    float maxMp = 0;
+    std::array<float, 3> skillCosts{};
+};
+
+enum class Verdict { YouWin, GameOver, TimeOut };
+
+// Where a transformation is offered: in place of the ki-charge button, or above it.
+enum class OfferPlace { KiCharge, Upper };
+
+class HudLayer : public Layer {
+public:
+    // For the two fighters that the settings name. The sheets of the controls must have been added.
+    static HudLayer* create() { return make<HudLayer>(); }
+    HudLayer();
+
+    void setDelegates(ActionDPadDelegate* pad, ActionButtonDelegate* button);
+
+    // Bars.
+    void setManaPoint(Side side, const ManaFigures& figures) { sides_[side].mana = figures; }
+    void setHitPoints(Side side, float percent) { sides_[side].hp->setWithTrail(percent); }
+    void rageHpBoss() { sides_.enemy.hp->refill(); }
+    void addMp(Side side, float points);
+    void spendMp(Side side, float points);
+    void setMpPercentage(Side side, float percent);
+    float mpPercentage(Side side) const { return sides_[side].mp->percentage(); }
+    // Whether the player's bar has room for more.
+    bool checkHeroMp() const { return mpPercentage(Side::Hero) < 100; }
+    // The share of the player's skill 1, 2 or 3 that its energy does not cover, in percent.
+    float missingForSkill(int skill) const;
+
+    // Avatars, hit counter and banner.
+    void setTranFromAvatar(std::string_view formId);
+    // Slides avatars and bars in.
+    void moveBar();
+    void setBarsVisible(bool visible);
+    void showHitWithValue(int count, Side attacker);
+    void showMessage(Verdict verdict);
+
+    // Buttons.
+    void showCoreButton();
+    // The combo button stands in for the small shot's while heroChainCombo is above 0.
+    void showButtonCombo();
+    // Locks the pad and the fight, shot, charge, menu, combo and transformation buttons, and takes them away.
+    void lockControls();
+    // Unlocks them, and brings back the pad, the fight button and whatever belongs in the ki-charge place.
+    void unlockControls(int form);
+    // After unlockControls().
+    void restoreSmallShotButton();
+    void restoreSkillMenuButton();
+    // For the defend and the counter button, which are only there while the player may use them.
+    static void openWindow(ActionButton* button);
+    static void closeWindow(ActionButton* button);
+
+    // The skill menu.
+    void setHeroUnlockSkill(bool skill2, bool skill3) { skillUnlocked_ = {true, skill2, skill3}; }
+    void showButtonSkill();
+    // Safe while the menu is closed.
+    void hideButtonSkill();
+    bool isSkillMenuOpen() const;
+
+    // Transformations. Forms count from 1, and button n changes into form n + 1.
+    void showTransform(int number, OfferPlace place);
+    // The ki-charge place keeps the button that was offered last only while the bar is full and it is that of `form`.
+    void showTransformBt(int form);
+
+    ActionDPad* dPad;
+    ActionButton* fightBt;
+    ActionButton* kameNhoBt;
+    ActionButton* luyenKiBt;
+    ActionButton* skillMenuBt;
+    ActionButton* defendBt;
+    ActionButton* counterBt;
+    std::array<ActionButton*, 3> skillBt;
+    std::array<ActionButton*, 5> transBt;
+    ActionButton* comboBt;
+    Sprite* tutorialHand;
+
+    int heroChainCombo = 0;
+
+private:
+    static constexpr int kControlOpacity = 118;
+
+    struct SideDisplay {
+        Sprite* avatar = nullptr;
+        Gauge* hp = nullptr;
+        Gauge* mp = nullptr;
+        ManaFigures mana;
+    };
+
+    // hud_layer.cpp
+    void createSide(Side side, std::string_view id);
+    Label* createHitLabel(std::string_view text);
+    void refreshSkillMenuRing();
+
+    // hud_buttons.cpp
+    void setButtonHero(std::string_view heroId);
+    ActionButton* addButton(HudButtonTag tag, std::string_view picture, std::string_view ringPicture, RingType type);
+    void addTransformButtons(std::string_view heroId);
+    std::vector<ActionButton*> lockableButtons() const;
+
+    BySide<SideDisplay> sides_;
+    std::vector<ActionButton*> buttons_;
+    Label* hitLabel_;
+    Label* hitNumberLabel_;
+    Sprite* bannerSprite_ = nullptr;
+    std::array<bool, 3> skillUnlocked_{true, false, false};
+    int currentForm_ = 1;
+    int transformBtNumber_ = 0;  // The button offered last; 0 for none.
+};
+
+}  // namespace qv
