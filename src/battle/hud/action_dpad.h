@@ -8,6 +8,10 @@ namespace qv {
 // Clockwise from the top.
 enum class ActionDPadDirection { Centre, Up, UpRight, Right, DownRight, Down, DownLeft, Left, UpLeft };
 
+constexpr bool isVertical(ActionDPadDirection direction) {
+    return direction == ActionDPadDirection::Up || direction == ActionDPadDirection::Down;
+}
+
 // The direction of a point that lies `offset` from the pad's middle. A border belongs to the straight direction.
 ActionDPadDirection directionOf(Vec2 offset);
 

@@ -1,0 +1,101 @@
+// The two ways in which a fighter grows stronger in mid-battle: the player transforms, and a legend rises in rage.
+#include "battle/fight/game_layer.h"
+#include "battle/hud/battle_units.h"
+#include "battle/stage/stage_art.h"
+
+namespace qv {
+namespace {
+
+constexpr float kRageFactor = 2;
+
+void showAura(Hero& fighter) {
+    fighter.luyen->setVisible(true);
+    fighter.luyen->setPosition(fighter.position() + units(0, 20));
+}
+
+// The pose ends in idle after a second.
+void burstWithPower(Hero& fighter, int blinks) {
+    fighter.checkHuongKame();
+    fighter.setOpacity(255);
+    fighter.runAction(fighter.actions.luyenLucAction);
+    fighter.runAction(act::repeat(pulse(0.1f), blinks));
+    showAura(fighter);
+}
+
+}  // namespace
+
+// The next form in the ki-charge place, and the highest above it.
+void GameLayer::offerForms() {
+    const auto& trans = hero()->stats.trans;
+    if (formNumber_ <= std::ssize(trans) && trans[formNumber_ - 1].unlocked) {
+        formOffered_[formNumber_ - 1] = true;
+        hud_->showTransform(formNumber_, OfferPlace::KiCharge);
+        hud_->showTransformBt(formNumber_);
+    }
+    for (int number = trans.size(); number >= std::max(formNumber_, 2); --number) {
+        if (!trans[number - 1].unlocked || formOffered_[number - 1]) continue;
+        hud_->showTransform(number, OfferPlace::Upper);
+        break;
+    }
+}
+
+void GameLayer::gatherPower(Side side, float pauseSeconds) {
+    Hero& gatherer = *fighter(side);
+    beginSpecial(side);
+    specialArt_.enableBgSpecial(gatherer.position());
+    pauseActionAllActionWithout(side, pauseSeconds);
+    gatherer.stopAllActions();
+    gatherer.checkHuongKame();
+    gatherer.setOpacity(255);
+    gatherer.runAction(gatherer.actions.luyenSp);
+    gatherer.runAction(act::repeatForever(pulse(0.1f)));
+    showAura(gatherer);
+}
+
+// All of it happens within one pause of the stage, so its steps are timers, which no pause holds.
+void GameLayer::effectChangeForm(int form) {
+    formNumber_ = form;
+    hero()->idle();
+    gatherPower(Side::Hero, 2.5f);
+    scheduleOnce(0.7f, [this] { changeHeroForm(); });
+    scheduleOnce(2.2f, [this] { resetAfterSpecial(); });
+    scheduleOnce(2.3f, [this] { hero()->restartIdle(); });
+    scheduleOnce(2.5f, [this] { enableButton(); });
+}
+
+// The new fighter keeps the old one's share of health.
+void GameLayer::changeHeroForm() {
+    const int transformation = formNumber_ - 1;
+    const float savedHpPercent = hero()->health.hpPercent;
+    intHeroWithClass(static_cast<HeroClass>(transformation), hero()->position());
+    empower(Side::Hero, hero()->stats.trans[transformation - 1].statPercent / 100);
+    hero()->health.hitPoints *= savedHpPercent / 100;
+    showHealth(Side::Hero);
+    hud_->setTranFromAvatar(hero()->profile());
+
+    burstWithPower(*hero(), 2);
+    hero()->soundChangeForm();
+    runTitleSkill(Side::Hero, formTitle(saved::pickHero.get(), hero()->avString(), transformation));
+}
+
+void GameLayer::bossRageSk() {
+    gatherPower(Side::Enemy, 3.5f);
+    after(1, [this] { beginBossRage(); });
+}
+
+void GameLayer::beginBossRage() {
+    empower(Side::Enemy, kRageFactor);
+    hud_->rageHpBoss();
+    burstWithPower(*boss(), 3);
+    after(1.5f, [this] { resetAfterSpecial(); });
+    after(2, [this] { endBossRage(); });
+    afterInSpecial(2.5f, [this] { enableButton(); });
+}
+
+void GameLayer::endBossRage() {
+    showHealth(Side::Enemy);
+    boss()->idle();
+    battleState_ = BattleState::Fighting;
+}
+
+}  // namespace qv

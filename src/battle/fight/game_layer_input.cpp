@@ -1,0 +1,112 @@
+// When the pad and the buttons act, and which buttons the player is offered.
+#include "battle/fight/game_layer.h"
+
+namespace qv {
+
+void GameLayer::actionDPadDidChangeDirection(ActionDPad*, ActionDPadDirection direction) {
+    if (battleState_ < BattleState::Fighting) return;
+    checkInvisSkill();
+    enableDefendHero(boss()->stats.power / 4);
+    if (!canSteer()) return;
+    if (isVertical(direction))
+        changeLane(direction);
+    else
+        steer(direction);
+}
+
+void GameLayer::actionDPadIsHoldingDirection(ActionDPad*, ActionDPadDirection direction) {
+    holdDirection(direction);
+}
+
+void GameLayer::actionButtonWasPressed(ActionButton* button) {
+    using enum HudButtonTag;
+    if (battleState_ != BattleState::Fighting) return;
+    const HudButtonTag tag = button->tagBT;
+    if (tag == Fight) return strike();
+    if (tag == Combo) return pressCombo();
+    if (tag == Counter) return pressCounter();
+
+    if (!isFree(hero())) return;
+    if (tag == KameNho && hasRoomToShoot() && canBeHurt(boss()->actionState)) startSmallShot(Side::Hero);
+    if (tag == LuyenKi && hud_->checkHeroMp()) startKiCharge();
+    if (tag == Defend) startGuard();
+    if (tag >= Skill1 && tag <= Skill3 && hasRoomToShoot()) pressSkill(tag);
+    if (tag >= Trans1 && tag <= Trans5) effectChangeForm(static_cast<int>(tag) - static_cast<int>(Trans1) + 2);
+}
+
+// Whatever a press began, its release ends, in any state of the battle.
+void GameLayer::actionButtonWasReleased(ActionButton* button) {
+    const bool live = battleState_ == BattleState::Fighting && !button->isSpecial;
+    switch (button->tagBT) {
+        case HudButtonTag::KameNho: releaseSmallShot(); break;
+        case HudButtonTag::Defend: endGuard(); break;
+        case HudButtonTag::LuyenKi: releaseKiCharge(live); break;
+        case HudButtonTag::SkillMenu:
+            if (!live || !button->isEnable) break;
+            comboImageArmed_ = false;
+            hud_->showButtonSkill();
+            break;
+        default: break;
+    }
+}
+
+void GameLayer::releaseKiCharge(bool live) {
+    const ActionState state = hero()->actionState;
+    const bool inControl = live && isBetween(state, ActionState::Attack1, ActionState::KiCharge);
+    if (inControl && !hud_->checkHeroMp() && !hud_->isSkillMenuOpen()) offerForms();
+    if (inControl || state == ActionState::KiCharge) hero()->idle();
+}
+
+void GameLayer::pressCombo() {
+    const int number = hero()->chain.chainCombo;
+    if (number < 1 || number > 4 || boss()->actionState == ActionState::Defend || isDown(hero()->actionState)) return;
+    startSpecialCombo(Side::Hero, number);
+}
+
+void GameLayer::pressSkill(HudButtonTag tag) {
+    if (tag == HudButtonTag::Skill1) {
+        castBeam(Side::Hero, 2.5f);
+    } else if (tag == HudButtonTag::Skill2) {
+        castBall(Side::Hero);
+        spendMp(Side::Hero, hero()->stats.skills[1].manaCost);
+        after(0.65f, [this] { actionSkill2(); });
+        afterInSpecial(3.5f, [this] { enableButton(); });
+    } else if (boss()->health.hitPoints > 0) {
+        // The third skill stands its target up, which must not save one that is falling for good.
+        beginSkillAction(Side::Hero);
+        boss()->flags.heroCounter = boss()->stats.skills[2].manaCost <= enemyEnergy();
+    }
+}
+
+void GameLayer::pressCounter() {
+    hero()->flags.heroCounter = true;
+    HudLayer::closeWindow(hud_->counterBt);
+}
+
+void GameLayer::checkComboImage() {
+    const int chainCombo = hero()->chain.chainCombo;
+    if (comboImageArmed_ && hero()->chain.dHit) {
+        comboImages_.showChain(chainCombo);
+        if (chainCombo > 0) showChainButton(chainCombo);
+    } else if (chainCombo == 0 && comboImages_.isShown()) {
+        comboImages_.reset();
+        showChainButton(0);
+    }
+}
+
+// While the place is taken or the controls are away, the HUD catches up when they return.
+void GameLayer::showChainButton(int chainCombo) {
+    hud_->heroChainCombo = chainCombo;
+    if (!areControlsLocked() && !hud_->isSkillMenuOpen()) hud_->showButtonCombo();
+}
+
+// Generous on purpose: the bar counts in percent, so almost any energy will do.
+bool GameLayer::hasEnergyToDefend(float cost) const {
+    return hud_->mpPercentage(Side::Hero) * hero()->stats.ki >= cost;
+}
+
+void GameLayer::enableDefendHero(float cost) {
+    if (hasEnergyToDefend(cost)) HudLayer::openWindow(hud_->defendBt);
+}
+
+}  // namespace qv

@@ -1,0 +1,222 @@
+// The second skill, and the third with its answer and its struggle, for either side.
+//
+// A third skill goes like this. Its actor fills the screen, charges and fires. When the beam has left the screen the
+// battle takes over: a defender that counters does the same, and the two beams meet in a struggle. The beam that goes
+// through then finds its victim alone on the screen, and a second later both fighters are back where they stood.
+#include "battle/fight/game_layer.h"
+#include "battle/hud/battle_units.h"
+#include "engine/actions.h"
+#include "engine/random.h"
+
+namespace qv {
+namespace {
+
+constexpr float kCloseUpScale = 0.8f;
+constexpr float kCloseUpSeconds = 0.8f;
+constexpr float kCloseUpHeight = -80;  // From the screen's centre.
+constexpr float kBeamHeight = 22;
+
+void setShown(Hero& fighter, bool shown) {
+    fighter.setVisible(shown);
+    fighter.luyen->setVisible(shown);
+}
+
+void put(Hero& fighter, Vec2 place) {
+    fighter.setPosition(place);
+    fighter.motion.desiredPosition = place;
+    fighter.setGroundPosition(place);
+    fighter.motion.jumpHeight = 0;
+}
+
+// A fighter may be caught falling or between the lanes.
+Vec2 restingPlaceOf(const Hero& fighter) {
+    const bool high = fighter.motion.groundPosition.y > units((kGroundLane + kUpperLane) / 2).y;
+    return {fighter.x(), units(high ? kUpperLane : kGroundLane).y};
+}
+
+}  // namespace
+
+void GameLayer::castBall(Side side) {
+    Hero* caster = fighter(side);
+    caster->checkHuongKame();
+    beginSpecial(side);
+    caster->moveToKameSpecial();
+    after(0.6f, [this, side] { runTitleSkill(side, fighter(side)->stats.skills[1].name); });
+    after(side == Side::Hero ? 0.65f : 0.6f, [this, side] {
+        specialArt_.enableBgSpecial(fighter(side)->position());
+        specialArt_.moveAvA(side, *fighter(side));
+    });
+}
+
+// The enemy's answer to the player's ball, whose hit ends the guard.
+void GameLayer::actionSkill2() {
+    haltIfMoving(Side::Enemy);
+    if (canBossReact() && enemyEnergy() > boss()->stats.skills[1].manaCost && randomInt(1, 5) % 2 == 1)
+        boss()->defendAttack();
+    pauseActionAllActionWithout(Side::Hero, 2);
+}
+
+void GameLayer::beginSkillAction(Side actor) {
+    thirdSkill_ = {.actor = actor, .posBeforeSpecial = {restingPlaceOf(*hero()), restingPlaceOf(*boss())}};
+    Hero* performer = fighter(actor);
+    performer->checkHuongKame();
+    beginSpecial(actor);
+    specialActive_ = true;
+    specialArt_.enableBgSpecial({performer->x(), unitsFromCentre(0, -50).y}, 2.8f);
+    setViewpointCenter(performer->position());
+
+    const Side defender = opponentOf(actor);
+    put(*fighter(defender), thirdSkill_.posBeforeSpecial[defender]);
+    fighter(defender)->restartIdle();
+    chargeThirdSkill(actor);
+}
+
+// The fighter has the screen to itself, and backs away while it grows.
+void GameLayer::chargeThirdSkill(Side side) {
+    Hero* performer = fighter(side);
+    const HeroSkill& skill = performer->stats.skills[2];
+    spendMp(side, skill.manaCost);
+    setShown(*performer, true);
+    setShown(*fighter(opponentOf(side)), false);
+
+    const float facing = performer->facing();
+    performer->setY(unitsFromCentre(0, kCloseUpHeight).y);
+    performer->actionState = ActionState::Fly;
+    performer->stopAllActions();
+    performer->runAction(performer->actions.luyenSp);
+    performer->runAction(act::scaleTo(kCloseUpSeconds, units(kCloseUpScale * facing, kCloseUpScale)));
+    performer->runAction(act::moveTo(kCloseUpSeconds, performer->position() - units(150 * facing, 0)));
+    performer->luyen->runAction(act::scaleTo(kCloseUpSeconds, units(kCloseUpScale)));
+
+    after(1, [performer] { performer->luyenKame12(); });
+    after(2, [this, side, &skill] {
+        specialArt_.moveAvA(side, *fighter(side));
+        runTitleSkill(side, skill.name);
+    });
+}
+
+void GameLayer::updateKameVS(float seconds) {
+    for (Side side : kSides)
+        watchWaves(side);
+    specialBeam_.revealSegments();
+
+    VsStep& step = thirdSkill_.vsStep;
+    if (step == VsStep::Flying && specialBeam_.flyThrough(fighter(opponentOf(thirdSkill_.shooter))->x()))
+        hitWithThirdSkill();
+    if (step == VsStep::ClosingIn && specialBeam_.closeIn()) {
+        struggle_.begin(thirdSkill_.actor);
+        step = VsStep::Struggle;
+    }
+    if (step == VsStep::Struggle)
+        if (const auto winner = struggle_.update(seconds)) sendBeamThrough(*winner, 280);
+}
+
+// A skill's staging ends with its wave.
+void GameLayer::watchWaves(Side side) {
+    Hero* owner = fighter(side);
+    const bool ballHasLanded = owner->skillKame2->kameState == KameState::End;
+    const bool beamHasEnded = owner->skillKame1->kameState == KameState::End;
+    if ((ballHasLanded || beamHasEnded) && isDark()) resetAfterSpecial();
+    if (ballHasLanded) {
+        owner->setScale(units(kFighterScale * owner->facing(), kFighterScale));
+        owner->luyen->setScale(owner->scale());
+        owner->downStand();
+    }
+    if (owner->skillKame12->kameState == KameState::Reached) takeOverBeam(side);
+}
+
+void GameLayer::takeOverBeam(Side side) {
+    Beam* beam = fighter(side)->skillKame12;
+    specialArt_.hidePose(side);
+    HudLayer::closeWindow(hud_->counterBt);
+    if (side != thirdSkill_.actor) {
+        beam->kameState = KameState::End;
+        after(0.5f, [this] { counterKameSpecial(); });
+        return;
+    }
+
+    beam->kameState = KameState::VS;
+    after(0.3f, [beam] { beam->kameState = KameState::End; });
+    if (std::exchange(fighter(opponentOf(side))->flags.heroCounter, false))
+        after(0.5f, [this] { defenderCounterKame(); });
+    else
+        after(0.5f, [this, side] { sendBeamThrough(side, 200); });
+}
+
+// The defender takes the actor's place on the screen.
+void GameLayer::defenderCounterKame() {
+    const Hero* actor = fighter(thirdSkill_.actor);
+    Hero* defender = fighter(opponentOf(thirdSkill_.actor));
+    defender->setX(actor->x() + units(184 * actor->facing()).x);
+    defender->checkHuongKame();
+    chargeThirdSkill(opponentOf(thirdSkill_.actor));
+}
+
+void GameLayer::counterKameSpecial() {
+    const Hero* actor = fighter(thirdSkill_.actor);
+    const Vec2 start = actor->position() + units(actor->facing() > 0 ? -140 : 200, kBeamHeight);
+    specialBeam_.setKamePosSpecial(start, actor->facing(), actor->skillKame12->kameStyle());
+    specialBeam_.addAnswer(fighter(opponentOf(thirdSkill_.actor))->skillKame12->kameStyle());
+    for (Side side : kSides)
+        setShown(*fighter(side), false);
+    thirdSkill_.vsStep = VsStep::ClosingIn;
+}
+
+void GameLayer::sendBeamThrough(Side shooterSide, float startBehind) {
+    Hero* shooter = fighter(shooterSide);
+    Hero* victim = fighter(opponentOf(shooterSide));
+    put(*victim, shooter->position() + units(168 * designScale(*shooter).x, 0));
+    victim->setScale(-shooter->scaleX(), units(kCloseUpScale).y);
+    victim->setVisible(true);
+    setShown(*shooter, false);
+
+    const int facing = shooter->facing();
+    specialBeam_.setKamePosSpecial(shooter->position() + units(-startBehind * facing, kBeamHeight), facing,
+                                   shooter->skillKame12->kameStyle());
+    thirdSkill_.shooter = shooterSide;
+    thirdSkill_.vsStep = VsStep::Flying;
+}
+
+void GameLayer::hitWithThirdSkill() {
+    const Side victimSide = opponentOf(thirdSkill_.shooter);
+    const Hero* shooter = fighter(thirdSkill_.shooter);
+    Hero* victim = fighter(victimSide);
+    const float damage = waveDamage(WaveKind::Beam, shooter->damage.kame12AttackDamage, shooter->stats, victim->stats);
+    victim->flags.notKnock = true;
+    victim->knockoutWithDamage(std::max(damage, 0.0f), {designScale(*shooter).x, 0});
+    showHealth(victimSide);
+    feedback_.trungDonKame(WaveKind::Beam, damage, victim->position());
+
+    specialBeam_.fold();
+    thirdSkill_.vsStep = VsStep::None;
+    after(1, [this] { endVSKame(); });
+}
+
+void GameLayer::endVSKame() {
+    roundTimeLabel_->setVisible(true);
+    for (Side side : kSides) {
+        put(*fighter(side), thirdSkill_.posBeforeSpecial[side]);
+        fighter(side)->setVisible(true);
+    }
+    for (Side side : kSides) {
+        fighter(side)->checkHuongKame();
+        fighter(side)->luyen->setScale(fighter(side)->scale());
+    }
+    resetAfterSpecial();
+    after(0.6f, [this, winner = thirdSkill_.shooter] { standUpAfterSpecial(winner); });
+    enableButton();
+}
+
+// The winner may have moved on already, since the controls are back.
+void GameLayer::standUpAfterSpecial(Side winner) {
+    if (fighter(winner)->actionState == ActionState::Idle) fighter(winner)->restartIdle();
+
+    Hero* loser = fighter(opponentOf(winner));
+    loser->flags.notKnock = false;
+    if (loser->actionState != ActionState::None && loser->actionState != ActionState::GetUp) return;
+    loser->shadow->setVisible(loser->checkVitri(units(kGroundLane).y));
+    loser->actionState = ActionState::GetUp;
+    loser->runAction(loser->actions.recoverAction);
+}
+
+}  // namespace qv

@@ -1,0 +1,139 @@
+// The tutorial's stage, its overlay of text and hand, and its ways out.
+#include "battle/tutorial/tut_layer.h"
+
+#include <algorithm>
+
+#include "battle/hud/battle_units.h"
+#include "battle/stage/stage_art.h"
+#include "common/routes.h"
+#include "data/admob_helper.h"
+
+namespace qv {
+
+TutLayer::TutLayer()
+    : BattleStage({.mode = GameMode::Story,
+                   .background = "nen1.png",
+                   .musicOff = false,
+                   .enemyStart = 736,
+                   .titleBannerScale = {0.8f, 0.6f},
+                   .hitStopDelay = 0.2f,
+                   .heldKiDivisor = 50}),
+      tutorialLabel_(addHidden(*this, Label::create("fonts/GoldFont.fnt", ""), 200, units(0.35f), unitsFromCentre(0, 0))),
+      tutorialLabelBack_(addHidden(*this, Sprite::create("BgTitleTutorial.png"), 100, units(0.5f), unitsFromCentre(0, 0))),
+      homeButton_(addHidden(*this, Sprite::create("btnhome.png"), 5, units(0.5f), unitsFromBottomCentre(0, 260))),
+      skipButton_(addHidden(*this, Sprite::create("SkipBt.png"), 10, units(0.6f), unitsFromBottomCentre(212, 200))) {
+    tutorialLabelBack_->setOpacity(150);
+    boss()->shadow->setVisible(false);
+}
+
+void TutLayer::onEnter() {
+    BattleStage::onEnter();
+    initloading(1);
+}
+
+void TutLayer::loadingDone() {
+    runIn(Side::Hero, 368);
+    skipButton_->setVisible(true);
+    homeButton_->setVisible(true);
+    after(1.2f, [this] { battleBegin(); });
+}
+
+void TutLayer::update(float seconds) {
+    if (battleState_ == BattleState::Intro) return;
+    for (Side side : kSides) {
+        // Nobody falls for good here: the lessons need both fighters.
+        float& hitPoints = fighter(side)->health.hitPoints;
+        hitPoints = std::max(hitPoints, 1.0f);
+        stepFighter(side, seconds);
+    }
+    updateView(seconds);
+    if (hero()->skillKame1->kameState == KameState::End && isDark()) resetAfterSpecial();
+    if (comboImageArmed_ && hero()->chain.dHit) comboImages_.showChain(std::min(hero()->chain.chainCombo, 2));
+}
+
+void TutLayer::controlsDidLock() {
+    homeButton_->setVisible(false);
+}
+
+void TutLayer::say(std::string_view text) {
+    tutorialLabel_->setText(text);
+    tutorialLabel_->setVisible(true);
+    tutorialLabelBack_->setVisible(true);
+}
+
+void TutLayer::pointAt(ActionButton* button) {
+    button->setVisible(true);
+    Sprite* hand = hud_->tutorialHand;
+    hand->stopAllActions();
+    hand->setPosition(button->position() + units(10, button == hud_->comboBt ? -10 : -20));
+    hand->setVisible(true);
+}
+
+void TutLayer::offer(ActionButton* button, Vec2 place) {
+    button->placeWithRing(place);
+    pointAt(button);
+}
+
+void TutLayer::slideHand(Vec2 fromPad, Vec2 way) {
+    const Vec2 start = hud_->dPad->position() + fromPad;
+    Sprite* hand = hud_->tutorialHand;
+    hand->stopAllActions();
+    hand->setPosition(start);
+    hand->setVisible(true);
+    hand->runAction(act::repeatForever(act::sequence({act::moveTo(1, start), act::moveTo(1, start + way)})));
+}
+
+void TutLayer::freezeAfter(float seconds) {
+    stopAction(pendingFreeze_);
+    pendingFreeze_ = after(seconds, [this] { pauseActionAllAction(); });
+}
+
+void TutLayer::proceed() {
+    stopAction(pendingFreeze_);
+    stopAction(pendingStep_);
+    resumeAction();
+}
+
+void TutLayer::passLesson(float seconds, Step next) {
+    proceed();
+    lesson_ = Lesson::None;
+    hud_->tutorialHand->setVisible(false);
+    pendingStep_ = after(seconds, [this, next] { (this->*next)(); });
+}
+
+bool TutLayer::onTouchBegan(const Touch& touch) {
+    if (battleState_ != BattleState::Fighting) return true;
+    if (isHit(*skipButton_, touch.location) || isHit(*homeButton_, touch.location)) {
+        goHome();
+    } else if (hud_->isSkillMenuOpen() && !isPaused()) {
+        // A touch on the field closes the menu, so its lesson comes again.
+        hud_->hideButtonSkill();
+        hud_->kameNhoBt->placeWithRing(kOffScreen);
+        proceed();
+        tutKameMenu();
+    }
+    return true;
+}
+
+void TutLayer::onKeyReleased(Key key) {
+    if (key != Key::Back || battleState_ == BattleState::Over) return;
+    if (AdmobHelper::IsAdShowing()) AdmobHelper::hideBannerBotAd();
+    stopInput();
+    leave(openStoryMap);
+}
+
+void TutLayer::stopInput() {
+    battleState_ = BattleState::Over;
+    lesson_ = Lesson::None;
+    moveLesson_ = false;
+}
+
+void TutLayer::goHome() {
+    stopInput();
+    stopAllActions();
+    resumeAction();
+    unscheduleUpdate();
+    after(1, [this] { leave(openStoryMap); });
+}
+
+}  // namespace qv
