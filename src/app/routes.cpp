@@ -1,5 +1,7 @@
 #include "common/routes.h"
 
+#include "battle/scene/d_direct.h"
+#include "battle/scene/game_scene.h"
 #include "engine/director.h"
 #include "engine/log.h"
 
@@ -26,11 +28,11 @@ void openLegendMap() {
 }
 
 void openBattle() {
-    logError("There is no GameScene to open");
+    director().pushScene(GameScene::createScene());
 }
 
-void openRouter(Passage) {
-    logError("There is no DDirect to open");
+void openRouter(Passage passage) {
+    director().pushScene(DDirect::createScene(passage));
 }
 
 void openStoryResult() {

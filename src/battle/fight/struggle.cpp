@@ -6,6 +6,7 @@
 #include "battle/stage/stage_art.h"
 #include "battle/stage/stage_rules.h"
 #include "battle/waves/wave.h"
+#include "common/fonts.h"
 
 namespace qv {
 namespace {
@@ -36,7 +37,7 @@ Struggle::Struggle(Node& screen, Node& stage, SpecialBeam& beam)
     : beam_(beam),
       vsBar_(addHidden(screen, createBar(), 5, units(0.8f, 0.5f), unitsFromCentre(0, -140))),
       vsBarFrame_(addHidden(screen, Sprite::create("ExpBar.png"), 4, vsBar_->scale(), vsBar_->position())),
-      vsCountLabel_(addHidden(screen, Label::create(kBattleFont, ""), 10, units(0.5f), unitsFromCentre(0, -120))),
+      vsCountLabel_(addHidden(screen, Label::create(font::kHit, ""), 10, units(0.5f), unitsFromCentre(0, -120))),
       vsTaps_{addTapButton(screen, 200), addTapButton(screen, -200)},
       effectDoKame_(addHidden(stage, Sprite::create("EffectDoKame.png"), 6, units(0.8f))) {
     effectDoKame_->runAction(act::repeatForever(pulse(0.25f)));
@@ -48,7 +49,7 @@ void Struggle::begin(Side actor) {
     vsCount_ = kCountdownSeconds;
     vsClock_ = 0;
     vsCountLabel_->setText(std::to_string(vsCount_));
-    effectDoKame_->setPosition(beam_.head() + units(50 * kDesignUnit * beam_.direction(), 0));
+    effectDoKame_->setPosition(beam_.head() + units(50 * layout::kBattleZoom * beam_.direction(), 0));
     setShown(true);
 }
 

@@ -6,9 +6,6 @@
 
 namespace qv {
 
-// Points to a battle unit on the design screen.
-inline constexpr float kDesignUnit = 2.5f;
-
 // Where a control is put to take it away: a touch can never reach it there.
 inline constexpr Vec2 kOffScreen{-10000, -10000};
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/hud/battle_units.h"
+#include "common/fonts.h"
 #include "data/saved.h"
 #include "engine/actions.h"
 
@@ -96,7 +97,7 @@ void HudLayer::createSide(Side side, std::string_view id) {
 }
 
 Label* HudLayer::createHitLabel(std::string_view text) {
-    Label* label = addChild(Label::create("fonts/ComboFont.fnt", text));
+    Label* label = addChild(Label::create(font::kCombo, text));
     label->setVisible(false);
     label->setScale(0);
     label->setOpacity(0);

@@ -2,6 +2,7 @@
 
 #include "common/layout.h"
 #include "common/sound.h"
+#include "common/fonts.h"
 #include "data/saved.h"
 #include "engine/actions.h"
 #include "engine/label.h"
@@ -36,7 +37,7 @@ DDirect::DDirect(Passage passage) {
 }
 
 void DDirect::showLoading() {
-    Label* label = addChild(Label::create("fonts/GreenFont.fnt", "Loading..."));
+    Label* label = addChild(Label::create(font::kGreen, "Loading..."));
     label->setScale(layout::factors());
     label->setPosition(layout::at({-220, -90}));
     label->runAction(act::repeatForever(act::sequence({act::fadeOut(0.3f), act::fadeIn(0.2f)})));

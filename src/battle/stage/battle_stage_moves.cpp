@@ -140,7 +140,7 @@ void BattleStage::growSmallShot() {
     if (!ball->isVisible()) return;
     ball->setScale(ball->scale() + units(0.04f));
     shot->setScale(shot->scale() + units(0.02f));
-    if (shot->scaleX() >= units(kFullShotSize).x) fireSmallShot(Side::Hero, designScale(*shot).y / kDesignUnit, kFullShotBonus);
+    if (shot->scaleX() >= units(kFullShotSize).x) fireSmallShot(Side::Hero, designScale(*shot).y / layout::kBattleZoom, kFullShotBonus);
 }
 
 void BattleStage::releaseSmallShot() {
@@ -158,7 +158,7 @@ void BattleStage::fireSmallShot(Side side, float size, float bonus) {
     if (shooter->actionState != ActionState::KameNhoCharge) return;
     HeroDamage& damage = shooter->damage;
     if (std::exchange(hasFiredShot_[side], true)) damage.kameNhoAttackDamage = repeatedShotDamage(damage);
-    damage.kameNhoAttackDamage *= size * kDesignUnit * bonus;
+    damage.kameNhoAttackDamage *= size * layout::kBattleZoom * bonus;
     shooter->skillKameNho->setVisible(true);
     shooter->skillKameNho->attackKame->setScale(units(size));
     shooter->kameAttackNho();

@@ -3,6 +3,7 @@
 #include "battle/hud/battle_units.h"
 #include "battle/stage/stage_art.h"
 #include "battle/stage/stage_rules.h"
+#include "common/fonts.h"
 
 namespace qv {
 namespace {
@@ -30,7 +31,7 @@ SpecialArt::SpecialArt(Node& stage, BySide<Layer*> fighterLayers, Vec2 bannerSca
         Node& layer = *fighterLayers[side];
         sides_[side] = {addHidden(layer, Sprite::create(), 1, units(1)),
                         addHidden(layer, Sprite::create("TitleKame.png"), 10, units(1.1f, 0)),
-                        addHidden(layer, Label::create(kBattleFont, ""), 11, units(0.35f))};
+                        addHidden(layer, Label::create(font::kHit, ""), 11, units(0.35f))};
     }
 }
 

@@ -5,8 +5,6 @@
 
 namespace qv {
 
-inline constexpr const char* kBattleFont = "fonts/HitText.fnt";
-
 template <class T>
 T* addHidden(Node& parent, T* node, int z, Vec2 scale, Vec2 position = {}) {
     node->setVisible(false);

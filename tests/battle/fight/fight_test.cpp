@@ -1,0 +1,356 @@
+// Situations that the enemy's dice would rarely bring about. Its decisions are paused unless a test says otherwise.
+#include "battle/fight/game_layer.h"
+#include "support/battle_test.h"
+
+namespace qv {
+namespace {
+
+using enum ActionState;
+
+class FightTest : public BattleTest<GameLayer> {
+protected:
+    explicit FightTest(Size frameSize = {1334, 768}) : BattleTest(frameSize) {
+        sql("UPDATE DataSkill SET Unlock = 'No'");
+        saved::lastHero.set("Goku");
+        saved::lastLegend.set("KidBuu");
+        saved::lastSaga.set("KidBuu");
+        saved::lastMap.set(46);
+    }
+
+    // The fighters stand 300 units apart, with full energy.
+    void begin(GameMode mode = GameMode::Story) {
+        saved::gameMode.set(mode);
+        openBattle();
+        battle->aiPaused = true;
+        until([&] { return battle->battleState() == BattleState::Fighting; });
+        for (Side side : kSides)
+            battle->setMpPercentage(side, 100);
+        step();
+    }
+
+    void standAt(float distance) {
+        hero()->motion.desiredPosition = boss()->position() - units(distance, 0);
+        step();
+    }
+
+    void useSkill(int number) {
+        press(hud()->skillMenuBt);
+        press(hud()->skillBt[number - 1]);
+    }
+
+    static void fell(Hero* fighter) {
+        fighter->knockoutWithDamage(fighter->health.hitPoints, {0.5f, 0});
+        fighter->setHpProgress();
+    }
+
+    static float lostBy(const Hero* fighter) { return fighter->health.maxHitPoints - fighter->health.hitPoints; }
+    double untilUnlocked() {
+        return until([&] { return !battle->areControlsLocked(); });
+    }
+    double untilRouter() {
+        return until([&] { return !battle; }, 110);
+    }
+
+    void expectCalm() {
+        until([&] { return !battle->areControlsLocked() && hero()->actionState == Idle && boss()->actionState == Idle; });
+        EXPECT_FALSE(battle->isDark() || battle->areControlsLocked());
+        for (const Hero* fighter : {hero(), boss()}) {
+            EXPECT_TRUE(fighter->isVisible() && fighter->opacity() == 255 && fighter->runningActionCount() > 0);
+            EXPECT_EQ(fighter->scale(), units(kFighterScale * fighter->facing(), kFighterScale));
+            EXPECT_EQ(fighter->y(), units(kGroundLane).y);
+        }
+    }
+
+    // Returns the winner.
+    Side struggle(int stepsBetweenTaps) {
+        until([] { return shows("EffectDoKame.png"); });
+        for (int frame = 1; shows("EffectDoKame.png"); ++frame) {
+            if (frame % stepsBetweenTaps == 0) {
+                director().fingerDown(0, unitsFromCentre(200, -120));
+                director().fingerUp(0, {});
+            }
+            step();
+        }
+        expectCalm();
+        EXPECT_NE(lostBy(hero()) > 0, lostBy(boss()) > 0);
+        return lostBy(boss()) > 0 ? Side::Hero : Side::Enemy;
+    }
+
+    const Vec2 pauseButton = unitsFromBottomCentre(0, 260);
+};
+
+TEST_F(FightTest, AWinIsWorthStarsByTheHealthLeft) {
+    for (const auto& [percent, stars] : {std::pair{70.0f, 3}, {69.9f, 2}, {30.0f, 2}, {0.5f, 1}, {0.0f, 1}}) {
+        begin();
+        hero()->health.hpPercent = percent;
+        fell(boss());
+        EXPECT_NEAR(until([] { return shows("Victory.png"); }), 0.4, 0.1);
+        EXPECT_NEAR(untilRouter(), 6, 0.1);
+        EXPECT_TRUE(saved::winGame.get());
+        EXPECT_EQ(saved::winStar.get(), stars) << percent;
+        EXPECT_EQ(audio::currentMusic(), "BgSound.mp3");
+    }
+}
+
+TEST_F(FightTest, FallingAndRunningOutOfTimeBothLose) {
+    for (const bool falls : {true, false}) {
+        saved::winGame.set(true);
+        saved::winStar.set(3);
+        begin();
+        if (falls) fell(hero());
+        EXPECT_NEAR(until([&] { return shows(falls ? "Defeat.png" : "TimeOutText.png"); }, 110), falls ? 0.4 : 98.5, 1.5);
+        untilRouter();
+        EXPECT_FALSE(saved::winGame.get());
+        EXPECT_EQ(saved::winStar.get(), 0);
+    }
+}
+
+TEST_F(FightTest, ALegendRisesTwiceAndDoublesItsStrength) {
+    begin(GameMode::Legend);
+    for (const float power : {6500.0f, 13000.0f}) {
+        fell(boss());
+        until([&] { return battle->battleState() == BattleState::Rage; });
+        EXPECT_NEAR(until([&] { return battle->battleState() == BattleState::Fighting; }), 7.5, 0.1);
+        expectCalm();
+        EXPECT_FLOAT_EQ(boss()->stats.power, power);
+        EXPECT_EQ(lostBy(boss()), 0);
+        EXPECT_EQ(boss()->health.mpPercent, 0);
+    }
+    fell(boss());
+    untilRouter();
+    EXPECT_EQ(saved::winStar.get(), 3);
+}
+
+TEST_F(FightTest, ASkillThatEndsTheRoundDoesNotBringTheControlsBack) {
+    begin();
+    boss()->health.hitPoints = 1;
+    useSkill(1);
+    until([] { return shows("Victory.png"); });
+    advance(3);
+    EXPECT_FALSE(isOffered(hud()->fightBt) || shows("btnpause.png"));
+}
+
+TEST_F(FightTest, EachSkillOfEitherSideCostsHitsAndTidiesUp) {
+    const std::array enemySkills{&GameLayer::bossSkillKame1, &GameLayer::bossSkillKame2, &GameLayer::bossSkillKameSpecial};
+    const std::array energyLeft{200 / 3.0, 50.0, 100 / 3.0};
+    for (Side side : kSides) {
+        for (int skill = 1; skill <= 3; ++skill) {
+            SCOPED_TRACE(testing::Message() << "skill " << skill << " of side " << static_cast<int>(side));
+            begin();
+            battle->setMpPercentage(opponentOf(side), 0);
+            const Hero* caster = battle->fighter(side);
+            const Hero* target = battle->fighter(opponentOf(side));
+            side == Side::Hero ? useSkill(skill) : (battle.get()->*enemySkills[skill - 1])();
+            advance(1);
+            EXPECT_TRUE(battle->isDark() && battle->areControlsLocked());
+            expectCalm();
+            const float attack = caster->stats.power * caster->stats.skills[skill - 1].damagePercent / 100;
+            EXPECT_NEAR(lostBy(target), waveDamage(WaveKind::Beam, attack, caster->stats, target->stats), 0.01);
+            EXPECT_NEAR(caster->health.mpPercent, energyLeft[skill - 1], 0.01);
+        }
+    }
+}
+
+TEST_F(FightTest, AGuardTakesAFifthOfABeamAndLeavesThePadFree) {
+    begin();
+    battle->setMpPercentage(Side::Hero, 99);
+    battle->bossSkillKame1();
+    down(hud()->defendBt);
+    untilUnlocked();
+    up();
+    const float damage = waveDamage(WaveKind::Beam, boss()->damage.kame1AttackDamage, boss()->stats, hero()->stats);
+    EXPECT_NEAR(lostBy(hero()), damage / 5, 0.01);
+
+    battle->setMpPercentage(Side::Hero, 99);
+    downOnPad({-1, 0});
+    up();
+    down(hud()->defendBt);
+    battle->bossSkillKameNho();
+    EXPECT_LT(until([&] { return hero()->actionState == Hurt; }), 2);
+    up();
+    EXPECT_FALSE(hud()->dPad->isSpecial);
+}
+
+TEST_F(FightTest, TheStruggleGoesToWhoeverPushesHarder) {
+    for (const float distance : {300.0f, -300.0f}) {
+        for (Side actor : kSides) {
+            for (const auto& [stepsBetweenTaps, winner] : {std::pair{3, Side::Hero}, {6, Side::Enemy}}) {
+                begin();
+                standAt(distance);
+                actor == Side::Hero ? useSkill(3) : battle->bossSkillKameSpecial();
+                if (actor == Side::Enemy) press(hud()->counterBt);
+                EXPECT_EQ(struggle(stepsBetweenTaps), winner) << distance << " " << static_cast<int>(actor);
+                EXPECT_NEAR(hero()->health.mpPercent, 33.33, 0.01);
+                EXPECT_NEAR(boss()->health.mpPercent, 33.33, 0.01);
+                EXPECT_NEAR(boss()->x() - hero()->x(), units(distance).x, 1);
+            }
+        }
+    }
+}
+
+TEST_F(FightTest, ASkillStartedAsTheControlsReturnStillFires) {
+    begin();
+    battle->setMpPercentage(Side::Enemy, 0);
+    useSkill(3);
+    untilUnlocked();
+    useSkill(1);
+    EXPECT_LT(until([&] { return hero()->actionState == Kame1Attack; }), 2);
+    expectCalm();
+}
+
+TEST_F(FightTest, TheTimersOfAMissedComboLeaveALaterSpecialAlone) {
+    begin();
+    standAt(50);
+    press(hud()->fightBt);
+    standAt(300);
+    press(hud()->comboBt);
+    until([&] { return hero()->actionState == Idle; });
+    ASSERT_TRUE(battle->areControlsLocked());
+    battle->bossSkillKameSpecial();
+    advance(3);
+    EXPECT_TRUE(battle->isDark() && battle->areControlsLocked());
+    expectCalm();
+
+    battle->setMpPercentage(Side::Hero, 100);
+    press(hud()->skillMenuBt);
+    tap(director().visibleCentre());
+    EXPECT_TRUE(isOffered(hud()->kameNhoBt) && !isOffered(hud()->comboBt));
+}
+
+TEST_F(FightTest, AChainOffersTheComboOfItsLength) {
+    for (int blows = 1; blows <= 4; ++blows) {
+        begin();
+        standAt(50);
+        for (int blow = 0; blow < blows; ++blow) {
+            press(hud()->fightBt);
+            advance(0.3);
+        }
+        EXPECT_EQ(hero()->chain.chainCombo, blows);
+        press(hud()->comboBt);
+        EXPECT_LT(until([&] { return boss()->actionState == KnockedOut; }), 3) << blows;
+        expectCalm();
+        EXPECT_TRUE(isOffered(hud()->kameNhoBt));
+    }
+}
+
+TEST_F(FightTest, TheSecondBlockedBlowDrawsACounterAttack) {
+    begin();
+    standAt(50);
+    for (const bool counters : {false, true}) {
+        boss()->defendAttack();
+        press(hud()->fightBt);
+        advance(1);
+        EXPECT_EQ(lostBy(hero()) > 0, counters);
+    }
+    EXPECT_EQ(lostBy(boss()), 0);
+    EXPECT_LT(boss()->health.mpPercent, 100);
+}
+
+TEST_F(FightTest, ATransformationKeepsTheShareOfHealthAndThePlace) {
+    begin();
+    standAt(-100);
+    hero()->health.hitPoints *= 0.4f;
+    hero()->setHpProgress();
+    const Vec2 place = hero()->position();
+    press(hud()->luyenKiBt);
+    EXPECT_TRUE(isOffered(hud()->transBt[0]) && isOffered(hud()->transBt[4]));
+    press(hud()->transBt[4]);
+    EXPECT_NEAR(untilUnlocked(), 2.5, 0.05);
+    expectCalm();
+    EXPECT_EQ(hero()->profile(), "GokuOzt5");
+    EXPECT_FLOAT_EQ(hero()->stats.power, 1050 * hero()->stats.trans[4].statPercent / 100);
+    EXPECT_FLOAT_EQ(hero()->health.hpPercent, 40);
+    EXPECT_EQ(hud()->mpPercentage(Side::Hero), 0);
+    EXPECT_EQ(hero()->position(), place);
+    EXPECT_LT(hero()->directionX, 0);
+    EXPECT_TRUE(boss()->targetActor == hero() && shows("GokuOzt5Avatar.png"));
+}
+
+TEST_F(FightTest, AFingerLiftedFromALockedButtonOpensNothing) {
+    for (const auto button : {&HudLayer::skillMenuBt, &HudLayer::luyenKiBt}) {
+        begin();
+        down(hud()->*button);
+        battle->bossSkillKame1();
+        up();
+        EXPECT_FALSE(hud()->isSkillMenuOpen() || isOffered(hud()->transBt[0]));
+    }
+}
+
+TEST_F(FightTest, AChargeReleasedDuringARevivalEnds) {
+    begin(GameMode::Legend);
+    battle->setMpPercentage(Side::Hero, 0);
+    down(hud()->luyenKiBt);
+    fell(boss());
+    until([&] { return battle->battleState() == BattleState::Rage; });
+    up();
+    EXPECT_EQ(hero()->actionState, Idle);
+}
+
+TEST_F(FightTest, AFallenEnemyNeitherGuardsNorDodges) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        begin();
+        useSkill(1);
+        until([&] { return !battle->isPaused(); });
+        advance(0.25);
+        battle->aiPaused = false;
+        boss()->knockoutWithDamage(0, {0.1f, 0});
+        EXPECT_GT(until([&] { return !isDown(boss()->actionState); }), 1.2);
+    }
+}
+
+TEST_F(FightTest, AfterTheHomeButtonNothingHoldsTheDeparture) {
+    begin();
+    tap(pauseButton);
+    tap(unitsFromCentre(80, -50));
+    tap(unitsFromCentre(0, -50));
+    tap(pauseButton);
+    EXPECT_FALSE(director().isPaused());
+    advance(1.1);
+    EXPECT_NE(audio::currentMusic(), sounds.front());
+    EXPECT_FALSE(saved::winGame.get());
+}
+
+TEST_F(FightTest, TheBackKeyEndsTheGameEvenInASpecial) {
+    begin();
+    useSkill(1);
+    director().keyReleased(Key::Back);
+    step();
+    EXPECT_TRUE(director().hasEnded());
+}
+
+class LargeScreenFightTest : public FightTest {
+protected:
+    LargeScreenFightTest() : FightTest({1920, 1080}) {}
+};
+
+TEST_F(LargeScreenFightTest, ASmallShotGoesByItsChargeAloneNotByMissesOrTheScreen) {
+    begin();
+    const auto shoot = [&](int heldSteps) {
+        boss()->health.hitPoints = boss()->health.maxHitPoints;
+        director().fingerDown(0, hud()->kameNhoBt->position());
+        step(heldSteps);
+        up();
+        advance(2.5);
+        return lostBy(boss());
+    };
+    const auto expected = [&](float factor) {
+        const float attack = hero()->damage.kame1AttackDamage / 4 * factor;
+        return waveDamage(WaveKind::SmallShot, attack, hero()->stats, boss()->stats) + 1;
+    };
+    standAt(700);
+    EXPECT_EQ(shoot(30) + shoot(30), 0);
+    standAt(300);
+    EXPECT_NEAR(shoot(0), expected(0.75f), 0.01);
+    EXPECT_NEAR(shoot(30), expected(0.925f * 1.3f), 0.01);
+}
+
+TEST_F(LargeScreenFightTest, TheThirdSkillsVictimStandsOnTheScreen) {
+    begin();
+    battle->setMpPercentage(Side::Enemy, 0);
+    useSkill(3);
+    until([&] { return boss()->isVisible(); });
+    EXPECT_NEAR(boss()->screenBox().middle().x, unitsFromCentre(186, 0).x, 2);
+}
+
+}  // namespace
+}  // namespace qv
