@@ -59,7 +59,7 @@ void GameLayer::releaseKiCharge(bool live) {
 
 void GameLayer::pressCombo() {
     const int number = hero()->chain.chainCombo;
-    if (number < 1 || number > 4 || boss()->actionState == ActionState::Defend || isDown(hero()->actionState)) return;
+    if (number < 1 || number > 4 || boss()->actionState == ActionState::Defend || !canStartCombo(hero())) return;
     startSpecialCombo(Side::Hero, number);
 }
 

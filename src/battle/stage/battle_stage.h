@@ -112,6 +112,8 @@ protected:
 
     // Moves (battle_stage_moves.cpp).
     static bool isFree(const Hero* fighter);
+    // Not while down, nor on the way to another lane, where the combo would leave it.
+    static bool canStartCombo(const Hero* fighter);
     // Whether the fighters are far enough apart for a wave.
     bool hasRoomToShoot() const;
     bool canSteer() const;

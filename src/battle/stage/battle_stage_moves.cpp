@@ -40,6 +40,10 @@ bool BattleStage::isFree(const Hero* fighter) {
     return fighter->actionState == ActionState::Idle || fighter->actionState == ActionState::Walk;
 }
 
+bool BattleStage::canStartCombo(const Hero* fighter) {
+    return !isDown(fighter->actionState) && fighter->actionState != ActionState::Fly;
+}
+
 bool BattleStage::hasRoomToShoot() const {
     return khoangcach2diem(hero()->position(), boss()->position()) >= units(20).x;
 }

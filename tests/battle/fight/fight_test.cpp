@@ -193,6 +193,7 @@ TEST_F(FightTest, ASkillStartedAsTheControlsReturnStillFires) {
     battle->setMpPercentage(Side::Enemy, 0);
     useSkill(3);
     untilUnlocked();
+    advance(0.3);
     useSkill(1);
     EXPECT_LT(until([&] { return hero()->actionState == Kame1Attack; }), 2);
     expectCalm();
@@ -324,6 +325,7 @@ protected:
 };
 
 TEST_F(LargeScreenFightTest, ASmallShotGoesByItsChargeAloneNotByMissesOrTheScreen) {
+    saved::lastMap.set(1);
     begin();
     const auto shoot = [&](int heldSteps) {
         boss()->health.hitPoints = boss()->health.maxHitPoints;

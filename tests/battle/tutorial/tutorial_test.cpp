@@ -33,9 +33,10 @@ protected:
     }
 
     void followUpTo(Lesson lesson) {
-        for (int tries = 0; tries < 100 && battle->lesson() != lesson; ++tries) {
-            follow(30, 30);
+        for (int tries = 0; tries < 100; ++tries) {
             until([&] { return battle->lesson() != Lesson::None; });
+            if (battle->lesson() == lesson) break;
+            follow(30, 30);
         }
         ASSERT_EQ(battle->lesson(), lesson);
     }
