@@ -2,6 +2,7 @@
 
 #include "battle/fight/game_layer.h"
 #include "battle/tutorial/tut_layer.h"
+#include "engine/director.h"
 
 namespace qv {
 
@@ -11,6 +12,11 @@ GameScene::GameScene() {
     else
         battle_ = addChild(GameLayer::create(), 1);
     battle_->setHud(addChild(HudLayer::create(), 2));
+}
+
+BattleStage* runningBattle() {
+    const auto* scene = dynamic_cast<const GameScene*>(director().runningScene());
+    return scene ? scene->battle() : nullptr;
 }
 
 }  // namespace qv

@@ -18,4 +18,7 @@ private:
     BattleStage* battle_;
 };
 
+// That of the running scene, or null.
+BattleStage* runningBattle();
+
 }  // namespace qv
