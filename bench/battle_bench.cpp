@@ -1,5 +1,5 @@
-// Whole fights at the highest difficulty, against an enemy that never runs out of energy. The aims: a step takes at most
-// 100 µs at the 99th percentile, and no frame needs more than 40 draw calls.
+// Whole fights at the highest difficulty, against an enemy that never runs out of energy. The aims: a step takes at
+// most 100 µs at the 99th percentile, and no frame needs more than 40 draw calls.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -54,8 +54,9 @@ protected:
         bool found = false;
         director().runningScene()->forEachInDrawingOrder([&](Node& node) {
             const auto* sprite = dynamic_cast<Sprite*>(&node);
-            found |= sprite && sprite->pictureName() == picture && sprite->isVisibleInTree() &&
-                     sprite->screenBox().overlaps({0, 0, director().visibleSize().width, director().visibleSize().height});
+            found |=
+                sprite && sprite->pictureName() == picture && sprite->isVisibleInTree() &&
+                sprite->screenBox().overlaps({0, 0, director().visibleSize().width, director().visibleSize().height});
         });
         return found;
     }

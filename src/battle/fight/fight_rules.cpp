@@ -14,9 +14,10 @@ struct Saga {
     std::string_view name;
     FightPlan plan;
 };
-constexpr Saga kSagas[] = {{"Frieza", {1, "nen1.png"}},  {"Cell", {2, "nen4.png"}},    {"MajinBuu", {3, "nen5.png"}},
-                           {"KidBuu", {4, "nen3.png"}},  {"Broly", {5, "nen6.png"}},   {"FusionReborn", {5, "nen2.png"}},
-                           {"Thalmyr", {6, "nen1.png"}}, {"SuperGod", {6, "nen6.png"}}};
+constexpr Saga kSagas[] = {{"Frieza", {1, "nen1.png"}},   {"Cell", {2, "nen4.png"}},
+                           {"MajinBuu", {3, "nen5.png"}}, {"KidBuu", {4, "nen3.png"}},
+                           {"Broly", {5, "nen6.png"}},    {"FusionReborn", {5, "nen2.png"}},
+                           {"Thalmyr", {6, "nen1.png"}},  {"SuperGod", {6, "nen6.png"}}};
 
 // These maps are harder than their saga.
 struct HardMaps {

@@ -5,9 +5,9 @@
 
 #include "battle/hud/battle_units.h"
 #include "battle/stage/stage_art.h"
+#include "common/fonts.h"
 #include "common/routes.h"
 #include "common/sound.h"
-#include "common/fonts.h"
 #include "data/admob_helper.h"
 
 namespace qv {
@@ -34,7 +34,8 @@ GameLayer::GameLayer(GameMode mode, const FightPlan& plan)
       temperament_(temperamentOf(plan.difficultyLevel)),
       round_{.rageLives = plan.rageLives},
       pauseMenu_(*this),
-      roundTimeLabel_(addHidden(*this, Label::create(font::kHit, "100"), 10, units(0.6f), unitsFromBottomCentre(0, 212))),
+      roundTimeLabel_(
+          addHidden(*this, Label::create(font::kHit, "100"), 10, units(0.6f), unitsFromBottomCentre(0, 212))),
       specialBeam_(*stageLayer_),
       struggle_(*this, *stageLayer_, specialBeam_) {}
 

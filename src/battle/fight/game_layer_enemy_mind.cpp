@@ -133,9 +133,7 @@ void GameLayer::holdDecision(float shortest, float longest) {
 void GameLayer::checkDecision(AIDecision decision) {
     mind_.decision = decision;
     switch (decision) {
-        case AIDecision::Attack:
-            bossAttack();
-            return holdDecision(1.0f, 1.5f);
+        case AIDecision::Attack: bossAttack(); return holdDecision(1.0f, 1.5f);
         case AIDecision::KameNho: return shootIfLevel();
         case AIDecision::Approach: return approach();
         case AIDecision::Reposition: return reposition();

@@ -63,7 +63,8 @@ void SpecialBeam::setKamePosSpecial(Vec2 start, int direction, int style) {
 }
 
 void SpecialBeam::addAnswer(int style) {
-    const Vec2 start = thanKame_[kContestedSegments - 1]->position() + units(50 * layout::kBattleZoom * direction(), 10);
+    const Vec2 start =
+        thanKame_[kContestedSegments - 1]->position() + units(50 * layout::kBattleZoom * direction(), 10);
     attKameEn_.launch(start, -direction(), style);
 }
 

@@ -22,7 +22,8 @@ constexpr float kStrongestTap = 6.2f;
 constexpr float kTapRadius = 80;
 
 Sprite* addTapButton(Node& screen, float x) {
-    Sprite* button = addHidden(screen, Sprite::createWithFrame("nhayKame1.png"), 10, units(0.8f), unitsFromCentre(x, -120));
+    Sprite* button =
+        addHidden(screen, Sprite::createWithFrame("nhayKame1.png"), 10, units(0.8f), unitsFromCentre(x, -120));
     button->runAction(act::repeatForever(numberedFrames("nhayKame", 2)));
     return button;
 }
@@ -83,7 +84,8 @@ void Struggle::push(float distance) {
 }
 
 void Struggle::setShown(bool shown) {
-    for (Node* part : std::initializer_list<Node*>{vsBar_, vsBarFrame_, vsCountLabel_, vsTaps_[0], vsTaps_[1], effectDoKame_})
+    for (Node* part :
+         std::initializer_list<Node*>{vsBar_, vsBarFrame_, vsCountLabel_, vsTaps_[0], vsTaps_[1], effectDoKame_})
         part->setVisible(shown);
 }
 

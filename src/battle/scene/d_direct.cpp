@@ -1,8 +1,8 @@
 #include "battle/scene/d_direct.h"
 
+#include "common/fonts.h"
 #include "common/layout.h"
 #include "common/sound.h"
-#include "common/fonts.h"
 #include "data/saved.h"
 #include "engine/actions.h"
 #include "engine/label.h"

@@ -112,7 +112,8 @@ void BattleStage::empower(Side side, float factor) {
 
 void BattleStage::sendManaFigures(Side side) {
     const HeroStats& stats = fighter(side)->stats;
-    hud_->setManaPoint(side, {stats.ki, {stats.skills[0].manaCost, stats.skills[1].manaCost, stats.skills[2].manaCost}});
+    hud_->setManaPoint(side,
+                       {stats.ki, {stats.skills[0].manaCost, stats.skills[1].manaCost, stats.skills[2].manaCost}});
 }
 
 void BattleStage::initloading(float seconds) {

@@ -61,8 +61,8 @@ protected:
         bool musicOff;
         float enemyStart;  // Right of the player's.
         Vec2 titleBannerScale;
-        float hitStopDelay;    // Into the first special combo.
-        float heldKiDivisor;   // A frame of charging gains bootKi over this, times ki.
+        float hitStopDelay;   // Into the first special combo.
+        float heldKiDivisor;  // A frame of charging gains bootKi over this, times ki.
     };
 
     // Touches and the back key reach onTouchBegan() and onKeyReleased() also while the stage is paused.

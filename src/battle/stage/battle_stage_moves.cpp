@@ -144,7 +144,8 @@ void BattleStage::growSmallShot() {
     if (!ball->isVisible()) return;
     ball->setScale(ball->scale() + units(0.04f));
     shot->setScale(shot->scale() + units(0.02f));
-    if (shot->scaleX() >= units(kFullShotSize).x) fireSmallShot(Side::Hero, designScale(*shot).y / layout::kBattleZoom, kFullShotBonus);
+    if (shot->scaleX() >= units(kFullShotSize).x)
+        fireSmallShot(Side::Hero, designScale(*shot).y / layout::kBattleZoom, kFullShotBonus);
 }
 
 void BattleStage::releaseSmallShot() {

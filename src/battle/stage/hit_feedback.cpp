@@ -66,7 +66,8 @@ void HitFeedback::trungDonKame(WaveKind kind, float damage, Vec2 point) {
             if (Kame1Effect* impact = takeToFront(kame1Effects_)) impact->showEffectKameNhoAtPosition(place);
             break;
     }
-    if (DamageNumber* number = getDamageNumber()) number->showWithValue(damage < 0 ? 1 : static_cast<int>(damage), point);
+    if (DamageNumber* number = getDamageNumber())
+        number->showWithValue(damage < 0 ? 1 : static_cast<int>(damage), point);
 }
 
 void HitFeedback::showEffDefKame(const Node& guard) {

@@ -5,8 +5,8 @@
 
 #include "battle/hud/battle_units.h"
 #include "battle/stage/stage_art.h"
-#include "common/routes.h"
 #include "common/fonts.h"
+#include "common/routes.h"
 #include "data/admob_helper.h"
 
 namespace qv {
@@ -20,7 +20,8 @@ TutLayer::TutLayer()
                    .hitStopDelay = 0.2f,
                    .heldKiDivisor = 50}),
       tutorialLabel_(addHidden(*this, Label::create(font::kGold, ""), 200, units(0.35f), unitsFromCentre(0, 0))),
-      tutorialLabelBack_(addHidden(*this, Sprite::create("BgTitleTutorial.png"), 100, units(0.5f), unitsFromCentre(0, 0))),
+      tutorialLabelBack_(
+          addHidden(*this, Sprite::create("BgTitleTutorial.png"), 100, units(0.5f), unitsFromCentre(0, 0))),
       homeButton_(addHidden(*this, Sprite::create("btnhome.png"), 5, units(0.5f), unitsFromBottomCentre(0, 260))),
       skipButton_(addHidden(*this, Sprite::create("SkipBt.png"), 10, units(0.6f), unitsFromBottomCentre(212, 200))) {
     tutorialLabelBack_->setOpacity(150);

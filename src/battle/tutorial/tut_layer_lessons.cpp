@@ -100,7 +100,9 @@ void TutLayer::bossStartGame(float distance) {
 void TutLayer::actionButtonWasPressed(ActionButton* button) {
     using enum Lesson;
     if (!button->isVisible()) return;
-    const auto asks = [&](HudButtonTag tag, auto... lessons) { return button->tagBT == tag && ((lesson_ == lessons) || ...); };
+    const auto asks = [&](HudButtonTag tag, auto... lessons) {
+        return button->tagBT == tag && ((lesson_ == lessons) || ...);
+    };
 
     if (asks(HudButtonTag::Fight, FirstBlow, FightAgain, SecondBlow) && fightReady_) {
         pressFight();

@@ -23,13 +23,17 @@ auto oddsOf(Draw draw) {
 }
 
 TEST(FightPlan, FollowsSagaMapStarsAndLegend) {
-    const std::pair<FightPlan, FightPlan> cases[] = {
-        {storyFight("Frieza", 14), {2, "nen1.png"}},   {storyFight("Frieza", 15), {1, "nen1.png"}},
-        {storyFight("Broly", 74), {6, "nen6.png"}},    {storyFight("Thalmyr", 98), {6, "nen1.png"}},
-        {storyFight("Thalmyr", 99), {7, "nen1.png"}},  {storyFight("Nowhere", 20), {1, "nen1.png"}},
-        {arenaFight(-1), {1, "nen1.png"}},             {arenaFight(2), {4, "nen2.png"}},
-        {arenaFight(9), {6, "nen5.png"}},              {legendFight("GokuOzt3"), {6, "nen2.png", 2}},
-        {legendFight("Nobody"), {6, "nen6.png", 2}}};
+    const std::pair<FightPlan, FightPlan> cases[] = {{storyFight("Frieza", 14), {2, "nen1.png"}},
+                                                     {storyFight("Frieza", 15), {1, "nen1.png"}},
+                                                     {storyFight("Broly", 74), {6, "nen6.png"}},
+                                                     {storyFight("Thalmyr", 98), {6, "nen1.png"}},
+                                                     {storyFight("Thalmyr", 99), {7, "nen1.png"}},
+                                                     {storyFight("Nowhere", 20), {1, "nen1.png"}},
+                                                     {arenaFight(-1), {1, "nen1.png"}},
+                                                     {arenaFight(2), {4, "nen2.png"}},
+                                                     {arenaFight(9), {6, "nen5.png"}},
+                                                     {legendFight("GokuOzt3"), {6, "nen2.png", 2}},
+                                                     {legendFight("Nobody"), {6, "nen6.png", 2}}};
     for (const auto& [plan, expected] : cases)
         EXPECT_EQ(plan, expected) << plan.difficultyLevel << " " << plan.background;
 }

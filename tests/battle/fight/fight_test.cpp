@@ -52,7 +52,8 @@ protected:
     }
 
     void expectCalm() {
-        until([&] { return !battle->areControlsLocked() && hero()->actionState == Idle && boss()->actionState == Idle; });
+        until(
+            [&] { return !battle->areControlsLocked() && hero()->actionState == Idle && boss()->actionState == Idle; });
         EXPECT_FALSE(battle->isDark() || battle->areControlsLocked());
         for (const Hero* fighter : {hero(), boss()}) {
             EXPECT_TRUE(fighter->isVisible() && fighter->opacity() == 255 && fighter->runningActionCount() > 0);
@@ -98,7 +99,8 @@ TEST_F(FightTest, FallingAndRunningOutOfTimeBothLose) {
         saved::winStar.set(3);
         begin();
         if (falls) fell(hero());
-        EXPECT_NEAR(until([&] { return shows(falls ? "Defeat.png" : "TimeOutText.png"); }, 110), falls ? 0.4 : 98.5, 1.5);
+        EXPECT_NEAR(until([&] { return shows(falls ? "Defeat.png" : "TimeOutText.png"); }, 110), falls ? 0.4 : 98.5,
+                    1.5);
         untilRouter();
         EXPECT_FALSE(saved::winGame.get());
         EXPECT_EQ(saved::winStar.get(), 0);
@@ -131,7 +133,8 @@ TEST_F(FightTest, ASkillThatEndsTheRoundDoesNotBringTheControlsBack) {
 }
 
 TEST_F(FightTest, EachSkillOfEitherSideCostsHitsAndTidiesUp) {
-    const std::array enemySkills{&GameLayer::bossSkillKame1, &GameLayer::bossSkillKame2, &GameLayer::bossSkillKameSpecial};
+    const std::array enemySkills{&GameLayer::bossSkillKame1, &GameLayer::bossSkillKame2,
+                                 &GameLayer::bossSkillKameSpecial};
     const std::array energyLeft{200 / 3.0, 50.0, 100 / 3.0};
     for (Side side : kSides) {
         for (int skill = 1; skill <= 3; ++skill) {

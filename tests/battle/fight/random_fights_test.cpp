@@ -90,7 +90,8 @@ protected:
     void checkFighter(Side side) {
         const Hero* fighter = battle->fighter(side);
         const ActionState state = fighter->actionState;
-        SCOPED_TRACE(testing::Message() << "side " << static_cast<int>(side) << " in state " << static_cast<int>(state));
+        SCOPED_TRACE(testing::Message() << "side " << static_cast<int>(side) << " in state "
+                                        << static_cast<int>(state));
         ASSERT_TRUE(fighter->isVisible());
         ASSERT_EQ(fighter->health.mpPercent, hud()->mpPercentage(side));
         const bool endless = state == ActionState::Idle || state == ActionState::Walk || state == ActionState::Run;
@@ -102,7 +103,8 @@ protected:
         ASSERT_EQ(fighter->scale(), units(kFighterScale * fighter->facing(), kFighterScale));
         ASSERT_GT(fighter->runningActionCount(), 0) << "a still picture";
         ASSERT_EQ(fighter->motion.jumpHeight, 0);
-        ASSERT_TRUE(fighter->checkVitri(units(kGroundLane).y) || fighter->checkVitri(units(kUpperLane).y)) << fighter->y();
+        ASSERT_TRUE(fighter->checkVitri(units(kGroundLane).y) || fighter->checkVitri(units(kUpperLane).y))
+            << fighter->y();
     }
 
 private:

@@ -11,7 +11,7 @@ using StageTest = EngineTest;
 
 TEST_F(StageTest, ABlowReachesSeventyUnitsAheadAndFiveBehind) {
     const std::tuple<int, Vec2, bool> cases[] = {
-        {1, {70, 0}, true},   {1, {71, 0}, false},   {1, {-5, 0}, true},  {1, {-6, 0}, false}, {1, {30, 5}, true},
+        {1, {70, 0}, true},  {1, {71, 0}, false},  {1, {-5, 0}, true},    {1, {-6, 0}, false}, {1, {30, 5}, true},
         {1, {30, 6}, false}, {-1, {-70, 0}, true}, {-1, {-71, 0}, false}, {-1, {4, 0}, true},  {-1, {5, 0}, false}};
     for (const auto& [facing, target, hits] : cases)
         EXPECT_EQ(collisionBetweenAttacker({}, facing, units(target.x, target.y)).has_value(), hits)
@@ -66,8 +66,8 @@ TEST_F(OddScreenTest, TheSceneryAlwaysCoversTheScreen) {
         camera.glideTo({frame < 1000 ? 2 * start : 0, 0}, 8);
         const Rect one = layer->children()[0]->screenBox();
         const Rect other = layer->children()[1]->screenBox();
-        ASSERT_TRUE(one.overlaps(other) && std::min(one.left, other.left) <= 0 && std::max(one.right, other.right) >= 1920 &&
-                    one.bottom <= 0 && one.top >= 1080)
+        ASSERT_TRUE(one.overlaps(other) && std::min(one.left, other.left) <= 0 &&
+                    std::max(one.right, other.right) >= 1920 && one.bottom <= 0 && one.top >= 1080)
             << frame;
     }
 }
