@@ -139,7 +139,7 @@ Canvas energyBall(int size, const EnergyStyle& style, int frame) {
     Canvas canvas = burn(size, size, style.hue, [&](Point point) {
         const double out = point.length() / ((42 + frame % 2) * unit);
         const double lick = ripple(frame, polar(1, 40 * out + std::atan2(point.y, point.x) * 180 / kPi), 22);
-        return std::max(out * (1 + 0.7 * rough * lick), point.length() / (size / 2.0) * 3 - 1.55);
+        return std::max(out * (1 + 1.9 * rough * rough * lick), point.length() / (size / 2.0) * 3 - 1.55);
     });
     const Placed placed(canvas, canvas.middle(), unit);
     adornBall(canvas, style, frame);
@@ -151,8 +151,8 @@ Canvas beamRoot(const EnergyStyle& style, int frame) {
     Canvas canvas = burn(220, 150, style.hue, [&](Point point) {
         const Point from = point - kHeart;
         const double spikes = std::pow(std::max(0.0, ripple(frame + 5, from, 30)), 2);
-        const double bulb = from.length() / (39 + 13 * spikes);
-        const double radius = kBeamRadius + 15 * (1 - smoothStep(0, 125, from.x));
+        const double bulb = from.length() / (42 + 9 * spikes);
+        const double radius = kBeamRadius + 8 * (1 - smoothStep(0, 125, from.x));
         const double neck = std::hypot(std::min(from.x, 0.0), point.y) / radius;
         return std::min(bulb, neck * (1 + roughness(style) * noise(frame, point.x / 30, point.y / 4)));
     });
@@ -181,20 +181,25 @@ Canvas beamBody(const EnergyStyle& style, int frame) {
 }
 
 Canvas beamFront(const EnergyStyle& style, int frame) {
-    constexpr Point kHeart{42, 0};
-    Canvas canvas = burn(250, 150, style.hue, [&](Point point) {
+    constexpr Point kHeart{38, 0};
+    Canvas canvas = burn(280, 170, style.hue, [&](Point point) {
+        // A spearhead, from which tongues of flame stream back and outwards over a tail as wide as the body.
         const Point from = point - kHeart;
-        if (from.x > 0) return std::hypot(from.x / 52, from.y / 46);
-        // Tongues of flame stream back from the head, over a tail as wide as the body.
-        const double tongue = noise(frame + 9, from.x / 70, (point.y + 0.12 * from.x * std::copysign(1, point.y)) / 5);
-        const double head = std::hypot(from.x / (88 + 46 * tongue), from.y / 46);
-        return std::min(head, std::abs(point.y) / (kBeamRadius * (0.6 + 0.4 * smoothStep(-125, -70, point.x))));
+        const double side = std::abs(point.y), swept = from.x + 0.012 * side * side;
+        const double tongue = noise(frame + 9, std::copysign(side + 0.2 * from.x + 60, point.y) / 5.5);
+        const double head = swept > 0 ? std::pow(std::pow(swept / 74, 1.5) + std::pow(side / 55, 1.5), 1 / 1.5)
+                                      : std::hypot(swept / (72 + 52 * tongue), side / 55);
+        const double tail = std::hypot(std::max(from.x, 0.0), side) / kBeamRadius;
+        return std::min(head, tail / (0.55 + 0.45 * smoothStep(-140, -80, point.x)));
     });
     {
-        const Placed placed(canvas, canvas.middle() + Point{-30, 0}, 1.25);
+        const Placed placed(canvas, canvas.middle());
+        const Path shock = Path::parse("M8 -68 Q88 -44 122 0 Q88 44 8 68 Q84 38 115 0 Q84 -38 8 -68 Z");
+        canvas.outlined(shock.moved({-4.0 * frame, 0}), kWhite, 1, style.hue.body);
+        canvas.translate({-62, 0});
         adornBeam(canvas, style, frame);
     }
-    feather(canvas, 36, 1);
+    feather(canvas, 44, 1);
     return canvas;
 }
 
@@ -215,7 +220,7 @@ Canvas aura(const Hue& hue, double phase) {
     canvas.blend(Blend::Mask);
     canvas.paint(Paint::linear(
         {0, 0}, {0, 320},
-        {{0, kWhite.alpha(0)}, {0.15, kWhite.alpha(0.8)}, {0.75, kWhite.alpha(0.75)}, {0.95, kWhite.alpha(0.1)}}));
+        {{0, kWhite.alpha(0)}, {0.12, kWhite.alpha(0.95)}, {0.68, kWhite.alpha(0.85)}, {0.9, kWhite.alpha(0)}}));
     canvas.blend(Blend::Over);
     Random random(4);
     for (int i = 0; i < 12; ++i) {

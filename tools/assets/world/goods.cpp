@@ -2,6 +2,8 @@
 #include <fmt/core.h>
 
 #include "core/noise.h"
+#include "fighters/cast.h"
+#include "fighters/figure.h"
 #include "world/plate.h"
 #include "world/world.h"
 
@@ -115,7 +117,7 @@ struct Shard {
 constexpr Shard kShards[] = {
     {kRedField, tone(0xffe2d0, 0xff5a48, 0xb01838), "M8 -38 L24 -4 L14 30 L-12 36 L-24 8 L-12 -8 L-8 0 Z", "M8 -38 L7 6 L-12 36 M7 6 L24 -4 M7 6 L-8 0"},
     {kBlueField, tone(0xeaffff, 0x4ad4ff, 0x1c6cd8), "M0 -39 L22 -10 L18 14 L0 38 L-18 14 L-22 -10 Z", "M0 -39 L-6 -4 L0 38 M-22 -10 L-6 -4 L22 -10"},
-    {kGreenField, tone(0xf0ffd0, 0x86e83c, 0x289c3c), "M-4 -36 L32 22 L10 20 L2 32 L-32 24 Z", "M-4 -36 L-3 8 L-32 24 M-3 8 L32 22"},
+    {kGreenField, tone(0xf0ffd0, 0x86e83c, 0x289c3c), "M-18 -30 L4 -22 L20 -33 L31 4 L10 34 L-22 26 L-30 -6 Z", "M4 -22 L-4 4 L10 34 M-30 -6 L-4 4 L31 4"},
     {kPurpleField, tone(0xfffbd8, 0xffd23c, 0xe0821c), "M14 -38 L8 -10 L28 -8 L-12 38 L-6 8 L-27 5 Z", "M14 -38 L0 -1 L-12 38 M-27 5 L28 -8"},
 };
 // clang-format on
@@ -131,10 +133,23 @@ void drawShard(Canvas& canvas, const Shard& shard) {
     });
 }
 
-void drawPack(Canvas& canvas, const Tone& field, std::string_view words) {
+struct Sitter {
+    const char* id;
+    Point head;
+    double zoom;
+};
+
+// The heroes are listed from the back to the front.
+void drawPack(Canvas& canvas, const Tone& field, std::string_view words, const std::vector<Sitter>& heroes) {
+    Canvas group(canvas.width(), canvas.height());
+    for (const auto& [id, head, zoom] : heroes) {
+        const figure::Look& look = figure::lookOf(id);
+        figure::drawBust(group, look, figure::poseFor(look, "idle_00"), group.middle() + head, zoom);
+    }
     plate(canvas, field, kGoldTone, 14, [&](Canvas& layer) {
-        closedChest(layer, field, kGoldTone, kSteelTone);
-        caption(layer, words, 16, {0, 35}, 80, kGoldTone);
+        layer.drawCentred(group, {}, 100.0 / kItemSize);
+        layer.outlined(Path::rect({-50, 26, 100, 24}), field.shade, 1.2, kGoldTone.base);
+        caption(layer, words, 15, {0, 35}, 76, kGoldTone);
     });
 }
 
@@ -155,10 +170,15 @@ void addGoods(Catalogue& catalogue) {
     add("RandomItem1", [](Canvas& canvas) { drawBox(canvas, kGreenField, kWood, kSteelTone, 6); });
     add("RandomItem2", [](Canvas& canvas) { drawBox(canvas, kPurpleField, kBlueField, kSteelTone, 12); });
     add("RandomItem3", [](Canvas& canvas) { drawBox(canvas, kRedField, kPurpleField, kGoldTone, 18); });
-    add("Pack1", [](Canvas& canvas) { drawPack(canvas, kRedField, "HERO + FORMS"); });
-    add("Pack2", [](Canvas& canvas) { drawPack(canvas, kBlueField, "HERO + FORMS"); });
-    add("Pack3", [](Canvas& canvas) { drawPack(canvas, kPurpleField, "TWO GODS"); });
-    add("Pack4", [](Canvas& canvas) { drawPack(canvas, kGreenField, "14 HEROES"); });
+    add("Pack1", [](Canvas& canvas) { drawPack(canvas, kRedField, "HERO + FORMS", {{"GokuOzt5", {0, -10}, 1.5}}); });
+    add("Pack2", [](Canvas& canvas) { drawPack(canvas, kBlueField, "HERO + FORMS", {{"VegetaOzt5", {0, -10}, 1.5}}); });
+    add("Pack3", [](Canvas& canvas) {
+        drawPack(canvas, kPurpleField, "TWO GODS", {{"VegetaGod", {36, -20}, 1.15}, {"GokuGod", {-34, -8}, 1.25}});
+    });
+    add("Pack4", [](Canvas& canvas) {
+        drawPack(canvas, kGreenField, "14 HEROES",
+                 {{"Broly", {46, -30}, 0.95}, {"Gohan", {-46, -28}, 0.95}, {"Goku", {0, 4}, 1.15}});
+    });
 }
 
 }  // namespace qv::art::world

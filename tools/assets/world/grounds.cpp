@@ -1,4 +1,6 @@
 // What lies on the ground of a stage. Things grow towards the bottom of the picture, which is nearer.
+#include <algorithm>
+
 #include "world/scenery.h"
 
 namespace qv::art::world {
@@ -63,28 +65,26 @@ void drifts(Canvas& canvas, const Palette& palette, Random& random) {
     strew(canvas, 30, random, [&](int) { sparkle(canvas, {}, 3.5, palette.turf.light); });
 }
 
+// Diamonds that flatten towards the horizon.
 void flagstones(Canvas& canvas, const Palette& palette, Random& random) {
-    double top = kHorizon + 2;
-    for (int count : {20, 16, 13, 11, 9, 8, 7}) {
-        const double width = 1.0 * kStageRepeat / count, height = 1900.0 / (count * count) + 5,
-                     shift = random.between(0, width);
-        for (int i = 0; i < count; ++i) {
-            const Rect slab{shift + i * width + 1, top, width - 2, height - 1.5};
+    constexpr int kAcross = 8, kRows = 17;
+    constexpr double kHalf = kStageRepeat / (2.0 * kAcross);
+    const auto level = [](int row) { return kHorizon + std::max(row, 0) * (2.2 + 0.58 * row); };
+    for (int row = 0; row < kRows; ++row) {
+        for (int i = 0; i < kAcross; ++i) {
+            const Point middle{(2 * i + row % 2) * kHalf, level(row)};
+            const Path slab = Path::polygon({middle - Point{kHalf, 0},
+                                             {middle.x, level(row - 1)},
+                                             middle + Point{kHalf, 0},
+                                             {middle.x, level(row + 1)}});
             const Color face =
-                mix(palette.turf.base, i % 2 ? palette.turf.light : palette.turf.shade, random.between(0, 0.35));
-            canvas.stroke(Path::cutRect(slab, height / 9), palette.turf.shade.darker(0.2), 2.4);
-            cel(canvas, Path::cutRect(slab, height / 9), {palette.turf.light, face, palette.turf.shade}, height / 10,
-                0);
-            if (random.below(4) == 0)
-                canvas.stroke(Path::parse("M0 0 L.2 .3 L.05 .5 L.5 .8 M.2 .3 L.7 .35")
-                                  .scaled(height)
-                                  .moved({slab.middle().x, top}),
-                              palette.turf.shade, 1.2);
-            else if (random.below(4) == 0)
-                canvas.stroke(Path::star({}, 4, 1, 0.45).scaled(0.24 * width, 0.32 * height).moved(slab.middle()),
-                              palette.crystal.shade.alpha(0.5), 1.6);
+                mix(palette.turf.base, row % 2 ? palette.turf.light : palette.turf.shade, random.between(0.25, 0.6));
+            cel(canvas, slab, {palette.turf.light, face, palette.turf.shade}, 0.14 * row, 0);
+            canvas.stroke(slab, palette.turf.shade, 0.4 + 0.07 * row);
+            if (row % 4 == 1 && (i + row / 4) % 2 == 0)
+                canvas.fill(Path::star({}, 4, 1, 0.35).scaled(0.55 * kHalf, 0.7 * row).moved(middle),
+                            palette.crystal.base.alpha(0.75));
         }
-        top += height;
     }
 }
 
@@ -104,7 +104,7 @@ void fissures(Canvas& canvas, const Palette& palette, Random& random) {
         for (double width : {20.0, 12.0, 6.0})
             canvas.stroke(crack, palette.stream.alpha(0.09), width);
         canvas.stroke(crack.moved({0, -1.5}), palette.ink, 2);
-        canvas.outlined(crack, palette.cloud.light, 0.8, palette.stream);
+        canvas.outlined(crack, palette.crystal.light, 0.8, palette.stream);
     });
     pebbles(canvas, palette, random, 22);
 }

@@ -50,25 +50,18 @@ Canvas flash(int size, int points, double age, const Hue& hue) {
     return canvas;
 }
 
-// Billows that swell from the middle, cool from fire to smoke, and shrink away.
+// A ball of fire that swells, is torn open from the middle, and leaves a ring of shock.
 Canvas explosion(double age) {
-    constexpr Tone kFire = tone(0xfffbd0, 0xffc02e, 0xf4581a), kSmoke = tone(0xb9a2b4, 0x6f5a7c, 0x40304f);
-    Canvas canvas(140, 140);
+    const double radius = 28 + 25 * std::sqrt(age);
+    Canvas canvas = burn(140, 140, kFlame, [&](Point point) {
+        const double billow = fractalNoise(4, 2, 9 + 4.2 * point.x / radius, 9 + 4.2 * point.y / radius + age);
+        const double out = point.length() / radius * (1 + 0.26 * billow);
+        const double hollow = 2.9 * age - 0.9 - 1.25 * out + 0.5 * billow;
+        return std::max({out, hollow, 0.8 * age * age, point.length() / 70 * 4 - 2.55});
+    });
     const Point middle = canvas.middle();
-    canvas.light(middle, 70, kFlame.body.alpha(0.9 * (1 - age)));
-    if (age < 0.5) canvas.fill(burst(middle, 13, 56 + 28 * age, 18), kAmber.light);
-    Random random(8);
-    for (int i = 0; i < 17; ++i) {
-        const double ring = i < 11 ? 1 : 0.45, cooled = std::clamp(2.6 * age - 1.5 + 0.5 * ring, 0.0, 1.0);
-        const Point place =
-            middle + polar(ring * (14 + 36 * std::sqrt(age)) * random.between(0.8, 1), i * (i < 11 ? 32.7 : 60));
-        const double radius = random.between(15, 21) * std::sin(kPi * (0.18 + 0.72 * age));
-        const Tone heat{mix(kFire.light, kSmoke.light, cooled), mix(kFire.base, kSmoke.base, cooled),
-                        mix(kFire.shade, kSmoke.shade, cooled)};
-        cel(canvas, Path::circle(place, radius), heat, radius / 3.5, 0.8, heat.shade.darker(0.3));
-    }
-    if (age < 0.7) canvas.light(middle, 50 - 35 * age, kWhite);
-    if (age < 0.3) canvas.fill(Path::circle(middle, 18), kWhite);
+    if (age < 0.3) canvas.outlined(burst(middle, 9, 58 + 45 * age, 7), kWhite, 0.8, kAmber.body);
+    if (age > 0) canvas.stroke(Path::circle(middle, 50 + 17 * age), kAmber.light.alpha(1.15 - age), 3.4 - 2.4 * age);
     scatter(canvas, 12, age, kAmber);
     return canvas;
 }

@@ -1,5 +1,6 @@
 // The rocks, plants and ruins of a stage.
 #include <algorithm>
+#include <array>
 
 #include "world/scenery.h"
 
@@ -134,7 +135,7 @@ void volcano(Canvas& canvas, const Palette& palette, Random& random) {
         jag(flow.moveTo({x / 6, -84}), {x / 6, -84}, {x, 0}, 8, 5, random);
         canvas.stroke(flow, palette.stream.alpha(0.3), 6);
         canvas.stroke(flow, palette.stream, 2.6);
-        canvas.stroke(flow, palette.cloud.light, 0.8);
+        canvas.stroke(flow, palette.crystal.light, 0.8);
     }
 }
 
@@ -264,19 +265,22 @@ void ringGate(Canvas& canvas, const Palette& palette, Random& random) {
     block(canvas, {-37, -6, 74, 7}, palette);
 }
 
+// A keep of tapering towers, each with a crystal for a roof.
 void temple(Canvas& canvas, const Palette& palette, Random&) {
-    const Path dome = Path::parse("M-1 0 C-1.3 -.9 -.3 -1 0 -1.7 C.3 -1 1.3 -.9 1 0 Z");
-    const Path window = Path::parse("M-2.5 0 L-2.5 -9 Q0 -15 2.5 -9 L2.5 0 Z");
-    for (Rect tower : {Rect{-58, -58, 16, 58}, Rect{42, -66, 16, 66}, Rect{-44, -30, 88, 30}, Rect{-21, -66, 42, 66}}) {
-        if (tower.width < 50)
-            cel(canvas, dome.scaled(tower.width / 2).moved({tower.middle().x, tower.y - 2}), palette.crystal,
-                tower.width / 7, kLine, palette.ink);
-        block(canvas, tower, palette);
-        block(canvas, {tower.x - 2, tower.y - 3, tower.width + 4, 4}, palette);
-        for (double x = tower.x + 8; x < tower.right() - 5; x += 12)
-            canvas.fill(window.moved({x, tower.y + 20}), palette.ink.alpha(0.75));
+    const Path tower = Path::parse("M-.6 0 L-.42 -1 L.42 -1 L.6 0 Z");
+    const Path window = Path::parse("M-2.5 0 L-2.5 -8 L0 -12 L2.5 -8 L2.5 0 Z");
+    block(canvas, {-48, -24, 96, 24}, palette);
+    for (const auto& [x, width, height] :
+         {std::array{-48.0, 20.0, 40.0}, {27.0, 18.0, 62.0}, {52.0, 16.0, 32.0}, {-6.0, 40.0, 72.0}}) {
+        const Placed placed(canvas, {x, 0});
+        cel(canvas, tower.scaled(width, height), palette.stone, width / 5, kLine, palette.ink);
+        canvas.fill(window.moved({0, 20 - height}), palette.ink.alpha(0.75));
+        canvas.translate({0, -height});
+        canvas.light({0, -0.6 * width}, 1.2 * width, palette.crystal.base.alpha(0.5));
+        crystal(canvas, 0.65 * width, 1.15 * width, palette.crystal, kLine, palette.ink);
+        block(canvas, {-0.55 * width, -3, 1.1 * width, 5}, palette);
     }
-    canvas.fill(window.scaled(3, 2.4), palette.ink.alpha(0.8));
+    canvas.fill(window.scaled(3, 2.4).moved({-6, 0}), palette.ink.alpha(0.8));
 }
 
 }  // namespace qv::art::world

@@ -79,13 +79,16 @@ void cloud(Canvas& canvas, const Palette& palette, Random& random) {
 }
 
 void wisp(Canvas& canvas, const Palette& palette, Random& random) {
-    for (int i = 0; i < 4; ++i) {
-        const Path streak = Path::parse("M-1 0 Q-.3 -1.6 .1 -1 Q.5 -1.2 1 0 Q0 .7 -1 0 Z");
-        const Point place{random.between(-70, 70), 9.0 * i};
-        canvas.fill(
-            streak.scaled(random.between(70, 150), 7).moved(place),
-            Paint::vertical(place.y - 8, place.y + 3, palette.cloud.base.alpha(0.7), palette.cloud.light.alpha(0.6)));
+    Path bank = Path::parse("M-150 0 Q0 -20 150 0 Q0 9 -150 0 Z");
+    for (double x = -84; x < 84; x += random.between(13, 24)) {
+        const double height = (17 - std::abs(x) / 7) * random.between(0.6, 1.2);
+        bank.add(Path::ellipse({x, -0.75 * height}, 1.9 * height, height));
     }
+    const Paint paint = Paint::vertical(-28, 6, mix(palette.cloud.light, palette.cloud.base, 0.4).alpha(0.85),
+                                        palette.cloud.base.alpha(0.15));
+    canvas.fill(bank, paint);
+    const Placed placed(canvas, {random.between(-90, 90), 26}, 0.5);
+    canvas.fill(bank, paint);
 }
 
 void flock(Canvas& canvas, const Palette& palette, Random& random) {

@@ -37,8 +37,8 @@ Tone fieldOf(const Hue& hue) {
 
 void drawShot(Canvas& canvas, const EnergyStyle& style) {
     const Placed placed(canvas, {}, 0.42, -40);
-    canvas.drawCentred(beamBody(style, 1), {-120, 0}, 0.7);
-    canvas.drawCentred(beamFront(style, 1), {-8, 0});
+    canvas.drawCentred(beamBody(style, 1), {-130, 0}, 0.8);
+    canvas.drawCentred(beamFront(style, 1), {-14, 0}, 0.9);
 }
 
 void drawBall(Canvas& canvas, const EnergyStyle& style) {
@@ -49,7 +49,8 @@ void drawGreatBeam(Canvas& canvas, const EnergyStyle& style) {
     const Placed placed(canvas, {}, 0.62, -40);
     canvas.drawCentred(beamBody(style, 2), {70, 0}, 1.1);
     canvas.drawCentred(beamRoot(style, 1), {6, 0});
-    canvas.drawCentred(energyBall(140, style, 2), {-28, 0}, 0.8);
+    canvas.drawCentred(energyBall(140, style, 2), {-28, 0}, 0.9);
+    sparkle(canvas, {-28, 0}, 62, style.hue.light);
 }
 
 // A dark figure with clenched fists and burning eyes, whose crown of crystal grows with `rank`.
