@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/palette.h"
+
 namespace qv::art {
 namespace {
 
@@ -21,8 +23,22 @@ void unpremultiply(std::span<const std::uint32_t> pixels, png_byte* out) {
     }
 }
 
-std::string encodePng(const Canvas& picture) {
-    constexpr int kQuickCompression = 3;
+void setPalette(png_structp png, png_infop info, const std::vector<std::uint32_t>& palette) {
+    std::vector<png_color> colors;
+    std::vector<png_byte> alphas;
+    for (const std::uint32_t& entry : palette) {
+        png_byte rgba[4];
+        unpremultiply({&entry, 1}, rgba);
+        colors.push_back({rgba[0], rgba[1], rgba[2]});
+        alphas.push_back(rgba[3]);
+    }
+    png_set_PLTE(png, info, colors.data(), static_cast<int>(colors.size()));
+    png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+}
+
+std::string encodePng(const Canvas& picture, Colors colors) {
+    constexpr int kQuickCompression = 4;
+    const bool indexed = colors == Colors::Indexed;
     std::string bytes;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -31,16 +47,23 @@ std::string encodePng(const Canvas& picture) {
     };
     png_set_write_fn(png, &bytes, append, [](png_structp) {});
     png_set_compression_level(png, kQuickCompression);
-    png_set_filter(png, 0, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, picture.width(), picture.height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+    png_set_filter(png, 0, indexed ? PNG_FILTER_NONE : PNG_FILTER_SUB);
+    png_set_IHDR(png, info, picture.width(), picture.height(), 8,
+                 indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    const std::size_t width = picture.width();
-    std::vector<png_byte> row(4 * width);
-    for (int y = 0; y < picture.height(); ++y) {
-        unpremultiply(picture.pixels().subspan(y * width, width), row.data());
-        png_write_row(png, row.data());
+
+    std::vector<png_byte> rows;
+    if (indexed) {
+        IndexedPixels reduced = reduceColors(picture.pixels());
+        setPalette(png, info, reduced.palette);
+        rows = std::move(reduced.indices);
+    } else {
+        rows.resize(4 * picture.pixels().size());
+        unpremultiply(picture.pixels(), rows.data());
     }
+    png_write_info(png, info);
+    for (std::size_t start = 0; start < rows.size(); start += rows.size() / picture.height())
+        png_write_row(png, &rows[start]);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return bytes;
@@ -60,8 +83,8 @@ void Output::write(const std::string& name, std::string_view bytes) {
     if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
-void Output::writePng(const std::string& name, const Canvas& picture) {
-    write(name, encodePng(picture));
+void Output::writePng(const std::string& name, const Canvas& picture, Colors colors) {
+    write(name, encodePng(picture, colors));
 }
 
 void Output::replaceFrom(const std::filesystem::path& source) {

@@ -65,7 +65,7 @@ std::vector<Rect> Sheet::pack() const {
     return places;
 }
 
-void Sheet::write(Output& output, const std::string& name) const {
+void Sheet::write(Output& output, const std::string& name, Colors colors) const {
     const std::vector<Rect> places = pack();
     int width = 1, height = 1;
     for (const Rect& place : places) {
@@ -90,7 +90,7 @@ void Sheet::write(Output& output, const std::string& name) const {
     list += fmt::format(
         "</dict>\n<key>metadata</key><dict><key>textureFileName</key><string>{}</string></dict>\n</dict></plist>\n",
         textureName);
-    output.writePng(textureName, texture);
+    output.writePng(textureName, texture, colors);
     output.write(name + ".plist", list);
 }
 

@@ -14,7 +14,7 @@ public:
     // Adds the frame `name` + ".png".
     void add(const std::string& name, const Canvas& picture);
     // Writes `name` + ".plist" and its texture, `name` + ".sheet.png", a name that no loose picture has.
-    void write(Output& output, const std::string& name) const;
+    void write(Output& output, const std::string& name, Colors colors = Colors::Full) const;
 
 private:
     struct Frame {

@@ -21,7 +21,7 @@ void writeSheet(Output& output, const figure::Role& role) {
         drawFigure(frame, role.look, poseFor(role.look, pose.name), feet);
         sheet.add(fmt::format("{}_{}", role.prefix, pose.name), frame);
     }
-    sheet.write(output, std::string(role.sheet));
+    sheet.write(output, std::string(role.sheet), Colors::Indexed);
 }
 
 }  // namespace

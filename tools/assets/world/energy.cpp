@@ -215,7 +215,7 @@ Canvas aura(const Hue& hue, double phase) {
     // Brightest just inside the rim, and ever thinner towards the fighter.
     Canvas canvas = burn(260, 320, hue, [&](Point point) {
         const double fromRim = out(point) - 0.88;
-        return fromRim > 0 ? 0.4 + 5.5 * fromRim : std::min(0.4 - 5 * fromRim, 0.86 - 0.75 * fromRim);
+        return fromRim > 0 ? 0.4 + 5.5 * fromRim : std::min(0.4 - 5 * fromRim, 0.82 - 1.25 * fromRim);
     });
     canvas.blend(Blend::Mask);
     canvas.paint(Paint::linear(
