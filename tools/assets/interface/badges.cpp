@@ -19,7 +19,7 @@ const Sign kSigns[] = {
     {"PointBar", 40, icon::kPoint},      {"Key", 42, icon::kKey},
     {"Raid", 46, icon::kTicket},         {"Up", 36, icon::kGain},
     {"Down", 36, icon::kLoss},           {"warning", 80, icon::kWarning},
-    {"gift", 80, icon::kGift},           {"HandTut", 86, icon::kHand},
+    {"gift", 80, icon::kGift},           {"HandTut", 64, icon::kHand},
     {"unVolume", 80, icon::kMuted},      {"GoldStar", 96, icon::kStar},
     {"BlackStar", 96, icon::kEmptyStar}, {"HalfArrow", 120, icon::kBecomes},
     {"SelectMapAdd", 64, icon::kMarker},

@@ -131,11 +131,12 @@ void drawItemPlace(Canvas& canvas) {
     drawTitle(canvas, "Add", at(canvas, 0, -48), 30);
 }
 
+// Cyan, because the best items have gold frames of their own.
 void drawSelection(Canvas& canvas) {
     const Rect area = canvas.area().inset(5);
-    canvas.stroke(Path::cutRect(area.inset(3), 14), rgb(tone::kGold.light), 4);
-    canvas.glow(rgb(tone::kGold.base), 5, 2);
-    drawBrackets(canvas, area.inset(-2), 50, 11, tone::kGold);
+    canvas.stroke(Path::cutRect(area.inset(3), 14), rgb(tone::kCyan.light), 7);
+    canvas.glow(rgb(tone::kCyan.base), 7, 3);
+    drawBrackets(canvas, area.inset(-2), 52, 13, tone::kCyan);
 }
 
 void drawWornBadge(Canvas& canvas) {

@@ -107,12 +107,9 @@ void topBar(Canvas& canvas) {
 // Bars above and below a stage picture, and shade at its sides for the text there.
 void stageFrame(Canvas& canvas) {
     const double width = canvas.width();
-    canvas.paint(Paint::linear({0, 0}, {width, 0},
-                               {{0, kInk.alpha(0.72)},
-                                {0.3, kInk.alpha(0.25)},
-                                {0.5, kInk.alpha(0.1)},
-                                {0.7, kInk.alpha(0.25)},
-                                {1, kInk.alpha(0.72)}}));
+    const Color shade = rgb(tone::kIndigo.dark, 0.7);
+    canvas.paint(
+        Paint::linear({0, 0}, {width, 0}, {{0, shade}, {0.35, shade.alpha(0)}, {0.65, shade.alpha(0)}, {1, shade}}));
     const double top = at(canvas, 0, 338).y, bottom = at(canvas, 0, -280).y;
     drawPlate(canvas, {-30, -30, width + 60, top + 30}, tone::kNight, tone::kGold);
     drawPlate(canvas, {-30, bottom, width + 60, 180}, tone::kNight, tone::kGold);
