@@ -135,7 +135,8 @@ void drawActionButton(Canvas& canvas, std::string_view frame, Point middle, doub
     const auto saved = canvas.scope();
     canvas.translate(middle);
     canvas.scale(diameter / kButtonSize);
-    drawRoundKey(canvas, {}, 68, button.face, tone::kSnow);
+    // Dark behind the icon, so that the half-transparent button still shows on a bright stage.
+    drawRoundKey(canvas, {}, 68, {button.face.base, button.face.dark, tone::kShadow.dark}, button.face);
     drawIcon(canvas, button.icon, {0, -16}, 70);
     drawPlate(canvas, around({0, 36}, 116, 34), tone::kNight, tone::kSnow, 10);
     drawTitle(canvas, button.word, {0, 35.5}, 23, 94);
