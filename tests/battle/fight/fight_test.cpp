@@ -1,4 +1,6 @@
 // Situations that the enemy's dice would rarely bring about. Its decisions are paused unless a test says otherwise.
+#include <set>
+
 #include "battle/fight/game_layer.h"
 #include "support/battle_test.h"
 
@@ -288,6 +290,20 @@ TEST_F(FightTest, AChargeReleasedDuringARevivalEnds) {
     until([&] { return battle->battleState() == BattleState::Rage; });
     up();
     EXPECT_EQ(hero()->actionState, Idle);
+}
+
+TEST_F(FightTest, LeftToItselfTheEnemyRunsInAndUsesAllItsMoves) {
+    sql("UPDATE DataHero SET Heath = 1000000");
+    std::set<ActionState> unseen{Walk, KiCharge, Attack1, Attack2, KameNhoAttack, Kame1Attack, Kame2Attack, Kame12Attack};
+    for (int fight = 0; fight < 10 && !unseen.empty(); ++fight) {
+        begin();
+        battle->aiPaused = false;
+        standAt(900);
+        EXPECT_LT(until([&] { return boss()->x() - hero()->x() <= units(240).x; }), 3);
+        for (; battle->battleState() == BattleState::Fighting; step())
+            unseen.erase(boss()->actionState);
+    }
+    EXPECT_TRUE(unseen.empty()) << static_cast<int>(*unseen.begin());
 }
 
 TEST_F(FightTest, AFallenEnemyNeitherGuardsNorDodges) {
