@@ -53,8 +53,10 @@ AutoFighter::~AutoFighter() {
 
 void AutoFighter::play(const BattleStage& battle) {
     if (--stepsLeft_ > 0) return;
-    lift();
     const auto* tutorial = dynamic_cast<const TutLayer*>(&battle);
+    // A lesson may end with the lift, and the hand points elsewhere after it.
+    if (tutorial && touch_) return lift();
+    lift();
     const auto gesture = tutorial ? followLesson(*tutorial) : fight(battle);
     if (!gesture) return;
     touch_ = gesture->place;

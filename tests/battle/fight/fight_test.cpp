@@ -294,7 +294,8 @@ TEST_F(FightTest, AChargeReleasedDuringARevivalEnds) {
 
 TEST_F(FightTest, LeftToItselfTheEnemyRunsInAndUsesAllItsMoves) {
     sql("UPDATE DataHero SET Heath = 1000000");
-    std::set<ActionState> unseen{Walk, KiCharge, Attack1, Attack2, KameNhoAttack, Kame1Attack, Kame2Attack, Kame12Attack};
+    std::set<ActionState> unseen{Walk,          KiCharge,    Attack1,     Attack2,
+                                 KameNhoAttack, Kame1Attack, Kame2Attack, Kame12Attack};
     for (int fight = 0; fight < 10 && !unseen.empty(); ++fight) {
         begin();
         battle->aiPaused = false;
