@@ -33,6 +33,10 @@ std::string path() {
     return files::writablePath("settings.xml");
 }
 
+std::string toText(const Value& value) {
+    return std::visit([](const auto& content) { return fmt::format("{}", content); }, value);
+}
+
 std::optional<Value> readValue(pugi::xml_node entry) {
     const std::string_view type = entry.name();
     const std::string_view text = entry.attribute("value").value();
@@ -88,7 +92,7 @@ bool save() {
         constexpr const char* kTypeNames[] = {"int", "bool", "text"};
         pugi::xml_node entry = root.append_child(kTypeNames[value.index()]);
         entry.append_attribute("key") = key.c_str();
-        entry.append_attribute("value") = std::visit([](const auto& v) { return fmt::format("{}", v); }, value).c_str();
+        entry.append_attribute("value") = toText(value).c_str();
     }
 
     // Through a stream, which unlike save_file() notices a full disk when it is closed.
@@ -138,6 +142,11 @@ bool has(std::string_view key) {
 
 int keyCount() {
     return static_cast<int>(store().values.size());
+}
+
+std::optional<std::string> describe(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? std::nullopt : std::optional(toText(found->second));
 }
 
 bool setInt(std::string_view key, int value) {

@@ -4,6 +4,7 @@
 // under another name, and the store starts empty.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ bool getBool(std::string_view key);
 std::string getText(std::string_view key);
 bool has(std::string_view key);
 int keyCount();
+// The value as it is written in the file, whatever its type.
+std::optional<std::string> describe(std::string_view key);
 
 // False if the file could not be written: that is logged, and the value holds in memory until a later write succeeds.
 bool setInt(std::string_view key, int value);

@@ -1,0 +1,101 @@
+// The desktop host. It has no activity, so the game's advert calls do nothing and its queries answer false.
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/game_application.h"
+#include "desktop/events.h"
+#include "desktop/window.h"
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/mixer_output.h"
+#include "engine/step_clock.h"
+
+namespace qv {
+namespace {
+
+int refuse(const std::string& advice) {
+    fmt::print(stderr, "quorvane: {}\n", advice);
+    return 1;
+}
+
+std::string saveDirectory() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (dataHome && *dataHome ? dataHome : fmt::format("{}/.local/share", home ? home : ".")) + "/quorvane";
+}
+
+bool makeWritable(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    return !error && access(directory.c_str(), W_OK | X_OK) == 0;
+}
+
+bool startVideo() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    SDL_StopTextInput();
+    // With no display SDL falls back on a driver that shows nothing. That is only of use to whoever asked for it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return std::getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+void runFrames(Window& window, Events& events) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    StepClock clock;
+    Clock::time_point last = Clock::now();
+    while (!director().hasEnded()) {
+        if (!director().isAnimating()) SDL_WaitEvent(nullptr);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            events.handle(event);
+
+        const Clock::time_point now = Clock::now();
+        const int steps = clock.stepsDue(Seconds(now - std::exchange(last, now)).count());
+        for (int i = 0; i < steps; ++i)
+            director().step();
+        if (steps > 0 && director().isAnimating()) window.showFrame();
+        // With vsync, showing the frame has already used this time up.
+        std::this_thread::sleep_until(now + Seconds(clock.secondsToNextStep()));
+    }
+}
+
+int play() {
+    const std::unique_ptr<AudioOutput> sound = openMixerOutput();
+    audio::setOutput(sound.get());
+    GameApplication application;
+    Window window;
+    Events events(application);
+    const bool launched = director().launch(application, window);
+    if (launched) runFrames(window, events);
+    const int status = launched ? 0 : refuse(fmt::format("No window can be opened ({}). Check the display.", SDL_GetError()));
+    director().shutDown();
+    audio::setOutput(nullptr);
+    return status;
+}
+
+int run() {
+    if (!files::assetExists("fonts/GreenFont.fnt"))
+        return refuse(fmt::format("The assets are not in {}. Run ./play.sh, or install the game again.", files::assetDirectory()));
+    const std::string saves = saveDirectory();
+    if (!makeWritable(saves))
+        return refuse(fmt::format("Cannot save in {}. Make it writable, or set XDG_DATA_HOME to a folder that is.", saves));
+    files::setWritableDirectory(saves);
+
+    const int status = startVideo() ? play() : refuse("There is no display. Start the game from a desktop, or set DISPLAY.");
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int, char**) {
+    return qv::run();
+}

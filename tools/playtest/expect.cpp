@@ -1,0 +1,106 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/label.h"
+#include "engine/settings.h"
+#include "playtest/commands.h"
+#include "playtest/inspect.h"
+
+namespace qv::playtest {
+namespace {
+
+// `wanted` is a text, a number or a range LOW..HIGH. A number may be off by `tolerance` times itself.
+bool matches(const std::string& got, const std::string& wanted, double tolerance) {
+    if (got == wanted) return true;
+    const size_t dots = wanted.find("..");
+    const std::optional<double> value = parseNumber(got);
+    const std::optional<double> low = parseNumber(wanted.substr(0, dots));
+    const std::optional<double> high = dots == std::string::npos ? low : parseNumber(wanted.substr(dots + 2));
+    return value && low && high && *value >= *low - std::abs(*low) * tolerance && *value <= *high + std::abs(*high) * tolerance;
+}
+
+// An absent key reads as the game would read it, so it equals each of 0, false and "".
+void expectSetting(ScriptLine& line) {
+    const std::string key = line.word();
+    const std::string wanted = line.lastWord();
+    const std::optional<std::string> stored = settings::describe(key);
+    const bool holds = stored ? matches(*stored, wanted, 0) : wanted.empty() || wanted == "false" || matches("0", wanted, 0);
+    if (!holds) throw Mismatch(fmt::format("{} = {}", key, wanted), stored.value_or("no such key"));
+}
+
+void expectSql(Rig& rig, ScriptLine& line) {
+    const std::string query = line.word();
+    const std::string wanted = line.lastWord();
+    const std::optional<std::string> got = rig.sql(query);
+    if (!got || !matches(*got, wanted, 1e-4)) throw Mismatch(fmt::format("{} from \"{}\"", wanted, query), got.value_or("no row"));
+}
+
+using Names = std::set<std::string>;
+
+Names shownTexts(Rig&) {
+    Names texts;
+    for (Node* node : shownNodes())
+        if (const auto* label = dynamic_cast<Label*>(node)) texts.insert(label->text());
+    return texts;
+}
+
+Names shownPictures(Rig&) {
+    Names names;
+    for (Node* node : shownNodes())
+        names.emplace(pictureOf(*node));
+    names.erase("");
+    return names;
+}
+
+Names buttonPictures(Rig&) {
+    Names names;
+    for (MenuItem* button : shownButtons())
+        names.insert(button->normalFrame()->name);
+    return names;
+}
+
+// What can be expected to be there, or with "no-" not to be.
+const std::map<std::string, Names (*)(Rig&)> kPresences = {
+    {"text", shownTexts},
+    {"picture", shownPictures},
+    {"button", buttonPictures},
+    {"sound", [](Rig& rig) { return rig.sounds; }},
+    {"call", [](Rig& rig) { return rig.calls; }},
+};
+
+void expectPresence(Rig& rig, const std::string& what, ScriptLine& line) {
+    const bool wanted = !what.starts_with("no-");
+    const std::string kind = what.substr(wanted ? 0 : 3);
+    const auto presence = kPresences.find(kind);
+    if (presence == kPresences.end()) throw SyntaxError(fmt::format("\"{}\" cannot be expected", what));
+    const std::string name = line.lastWord();
+    const Names present = presence->second(rig);
+    const bool found = std::any_of(present.begin(), present.end(), [&](const std::string& other) {
+        return kind == "text" ? other.find(name) != std::string::npos : other == name;
+    });
+    if (found != wanted)
+        throw Mismatch(fmt::format("{} \"{}\"", what, name), fmt::format("[{}] on {}", fmt::join(present, " | "), screenName()));
+}
+
+}  // namespace
+
+void expect(Rig& rig, ScriptLine& line) {
+    const std::string what = line.word();
+    if (what == "screen") {
+        const std::string screen = line.lastWord();
+        if (!isScreen(screen)) throw Mismatch("screen " + screen, screenName());
+    } else if (what == "setting") {
+        expectSetting(line);
+    } else if (what == "sql") {
+        expectSql(rig, line);
+    } else if (what == "ended") {
+        line.end();
+        if (!director().hasEnded()) throw Mismatch("the game to have ended", screenName());
+    } else {
+        expectPresence(rig, what, line);
+    }
+}
+
+}  // namespace qv::playtest

@@ -1,0 +1,80 @@
+#include "playtest/inspect.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/director.h"
+#include "engine/sprite.h"
+
+namespace qv::playtest {
+namespace {
+
+// Without its namespace.
+const std::string& className(const Node& node) {
+    static std::unordered_map<std::type_index, std::string> names;
+    std::string& name = names[typeid(node)];
+    if (name.empty()) {
+        const std::shared_ptr<char> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        const std::string_view text = full.get();
+        name = text.substr(text.rfind(':') + 1);
+    }
+    return name;
+}
+
+// A layer of a class of the game's. The HUD lies beside a battle's layer and is no screen.
+bool isGameLayer(const Node& node) {
+    return dynamic_cast<const Layer*>(&node) && typeid(node) != typeid(Layer) && className(node) != "HudLayer";
+}
+
+}  // namespace
+
+std::string screenName() {
+    const Scene* scene = director().runningScene();
+    if (!scene) return "no screen";
+    for (const Node* child : scene->children())
+        if (isGameLayer(*child)) return className(*child);
+    return className(*scene);
+}
+
+bool isScreen(std::string_view name) {
+    const Scene* scene = director().runningScene();
+    return scene && (name == screenName() || name == className(*scene));
+}
+
+bool isShown(const Node& node) {
+    if (!node.isVisibleInTree() || node.opacity() == 0) return false;
+    const Rect box = node.screenBox();
+    const Size screen = director().visibleSize();
+    return !box.isEmpty() && box.overlaps({0, 0, screen.width, screen.height});
+}
+
+std::vector<Node*> shownNodes() {
+    std::vector<Node*> nodes;
+    if (Scene* scene = director().runningScene()) {
+        scene->forEachInDrawingOrder([&](Node& node) {
+            if (isShown(node)) nodes.push_back(&node);
+        });
+    }
+    return nodes;
+}
+
+std::vector<MenuItem*> shownButtons(std::string_view picture) {
+    std::vector<MenuItem*> buttons;
+    for (Node* node : shownNodes()) {
+        auto* item = dynamic_cast<MenuItem*>(node);
+        if (item && item->isEnabled() && (picture.empty() || item->normalFrame()->name == picture)) buttons.push_back(item);
+    }
+    std::sort(buttons.begin(), buttons.end(), [](MenuItem* a, MenuItem* b) { return a->serial() < b->serial(); });
+    return buttons;
+}
+
+std::string_view pictureOf(const Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) return sprite->pictureName();
+    if (const auto* item = dynamic_cast<const MenuItem*>(&node)) return item->shownFrame()->name;
+    return {};
+}
+
+}  // namespace qv::playtest

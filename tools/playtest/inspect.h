@@ -1,0 +1,26 @@
+// What a player would see of the running scene.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/menu.h"
+
+namespace qv::playtest {
+
+// The class of the scene's game layer, or else of the scene.
+std::string screenName();
+// Either of the two will do.
+bool isScreen(std::string_view name);
+
+// Visible with all its parents, not wholly transparent, and with a box that overlaps the screen.
+bool isShown(const Node& node);
+// In drawing order.
+std::vector<Node*> shownNodes();
+// Those that are enabled, in order of creation. With a picture, only those that have it as their normal one.
+std::vector<MenuItem*> shownButtons(std::string_view picture = {});
+// The file or sheet frame that a sprite or a menu item displays, or "".
+std::string_view pictureOf(const Node& node);
+
+}  // namespace qv::playtest

@@ -1,0 +1,37 @@
+#include <map>
+
+#include "app/loading.h"
+#include "playtest/commands.h"
+
+namespace qv::playtest {
+namespace {
+
+using SceneMaker = Scene* (*)(int argument);
+
+template <class Screen>
+Scene* plain(int) {
+    return Screen::createScene();
+}
+
+// For a screen that is opened with a flag or a mode.
+template <class Screen, class Argument = bool>
+Scene* with(int argument) {
+    return Screen::createScene(static_cast<Argument>(argument));
+}
+
+// In alphabetical order.
+const std::map<std::string, SceneMaker> kScreens = {
+    {"Loading", plain<Loading>},
+};
+
+}  // namespace
+
+void openScreen(Rig& rig, const std::string& screen, int argument) {
+    const auto maker = kScreens.find(screen);
+    if (maker == kScreens.end()) throw SyntaxError("no screen is called " + screen);
+    rig.application();
+    director().pushScene(maker->second(argument));
+    rig.step();
+}
+
+}  // namespace qv::playtest
