@@ -39,7 +39,11 @@ void Events::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) director().fingerUp(kMouseFinger, fromTopLeft(event.button.x, event.button.y));
             return;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) battleKeys_.keyDown(event.key.keysym.scancode);
+            return;
         case SDL_KEYUP:
+            battleKeys_.keyUp(event.key.keysym.scancode);
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) director().keyReleased(Key::Back);
             return;
     }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "desktop/battle_keys.h"
 #include "engine/application.h"
 
 namespace qv {
@@ -14,12 +15,14 @@ public:
     explicit Events(Application& application) : application_(application) {}
 
     void handle(const SDL_Event& event);
+    void beforeStep() { battleKeys_.update(); }
 
 private:
     void handleTouch(const SDL_TouchFingerEvent& event);
     void handleWindow(const SDL_WindowEvent& event);
 
     Application& application_;
+    BattleKeys battleKeys_;
     std::vector<SDL_FingerID> touches_;  // A finger's number is its place here.
     bool inBackground_ = false;
 };

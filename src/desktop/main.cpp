@@ -58,8 +58,10 @@ void runFrames(Window& window, Events& events) {
 
         const Clock::time_point now = Clock::now();
         const int steps = clock.stepsDue(Seconds(now - std::exchange(last, now)).count());
-        for (int i = 0; i < steps; ++i)
+        for (int i = 0; i < steps; ++i) {
+            events.beforeStep();
             director().step();
+        }
         if (steps > 0 && director().isAnimating()) window.showFrame();
         // With vsync, showing the frame has already used this time up.
         std::this_thread::sleep_until(now + Seconds(clock.secondsToNextStep()));

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <map>
 
+#include "battle/scene/game_scene.h"
 #include "data/admob_helper.h"
 #include "engine/calendar.h"
 #include "engine/settings.h"
+#include "playtest/auto_fighter.h"
 #include "playtest/inspect.h"
 
 namespace qv::playtest {
@@ -128,6 +130,17 @@ void reward(Rig&, ScriptLine& line) {
     (kind == "banner" ? RewardClickBanner : RewardVideo)(amount);
 }
 
+void autofight(Rig& rig, ScriptLine& line) {
+    const double seconds = readSeconds(line, 150);
+    if (!runningBattle()) throw Mismatch("a battle", screenName());
+    AutoFighter player;
+    for (long steps = std::lround(seconds * kStepsPerSecond); steps > 0 && runningBattle(); --steps) {
+        player.play(*runningBattle());
+        rig.step();
+    }
+    if (runningBattle()) throw Mismatch(fmt::format("the battle to end within {} s", seconds), screenName());
+}
+
 void allow(Rig& rig, ScriptLine& line) {
     if (line.lastWord() != "sql-errors") throw SyntaxError("only sql-errors can be allowed");
     rig.allowSqlErrors();
@@ -172,6 +185,7 @@ const std::map<std::string, Command> kCommands = {
     {"activity", setActivityAnswer},
     {"reward", reward},
     {"monkey", [](Rig& rig, ScriptLine& line) { monkey(rig, readSeconds(line)); }},
+    {"autofight", autofight},
     {"allow", allow},
     {"expect", expect},
     {"forget", withoutArguments(forget)},

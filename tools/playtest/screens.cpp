@@ -1,6 +1,8 @@
 #include <map>
 
 #include "app/loading.h"
+#include "battle/scene/d_direct.h"
+#include "battle/scene/game_scene.h"
 #include "playtest/commands.h"
 
 namespace qv::playtest {
@@ -21,6 +23,8 @@ Scene* with(int argument) {
 
 // In alphabetical order.
 const std::map<std::string, SceneMaker> kScreens = {
+    {"DDirect", [](int mode) -> Scene* { return DDirect::createScene(static_cast<Passage>(mode)); }},
+    {"GameScene", plain<GameScene>},
     {"Loading", plain<Loading>},
 };
 
