@@ -31,20 +31,24 @@ void Events::handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return handleTouch(event.tfinger);
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) director().fingerDown(kMouseFinger, fromTopLeft(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                director().fingerDown(kMouseFinger, fromTopLeft(event.button.x, event.button.y));
             return;
         case SDL_MOUSEMOTION:
-            if (event.motion.state & SDL_BUTTON_LMASK) director().fingerMoved(kMouseFinger, fromTopLeft(event.motion.x, event.motion.y));
+            if (event.motion.state & SDL_BUTTON_LMASK)
+                director().fingerMoved(kMouseFinger, fromTopLeft(event.motion.x, event.motion.y));
             return;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) director().fingerUp(kMouseFinger, fromTopLeft(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                director().fingerUp(kMouseFinger, fromTopLeft(event.button.x, event.button.y));
             return;
         case SDL_KEYDOWN:
             if (!event.key.repeat) battleKeys_.keyDown(event.key.keysym.scancode);
             return;
         case SDL_KEYUP:
             battleKeys_.keyUp(event.key.keysym.scancode);
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) director().keyReleased(Key::Back);
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                director().keyReleased(Key::Back);
             return;
     }
 }
@@ -64,7 +68,8 @@ void Events::handleTouch(const SDL_TouchFingerEvent& event) {
 }
 
 void Events::handleWindow(const SDL_WindowEvent& event) {
-    const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED || event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                         event.event == SDL_WINDOWEVENT_FOCUS_GAINED;
     if (event.event == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(inBackground_, true)) application_.onBackground();
     if (returns && std::exchange(inBackground_, false)) application_.onForeground();
 }

@@ -76,7 +76,8 @@ int play() {
     Events events(application);
     const bool launched = director().launch(application, window);
     if (launched) runFrames(window, events);
-    const int status = launched ? 0 : refuse(fmt::format("No window can be opened ({}). Check the display.", SDL_GetError()));
+    const int status =
+        launched ? 0 : refuse(fmt::format("No window can be opened ({}). Check the display.", SDL_GetError()));
     director().shutDown();
     audio::setOutput(nullptr);
     return status;
@@ -84,13 +85,16 @@ int play() {
 
 int run() {
     if (!files::assetExists("fonts/GreenFont.fnt"))
-        return refuse(fmt::format("The assets are not in {}. Run ./play.sh, or install the game again.", files::assetDirectory()));
+        return refuse(fmt::format("The assets are not in {}. Run ./play.sh, or install the game again.",
+                                  files::assetDirectory()));
     const std::string saves = saveDirectory();
     if (!makeWritable(saves))
-        return refuse(fmt::format("Cannot save in {}. Make it writable, or set XDG_DATA_HOME to a folder that is.", saves));
+        return refuse(
+            fmt::format("Cannot save in {}. Make it writable, or set XDG_DATA_HOME to a folder that is.", saves));
     files::setWritableDirectory(saves);
 
-    const int status = startVideo() ? play() : refuse("There is no display. Start the game from a desktop, or set DISPLAY.");
+    const int status =
+        startVideo() ? play() : refuse("There is no display. Start the game from a desktop, or set DISPLAY.");
     SDL_Quit();
     return status;
 }

@@ -13,7 +13,8 @@ namespace {
 float fittingScale() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return 1;
-    const float room = std::min(static_cast<float>(desktop.w) / kDesktopFrame.width, static_cast<float>(desktop.h) / kDesktopFrame.height);
+    const float room = std::min(static_cast<float>(desktop.w) / kDesktopFrame.width,
+                                static_cast<float>(desktop.h) / kDesktopFrame.height);
     return room >= 1 ? 1 : room * 0.92f;
 }
 
@@ -22,7 +23,8 @@ float fittingScale() {
 std::optional<Size> Window::openView(const std::string& title, const SurfaceAttributes& attributes) {
     // The game draws flat pictures, so a display that lacks the depth or stencil asked for still serves.
     if (!open(title, attributes) && !open(title, {})) return std::nullopt;
-    SDL_RenderSetLogicalSize(target_.get(), static_cast<int>(kDesktopFrame.width), static_cast<int>(kDesktopFrame.height));
+    SDL_RenderSetLogicalSize(target_.get(), static_cast<int>(kDesktopFrame.width),
+                             static_cast<int>(kDesktopFrame.height));
     SDL_SetWindowMinimumSize(window_.get(), 400, 230);
     renderer_.emplace(target_.get());
     const std::shared_ptr<SDL_Surface> icon(IMG_Load(files::assetPath("AppIcon.png").c_str()), SDL_FreeSurface);
@@ -39,11 +41,13 @@ bool Window::open(const std::string& title, const SurfaceAttributes& attributes)
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
 
     const float scale = fittingScale();
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(kDesktopFrame.width * scale),
-                                   static_cast<int>(kDesktopFrame.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                  [](SDL_Window* window) {
-                      if (window) SDL_DestroyWindow(window);
-                  });
+    window_.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(kDesktopFrame.width * scale), static_cast<int>(kDesktopFrame.height * scale),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        [](SDL_Window* window) {
+            if (window) SDL_DestroyWindow(window);
+        });
     SDL_Renderer* target = window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (target) target_.reset(target, SDL_DestroyRenderer);
     return target != nullptr;

@@ -64,7 +64,8 @@ void press(Rig& rig, ScriptLine& line) {
     if (place < 1) throw SyntaxError("buttons are counted from 1");
     const std::vector<MenuItem*> buttons = shownButtons(picture);
     if (std::ssize(buttons) < place)
-        throw Mismatch(fmt::format("button {} number {}", picture, place), fmt::format("{} of them on {}", buttons.size(), screenName()));
+        throw Mismatch(fmt::format("button {} number {}", picture, place),
+                       fmt::format("{} of them on {}", buttons.size(), screenName()));
     rig.tap(buttons[place - 1]->screenBox().middle(), kTapFinger);
 }
 
@@ -107,8 +108,10 @@ void set(Rig&, ScriptLine& line) {
 void setDate(Rig&, ScriptLine& line) {
     Date date;
     char extra = 0;
-    const int fields = std::sscanf(line.lastWord().c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &extra);
-    if (fields != 3 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) throw SyntaxError("a date is YYYY-MM-DD");
+    const int fields =
+        std::sscanf(line.lastWord().c_str(), "%4d-%2d-%2d%c", &date.year, &date.month, &date.day, &extra);
+    if (fields != 3 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31)
+        throw SyntaxError("a date is YYYY-MM-DD");
     overrideDate(date);
 }
 

@@ -18,7 +18,8 @@ bool matches(const std::string& got, const std::string& wanted, double tolerance
     const std::optional<double> value = parseNumber(got);
     const std::optional<double> low = parseNumber(wanted.substr(0, dots));
     const std::optional<double> high = dots == std::string::npos ? low : parseNumber(wanted.substr(dots + 2));
-    return value && low && high && *value >= *low - std::abs(*low) * tolerance && *value <= *high + std::abs(*high) * tolerance;
+    return value && low && high && *value >= *low - std::abs(*low) * tolerance &&
+           *value <= *high + std::abs(*high) * tolerance;
 }
 
 // An absent key reads as the game would read it, so it equals each of 0, false and "".
@@ -26,7 +27,8 @@ void expectSetting(ScriptLine& line) {
     const std::string key = line.word();
     const std::string wanted = line.lastWord();
     const std::optional<std::string> stored = settings::describe(key);
-    const bool holds = stored ? matches(*stored, wanted, 0) : wanted.empty() || wanted == "false" || matches("0", wanted, 0);
+    const bool holds =
+        stored ? matches(*stored, wanted, 0) : wanted.empty() || wanted == "false" || matches("0", wanted, 0);
     if (!holds) throw Mismatch(fmt::format("{} = {}", key, wanted), stored.value_or("no such key"));
 }
 
@@ -34,7 +36,8 @@ void expectSql(Rig& rig, ScriptLine& line) {
     const std::string query = line.word();
     const std::string wanted = line.lastWord();
     const std::optional<std::string> got = rig.sql(query);
-    if (!got || !matches(*got, wanted, 1e-4)) throw Mismatch(fmt::format("{} from \"{}\"", wanted, query), got.value_or("no row"));
+    if (!got || !matches(*got, wanted, 1e-4))
+        throw Mismatch(fmt::format("{} from \"{}\"", wanted, query), got.value_or("no row"));
 }
 
 using Names = std::set<std::string>;
@@ -81,7 +84,8 @@ void expectPresence(Rig& rig, const std::string& what, ScriptLine& line) {
         return kind == "text" ? other.find(name) != std::string::npos : other == name;
     });
     if (found != wanted)
-        throw Mismatch(fmt::format("{} \"{}\"", what, name), fmt::format("[{}] on {}", fmt::join(present, " | "), screenName()));
+        throw Mismatch(fmt::format("{} \"{}\"", what, name),
+                       fmt::format("[{}] on {}", fmt::join(present, " | "), screenName()));
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ const std::string& className(const Node& node) {
     static std::unordered_map<std::type_index, std::string> names;
     std::string& name = names[typeid(node)];
     if (name.empty()) {
-        const std::shared_ptr<char> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        const std::shared_ptr<char> full(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr),
+                                         std::free);
         const std::string_view text = full.get();
         name = text.substr(text.rfind(':') + 1);
     }
@@ -65,7 +66,8 @@ std::vector<MenuItem*> shownButtons(std::string_view picture) {
     std::vector<MenuItem*> buttons;
     for (Node* node : shownNodes()) {
         auto* item = dynamic_cast<MenuItem*>(node);
-        if (item && item->isEnabled() && (picture.empty() || item->normalFrame()->name == picture)) buttons.push_back(item);
+        if (item && item->isEnabled() && (picture.empty() || item->normalFrame()->name == picture))
+            buttons.push_back(item);
     }
     std::sort(buttons.begin(), buttons.end(), [](MenuItem* a, MenuItem* b) { return a->serial() < b->serial(); });
     return buttons;

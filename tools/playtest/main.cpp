@@ -23,7 +23,9 @@ bool parseSize(std::string_view text, Size& size) {
     const size_t cross = text.find('x');
     int width = 0;
     int height = 0;
-    if (cross == std::string_view::npos || !parse(text.substr(0, cross), width) || !parse(text.substr(cross + 1), height)) return false;
+    if (cross == std::string_view::npos || !parse(text.substr(0, cross), width) ||
+        !parse(text.substr(cross + 1), height))
+        return false;
     size = {static_cast<float>(width), static_cast<float>(height)};
     return width > 0 && height > 0 && width <= 16384 && height <= 16384;
 }
@@ -38,7 +40,8 @@ bool parseArguments(const std::vector<std::string>& arguments, Options& options,
         if (++i == arguments.size()) return false;
         if (name == "--data")
             options.dataDirectory = arguments[i];
-        else if (!(name == "--size" && parseSize(arguments[i], options.frameSize)) && !(name == "--seed" && parse(arguments[i], options.seed)))
+        else if (!(name == "--size" && parseSize(arguments[i], options.frameSize)) &&
+                 !(name == "--seed" && parse(arguments[i], options.seed)))
             return false;
     }
     return !scripts.empty();

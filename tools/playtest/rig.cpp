@@ -27,7 +27,10 @@ std::string makeTemporaryDirectory() {
 }  // namespace
 
 Rig::Rig(Options options)
-    : options_(std::move(options)), ownsDirectory_(options_.dataDirectory.empty()), host_(options_.frameSize), chance_(options_.seed) {
+    : options_(std::move(options)),
+      ownsDirectory_(options_.dataDirectory.empty()),
+      host_(options_.frameSize),
+      chance_(options_.seed) {
     if (ownsDirectory_) options_.dataDirectory = makeTemporaryDirectory();
     std::error_code ignored;  // An unusable directory is the game's to cope with.
     std::filesystem::create_directories(options_.dataDirectory, ignored);
@@ -90,7 +93,8 @@ void Rig::tap(Vec2 location, int finger) {
 }
 
 void Rig::throwPendingFault() {
-    if (const std::optional<std::string> fault = std::exchange(fault_, std::nullopt)) throw Mismatch("no fault", *fault);
+    if (const std::optional<std::string> fault = std::exchange(fault_, std::nullopt))
+        throw Mismatch("no fault", *fault);
 }
 
 Vec2 Rig::toScreen(Vec2 design) const {

@@ -22,7 +22,8 @@ std::string takeQuoted(std::string_view& text) {
         }
         if (character == '\\' && ++i < text.size()) {
             character = text[i] == 'n' ? '\n' : text[i];
-            if (text[i] != 'n' && text[i] != '"' && text[i] != '\\') throw SyntaxError(fmt::format("unknown escape \\{}", text[i]));
+            if (text[i] != 'n' && text[i] != '"' && text[i] != '\\')
+                throw SyntaxError(fmt::format("unknown escape \\{}", text[i]));
         }
         word += character;
     }
@@ -31,7 +32,8 @@ std::string takeQuoted(std::string_view& text) {
 
 }  // namespace
 
-Mismatch::Mismatch(std::string_view expected, std::string_view got) : std::runtime_error(fmt::format("expected {}, got {}", expected, got)) {}
+Mismatch::Mismatch(std::string_view expected, std::string_view got)
+    : std::runtime_error(fmt::format("expected {}, got {}", expected, got)) {}
 
 std::optional<double> parseNumber(std::string_view text) {
     if (text.starts_with('+')) text.remove_prefix(1);
@@ -72,7 +74,8 @@ double ScriptLine::seconds() {
 
 int ScriptLine::integer() {
     const double value = number();
-    if (value != std::floor(value) || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    if (value != std::floor(value) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max())
         throw SyntaxError(fmt::format("{} is not a whole number", value));
     return static_cast<int>(value);
 }
