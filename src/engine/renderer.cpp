@@ -74,14 +74,17 @@ Renderer::Renderer(SDL_Renderer* target) : target_(target) {
     IMG_Init(IMG_INIT_PNG);  // Once, here, because it is not safe on several threads.
 }
 
-void Renderer::drawFrame() {
+void Renderer::prepareFrame() {
     director().draw(list_);
     if (Scene* scene = director().runningScene(); scene && scene->serial() != sceneSerial_) {
         sceneSerial_ = scene->serial();
         letGoOfUnused(*scene);
     }
     loadMissing();
+}
 
+void Renderer::drawFrame() {
+    prepareFrame();
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
     for (const DrawList::Batch& batch : list_.batches()) {

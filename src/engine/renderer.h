@@ -21,6 +21,8 @@ public:
     // `target` must outlive this object.
     explicit Renderer(SDL_Renderer* target);
 
+    // The first half of drawFrame(): collects the frame, and loads the pixels that it lacks.
+    void prepareFrame();
     // Presenting the frame is the caller's business.
     void drawFrame();
     // Of the last frame.

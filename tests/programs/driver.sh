@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The driver must be able to fail, and must repeat itself.
+source "$(dirname "$0")/common.sh"
+
+expect_exit 0 "" play 'start # a comment' 'wait 1' 'expect text "Loading..."' 'set text k "a \"b\""' 'expect setting k "a \"b\""'
+expect_exit 1 "-:2: expected screen Home, got Loading" play start 'expect screen Home'
+expect_exit 1 "-:2: expected no-text" play start 'expect no-text Loading'
+expect_exit 1 "-:3: expected k = 1..4, got 5" play 'set int k 5' 'expect setting k 4..6' 'expect setting k 1..4'
+expect_exit 1 "-:2: expected 1.001" play 'expect sql "SELECT 1.00001" 1' 'expect sql "SELECT 1.00001" 1.001'
+expect_exit 1 "-:2: expected button okBt.png" play start 'press okBt.png'
+expect_exit 2 "-:2: " play start 'wait soon'
+expect_exit 2 "-:1: unknown command" play 'jump'
+
+breaks_a_statement=(start 'wait 4' 'sql "DROP TABLE DataMap"' 'open GameScene')
+expect_exit 1 "DataMap" play "${breaks_a_statement[@]}"
+expect_exit 0 "" play 'allow sql-errors' "${breaks_a_statement[@]}"
+
+random_fight=(start 'wait 4' 'open GameScene' 'wait 5' 'monkey 3' dump)
+[[ $(play "${random_fight[@]}") == "$(play "${random_fight[@]}")" ]] || fail "two runs of one script differ"
+
+copy_game
+rm "$scratch/game/share/quorvane/HpBar.png"
+expect_exit 1 "HpBar.png" play start 'wait 4' 'open GameScene'

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The installed game in a real window on a virtual display, and what it says when it cannot start.
+[[ ${QUORVANE_DISPLAY:-} ]] || QUORVANE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
+source "$(dirname "$0")/common.sh"
+
+cmake --install "$build" --prefix "$scratch/installed" >/dev/null
+game=$scratch/installed/bin/quorvane
+export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=0 # The graphics driver keeps memory to the end.
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+cd /
+
+expect_exit 1 "There is no display" env -u DISPLAY -u XDG_RUNTIME_DIR "$game"
+expect_exit 1 "Cannot save in" env XDG_DATA_HOME=/dev/null "$game"
+
+options=(--data "$XDG_DATA_HOME/quorvane")
+play fresh
+
+# until_saved TEXT COMMAND...: repeats the command until the settings hold the text.
+until_saved() {
+    local text=$1
+    shift
+    for _ in {1..60}; do
+        "$@"
+        sleep 1
+        ! grep -q "$text" "$XDG_DATA_HOME/quorvane/settings.xml" || return 0
+    done
+    fail "the settings never held $text"
+}
+
+"$game" &
+window=$(xdotool search --sync --onlyvisible --name '^Quorvane$')
+# At half size, with bars above and below, so that the click has to be mapped.
+xdotool windowsize --sync "$window" 667 584
+until_saved '"kUserMusicOff" value="Yes"' xdotool mousemove --window "$window" MUSICX MUSICY click 1
+xdotool key Escape
+wait $! || fail "the game did not quit cleanly"
+
+rm -r "$scratch/installed/share"
+expect_exit 1 "The assets are not in" "$game"
