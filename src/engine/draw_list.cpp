@@ -10,6 +10,10 @@ std::uint8_t toByte(float fraction) {
     return static_cast<std::uint8_t>(fraction * 255 + 0.5f);
 }
 
+bool isUprightRectangle(std::span<const Vec2> p, const Transform& transform) {
+    return transform.b == 0 && transform.c == 0 && p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+}
+
 }  // namespace
 
 void DrawList::reset(Size frameSize) {
@@ -38,13 +42,18 @@ void DrawList::addFan(const SpriteFrame& frame, std::span<const Vec2> points, co
 
     const std::uint8_t grey = toByte(style.brightness);
     const Colour colour{grey, grey, grey, toByte(style.alpha)};
+    // For any shape but an upright rectangle, SDL's software renderer reads past a texture's far edges if it reaches them.
+    const float margin = isUprightRectangle(points, transform) ? 0 : 0.5f;
+    const auto within = [margin](float texel, int size) {
+        return std::clamp(texel, 0.f, static_cast<float>(size) - margin) / static_cast<float>(size);
+    };
     const auto vertexAt = [&](Vec2 point) {
         const Vec2 onScreen = transform.apply(point);
         const float across = (point.x - frame.box.left) / frame.box.width();
         const float down = (frame.box.top - point.y) / frame.box.height();
         return Vertex{onScreen.x, frameSize_.height - onScreen.y, colour,
-                      (frame.area.x + across * frame.area.width) / static_cast<float>(frame.texture->width),
-                      (frame.area.y + down * frame.area.height) / static_cast<float>(frame.texture->height)};
+                      within(frame.area.x + across * frame.area.width, frame.texture->width),
+                      within(frame.area.y + down * frame.area.height, frame.texture->height)};
     };
 
     Batch& batch = batchFor(frame.texture, bounds);

@@ -32,7 +32,7 @@ until_saved() {
 window=$(xdotool search --sync --onlyvisible --name '^Quorvane$')
 # At half size, with bars above and below, so that the click has to be mapped.
 xdotool windowsize --sync "$window" 667 584
-until_saved '"kUserMusicOff" value="Yes"' xdotool mousemove --window "$window" MUSICX MUSICY click 1
+until_saved '"kUserMusicOff" value="Yes"' xdotool mousemove --window "$window" 131 118 click 1
 xdotool key Escape
 wait $! || fail "the game did not quit cleanly"
 
