@@ -38,7 +38,8 @@ void battle(benchmark::State& state) {
     std::ranges::sort(steps);
     state.counters["step_us_p50"] = steps[steps.size() / 2];
     state.counters["step_us_p99"] = steps[steps.size() * 99 / 100];
-    state.counters["times_real_time"] = steps.size() * kStepSeconds * 1e6 / std::accumulate(steps.begin(), steps.end(), 0.0);
+    state.counters["times_real_time"] =
+        steps.size() * kStepSeconds * 1e6 / std::accumulate(steps.begin(), steps.end(), 0.0);
     state.counters["draw_calls_max"] = drawCalls;
 }
 

@@ -41,8 +41,8 @@ void BenchGame::drawFrame() {
 }
 
 void BenchGame::chooseLongFight() {
-    play({"set int kModeGame 0", "set text kUserLastSaga Thalmyr", "set int kUserLastMap 100", "set text kUserLastHero GokuGod",
-          R"(sql "UPDATE DataHero SET Heath = Heath * 10")"});
+    play({"set int kModeGame 0", "set text kUserLastSaga Thalmyr", "set int kUserLastMap 100",
+          "set text kUserLastHero GokuGod", R"(sql "UPDATE DataHero SET Heath = Heath * 10")"});
 }
 
 }  // namespace qv

@@ -26,10 +26,10 @@ double secondsFor(Work work) {
 }
 
 // Every screen that is not a battle, by the name that scripts open it with.
-inline constexpr const char* kMenuScreens[] = {
-    "Home",      "StoryMap",   "SelectHero",   "ArenaMap",     "LegendMap",        "CharacterScene", "UpgradeScene",
-    "ItemScene", "SkillScene", "AllItemScene", "MixItemScene", "UpgradeItemScene", "ShopScene",      "SelectTeam",
-    "TeamMap",   "VictoryStory"};
+inline constexpr const char* kMenuScreens[] = {"Home",       "StoryMap",       "SelectHero",   "ArenaMap",
+                                               "LegendMap",  "CharacterScene", "UpgradeScene", "ItemScene",
+                                               "SkillScene", "AllItemScene",   "MixItemScene", "UpgradeItemScene",
+                                               "ShopScene",  "SelectTeam",     "TeamMap",      "VictoryStory"};
 
 class BenchGame {
 public:

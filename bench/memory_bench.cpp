@@ -38,8 +38,8 @@ double tour(BenchGame& game) {
 void meetEveryFighter(BenchGame& game) {
     const std::vector<DataHero> heroes = Connection()->GetDataHero();
     for (const DataMap& map : Connection()->GetDataMap()) {
-        game.play({fmt::format("set int kUserLastMap {}", map.ID), "set text kUserLastHero " + heroes[map.ID % heroes.size()].HeroName,
-                   "open GameScene", "wait 4"});
+        game.play({fmt::format("set int kUserLastMap {}", map.ID),
+                   "set text kUserLastHero " + heroes[map.ID % heroes.size()].HeroName, "open GameScene", "wait 4"});
         game.drawFrame();
         game.rig.takeStepTimes();
     }

@@ -28,8 +28,10 @@ void openWithFullInventory(benchmark::State& state, const char* screen) {
     BenchGame game;
     game.rig.sql(
         "WITH RECURSIVE copies(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM copies WHERE n < 5000) "
-        "INSERT INTO DataItem (ItemName, PowerAdd, DefenceAdd, HeathAdd, KiAdd, ItemStar, Used, ItemType, ItemImage, HeroUsed, ItemOverAll) "
-        "SELECT ItemName, PowerAdd, DefenceAdd, HeathAdd, KiAdd, ItemStar, Used, ItemType, ItemImage, HeroUsed, ItemOverAll "
+        "INSERT INTO DataItem (ItemName, PowerAdd, DefenceAdd, HeathAdd, KiAdd, ItemStar, Used, ItemType, ItemImage, "
+        "HeroUsed, ItemOverAll) "
+        "SELECT ItemName, PowerAdd, DefenceAdd, HeathAdd, KiAdd, ItemStar, Used, ItemType, ItemImage, HeroUsed, "
+        "ItemOverAll "
         "FROM copies, DataItem LIMIT 5000");
     timeOpening(state, game, screen, Pictures::NotLoaded);
 }

@@ -11,7 +11,8 @@ std::uint8_t toByte(float fraction) {
 }
 
 bool isUprightRectangle(std::span<const Vec2> p, const Transform& transform) {
-    return transform.b == 0 && transform.c == 0 && p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    return transform.b == 0 && transform.c == 0 && p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x &&
+           p[2].y == p[3].y && p[3].x == p[0].x;
 }
 
 }  // namespace
@@ -42,7 +43,8 @@ void DrawList::addFan(const SpriteFrame& frame, std::span<const Vec2> points, co
 
     const std::uint8_t grey = toByte(style.brightness);
     const Colour colour{grey, grey, grey, toByte(style.alpha)};
-    // For any shape but an upright rectangle, SDL's software renderer reads past a texture's far edges if it reaches them.
+    // For any shape but an upright rectangle, SDL's software renderer reads past a texture's far edges if it reaches
+    // them.
     const float margin = isUprightRectangle(points, transform) ? 0 : 0.5f;
     const auto within = [margin](float texel, int size) {
         return std::clamp(texel, 0.f, static_cast<float>(size) - margin) / static_cast<float>(size);

@@ -8,7 +8,7 @@ namespace qv {
 namespace {
 
 constexpr const char* kFont = "fonts/GoldFont.fnt";
-constexpr const char* kOpaquePicture = "BgSceen.png";
+constexpr const char* kOpaquePicture = "Glove1Sao.png";
 
 class Drawing : public EngineTest {
 protected:
@@ -64,8 +64,8 @@ TEST_F(Drawing, AProgressBarCoversItsShareFromItsMidpoint) {
         bar->setPercentage(test.percentage);
         screen.drawFrame();
         std::string quarters;
-        for (const auto& [x, y] : {std::pair{300, 600}, {1000, 600}, {300, 150}, {1000, 150}})
-            quarters += screen.pixelAt(x, y) != 0 ? '#' : '.';
+        for (const auto& [x, y] : {std::pair{-40, 50}, {40, 30}, {-40, -50}, {40, -50}})
+            quarters += screen.pixelAt(667 + x, 384 + y) != 0 ? '#' : '.';
         EXPECT_EQ(quarters, test.quarters) << test.percentage;
         bar->removeFromParent();
     }
