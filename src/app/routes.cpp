@@ -4,11 +4,12 @@
 #include "battle/scene/game_scene.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "screens/home/home.h"
 
 namespace qv {
 
 void openHome() {
-    logError("There is no Home to open");
+    director().pushScene(Home::createScene());
 }
 
 void openStoryMap() {

@@ -29,6 +29,7 @@ struct DataMap {
     int ItemDropLv = 1;
 
     bool isLocked() const { return MapUnlock == kYes; }
+    bool isOpen() const { return MapUnlock == kNo; }
     bool isRematch() const { return MapName == "Add"; }
 };
 

@@ -4,6 +4,7 @@
 #include "battle/scene/d_direct.h"
 #include "battle/scene/game_scene.h"
 #include "playtest/commands.h"
+#include "screens/home/home.h"
 
 namespace qv::playtest {
 namespace {
@@ -25,6 +26,7 @@ Scene* with(int argument) {
 const std::map<std::string, SceneMaker> kScreens = {
     {"DDirect", [](int mode) -> Scene* { return DDirect::createScene(static_cast<Passage>(mode)); }},
     {"GameScene", plain<GameScene>},
+    {"Home", plain<Home>},
     {"Loading", plain<Loading>},
 };
 

@@ -1,0 +1,134 @@
+#include <fmt/core.h>
+
+#include "data/admob_helper.h"
+#include "data/database.h"
+#include "data/saved.h"
+#include "engine/random.h"
+#include "screens/home/home.h"
+
+namespace qv {
+namespace {
+
+// A video is offered while the day's count is at most this.
+constexpr int kMaxClicksForVideo = 20;
+constexpr int kRatingDue = 1;
+
+void enterArena() {
+    saved::gameMode.set(GameMode::Arena);
+    openSelectHero();
+}
+
+void enterNewArena() {
+    sound::click();
+    saved::newEnemy.set(true);
+    resetArenaTable();
+    enterArena();
+}
+
+void enterSameArena() {
+    sound::back();
+    enterArena();
+}
+
+void watchVideo() {
+    sound::click();
+    saved::clickAdv.set(saved::clickAdv.get() + 1);
+    AdmobHelper::ShowRewardVideo();
+}
+
+}  // namespace
+
+void Home::CreateMessage() {
+    messagePanel = add<MessageBox>({.at = {0, 0},
+                                    .titleAlone = {0, 10},
+                                    .textScale = {0.75f, 0.75f},
+                                    .ok = {-100, -70},
+                                    .okAlone = {0, -70},
+                                    .cancel = {100, -70},
+                                    .iconPulses = false});
+}
+
+void Home::CreateWarning() {
+    warningPanel = add<FoldingPanel>({.picture = "BgTitleTutorial.png", .place = {.at = {0, 10}, .z = 300}});
+    warningLabel = warningPanel->addContent(addLabel(font::kGold, "", {{0, 10}, {0.8f, 0.75f}, 300}));
+}
+
+bool Home::CheckClickMap(ModeLock lock) {
+    const int index = static_cast<int>(lock);
+    const DataMap* gate = rowAt(dataMaps, index);
+    if (gate && gate->isOpen()) return true;
+
+    const DataMap* before = rowAt(dataMaps, index - 1);
+    warningLabel->setText(fmt::format("Defeat {} To Unlock This GamePlay", before ? before->MapName : ""));
+    ShowWarning(true);
+    return false;
+}
+
+void Home::ShowWarning(bool shown) {
+    EnableButton(!shown);
+    if (shown)
+        warningPanel->open();
+    else
+        warningPanel->close();
+}
+
+// The main buttons are disabled until either answer.
+void Home::ask(MessageBox::Message message) {
+    for (Callback* answer : {&message.onOk, &message.onCancel}) {
+        if (!*answer) continue;
+        *answer = [this, effect = std::move(*answer)] {
+            EnableButton(true);
+            effect();
+        };
+    }
+    EnableButton(false);
+    messagePanel->show(std::move(message));
+}
+
+void Home::setMessageIcon(std::string_view picture, float y, float scale) {
+    Sprite* icon = messagePanel->icon();
+    icon->setPicture(picture);
+    placeAt(icon, {0, y});
+    scaleBy(icon, {scale, scale});
+    icon->stopAllActions();
+    icon->runAction(pulse(1.1f, 0.9f));
+}
+
+void Home::ShowSales() {
+    if (saved::vote.get() != kRatingDue) {
+        // One visit in nine makes the next one ask.
+        if (randomInt(0, 8) == 3) saved::vote.set(kRatingDue);
+        return;
+    }
+    const auto rate = [this] {
+        sound::click();
+        AdmobHelper::showRateApp();
+        saved::vote.set(0);
+        messagePanel->sprite()->setVisible(false);
+    };
+    const auto decline = [] {
+        sound::back();
+        saved::vote.set(0);
+    };
+    setMessageIcon("gift.png", 90, 0.9f);
+    ask({.title = "What Do You Want In Next Update,Rate App!", .onOk = rate, .onCancel = decline});
+    messagePanel->title()->setVisible(true);
+}
+
+void Home::FreeGemClick() {
+    sound::click();
+    setMessageIcon("gift.png", 90, 0.9f);
+    if (AdmobHelper::IsVideoRequest() && saved::clickAdv.get() <= kMaxClicksForVideo)
+        ask({.title = "Watch Video To Get Reward Gems!", .onOk = watchVideo, .onCancel = sound::back});
+    else
+        ask({.title = "No Reward Now! See You Later.", .onOk = [] { sound::effect("Collect.mp3"); }});
+}
+
+void Home::ArenaClick() {
+    sound::click();
+    if (!CheckClickMap(ModeLock::Arena)) return;
+    setMessageIcon("warning.png", 100, 0.7f);
+    ask({.title = "Do You Want Play New Arena?", .onOk = enterNewArena, .onCancel = enterSameArena});
+}
+
+}  // namespace qv
