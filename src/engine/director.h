@@ -26,8 +26,8 @@ public:
     Vec2 visibleOrigin() const { return {}; }
     Vec2 visibleCentre() const { return {frameSize_.width / 2, frameSize_.height / 2}; }
 
-    // The scene takes over at the end of this step, and the one it covers is freed: nothing returns to it. From the push
-    // on, the old scene gets no more input. Of several pushes in one step the last holds.
+    // The scene takes over at the end of this step, and the one it covers is freed: nothing returns to it. From the
+    // push on, the old scene gets no more input. Of several pushes in one step the last holds.
     void pushScene(Scene* scene);
     Scene* runningScene() const { return running_; }
 

@@ -42,7 +42,9 @@ struct Rect {
     constexpr Vec2 middle() const { return {(left + right) / 2, (bottom + top) / 2}; }
     constexpr bool isEmpty() const { return right <= left || top <= bottom; }
     // An empty box contains nothing; any other includes its edges.
-    constexpr bool contains(Vec2 p) const { return !isEmpty() && p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    constexpr bool contains(Vec2 p) const {
+        return !isEmpty() && p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+    }
     constexpr bool overlaps(const Rect& other) const {
         return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
     }
@@ -53,7 +55,9 @@ struct Rect {
 struct Transform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    Vec2 apply(Vec2 p) const { return {static_cast<float>(a * p.x + c * p.y + tx), static_cast<float>(b * p.x + d * p.y + ty)}; }
+    Vec2 apply(Vec2 p) const {
+        return {static_cast<float>(a * p.x + c * p.y + tx), static_cast<float>(b * p.x + d * p.y + ty)};
+    }
     // The smallest upright box round the mapped one.
     Rect apply(const Rect& box) const;
     // `inner` first, then `outer`.

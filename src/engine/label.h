@@ -12,8 +12,10 @@ namespace qv {
 
 class Label : public Node {
 public:
-    // `font` is a ".fnt" file. Lines break at '\n', and between words at `maxLineWidth` (before scaling; 0 is no limit).
-    static Label* create(std::string_view font, std::string_view text, TextAlign align = TextAlign::Left, float maxLineWidth = 0) {
+    // `font` is a ".fnt" file. Lines break at '\n', and between words at `maxLineWidth` (before scaling; 0 is no
+    // limit).
+    static Label* create(std::string_view font, std::string_view text, TextAlign align = TextAlign::Left,
+                         float maxLineWidth = 0) {
         return make<Label>(font, text, align, maxLineWidth);
     }
     Label(std::string_view font, std::string_view text, TextAlign align, float maxLineWidth);

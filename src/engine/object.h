@@ -1,8 +1,8 @@
 // Counted objects and the pointers that keep them.
 //
 // An object lives while a Ref keeps it, and is freed at the end of the step in which the last one let go (or in which
-// it was made, if nothing kept it). A plain pointer is therefore good for the rest of the step whatever a callback does,
-// and for as long as the node it points at stays in the scene.
+// it was made, if nothing kept it). A plain pointer is therefore good for the rest of the step whatever a callback
+// does, and for as long as the node it points at stays in the scene.
 #pragma once
 
 #include <memory>
@@ -54,7 +54,8 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* object) : typed_(object), object_(object) { retain(); }
     Ref(const Ref& other) : typed_(other.typed_), object_(other.object_) { retain(); }
-    Ref(Ref&& other) noexcept : typed_(std::exchange(other.typed_, nullptr)), object_(std::exchange(other.object_, nullptr)) {}
+    Ref(Ref&& other) noexcept
+        : typed_(std::exchange(other.typed_, nullptr)), object_(std::exchange(other.object_, nullptr)) {}
     Ref& operator=(Ref other) noexcept {
         std::swap(typed_, other.typed_);
         std::swap(object_, other.object_);
