@@ -5,6 +5,8 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "screens/home/home.h"
+#include "screens/equipment/item_scene.h"
+#include "screens/skills/skill_scene.h"
 
 namespace qv {
 
@@ -72,12 +74,12 @@ void openStatUpgrade(Origin) {
     logError("There is no UpgradeScene to open");
 }
 
-void openEquipment(Origin) {
-    logError("There is no ItemScene to open");
+void openEquipment(Origin origin) {
+    director().pushScene(ItemScene::createScene(origin));
 }
 
-void openSkills(Origin) {
-    logError("There is no SkillScene to open");
+void openSkills(Origin origin) {
+    director().pushScene(SkillScene::createScene(origin));
 }
 
 void openItemCatalogue(Origin) {

@@ -5,6 +5,8 @@
 #include "battle/scene/game_scene.h"
 #include "playtest/commands.h"
 #include "screens/home/home.h"
+#include "screens/equipment/item_scene.h"
+#include "screens/skills/skill_scene.h"
 
 namespace qv::playtest {
 namespace {
@@ -27,7 +29,9 @@ const std::map<std::string, SceneMaker> kScreens = {
     {"DDirect", [](int mode) -> Scene* { return DDirect::createScene(static_cast<Passage>(mode)); }},
     {"GameScene", plain<GameScene>},
     {"Home", plain<Home>},
+    {"ItemScene", with<ItemScene, Origin>},
     {"Loading", plain<Loading>},
+    {"SkillScene", with<SkillScene, Origin>},
 };
 
 }  // namespace

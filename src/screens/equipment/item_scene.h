@@ -1,0 +1,118 @@
+// The equipment screen: the current hero's six slots, the items that fit the tapped slot, and what each would change.
+// The rules of wearing are in data/wearing.h; after every change the screen reads the tables again.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/screen.h"
+#include "data/items.h"
+#include "data/saved.h"
+
+namespace qv {
+
+class GuideOverlay;
+class ItemDetailPanel;
+class ItemGrid;
+class MessageBox;
+class SetMessage;
+class StatRows;
+struct SetChange;
+
+class ItemScene : public Screen {
+public:
+    static Scene* createScene(Origin origin) { return sceneWith<ItemScene>(origin); }
+    explicit ItemScene(Origin origin) : origin_(origin) {}
+
+    bool init() override;
+    bool onTouchBegan(const Touch& touch) override;
+
+private:
+    // Of slots, boxes and what lies on them.
+    static constexpr Vec2 kBoxScale{0.7f, 0.7f};
+    static constexpr Place kMixButton{{-490, -174}, {0.9f, 1}};
+    static constexpr Place kSkillButton{{-490, -250}, {0.9f, 1}};
+    static Vec2 slotPlace(ItemKind kind);
+
+    // Building and leaving (item_scene.cpp).
+    void readTables();
+    void createBackgrounds();
+    void CreateItemDetail();
+    void CreateMenu();
+    void createTabs(Menu* menu);
+    void createInventory(Menu* menu);
+    void CreateText();
+    void CreateShop();
+    void CreateMessage();
+    Callback leaveFor(void (*route)(Origin));
+    void ShopClick();
+    void CloseClick();
+
+    // Choosing an item (item_scene_choice.cpp).
+    const DataItem* wornItem(ItemKind kind) const;
+    void ChangeItemHero();
+    void ItemClick(ItemKind kind);
+    void ItemBoxClick(int box, const DataItem& item);
+    void GetDataItemByType(ItemKind kind);
+    void ChangeItemDetail(const DataItem& item);
+    void ChangeDataAdd();
+    void SetSelectedItemSprite();
+    void closeChoice();
+    void setListShown(bool shown);
+    void setDetailShown(bool shown);
+    void hideOffers();
+    void EnableClickItem(bool enabled);
+    void disableControls();
+
+    // Putting on and taking off (item_scene_wearing.cpp).
+    void EquipBtClick();
+    void DropClick();
+    void okClick();
+    void cancelClick();
+    void resumeChoice();
+    void DropAllBtClick();
+    void showStoredHero();
+    void updateWornMarkers(int formerId);
+    void reportEquipped(const SetChange& change);
+    void reportLostBonus(const SetChange& change);
+    void CloseMessSetFullItem();
+
+    // The first-run guide (item_scene_guide.cpp).
+    void SetTutorial();
+    void GuideSlotsIntro();
+    void GuidePointBox();
+    void GuidePointEquip();
+    void GuidePointMix();
+    void GuidePointSkill();
+
+    const Origin origin_;
+    const std::string heroName_ = saved::lastHero.get();
+    GuideStep guideStep_ = saved::guideStep.get();
+    DataHero hero_;
+    std::vector<DataItem> allItems_;
+    ItemKind chosenSlot_ = ItemKind::Glove;
+    DataItem selectedItem_;
+
+    // The left column shows one of these two groups, and the inventory area either the third or the list.
+    std::vector<Node*> heroPanel_;
+    std::vector<Node*> detailPanel_;
+    std::vector<Node*> choseItemPanel_;
+
+    std::array<MenuItem*, kItemTypes.size()> slotButtons_{};
+    std::vector<MenuItem*> exits_;  // Every button that leads away from the screen.
+    MenuItem* dropAllButton_ = nullptr;
+    MenuItem* skillButton_ = nullptr;
+    MenuItem* mixButton_ = nullptr;
+    MenuItem* equipButton_ = nullptr;
+    MenuItem* dropButton_ = nullptr;
+    Sprite* selectionMarker_ = nullptr;
+    ItemGrid* grid_ = nullptr;
+    ItemDetailPanel* detail_ = nullptr;
+    StatRows* stats_ = nullptr;
+    SetMessage* setMessage_ = nullptr;
+    MessageBox* question_ = nullptr;
+    GuideOverlay* guide_ = nullptr;  // Only during the guide.
+};
+
+}  // namespace qv

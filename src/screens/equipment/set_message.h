@@ -1,0 +1,25 @@
+// The bar across the equipment screen that tells of item sets. It blocks no touch, and the last call always holds.
+#pragma once
+
+#include <string>
+
+#include "common/screen.h"
+
+namespace qv {
+
+class SetMessage : public Node {
+public:
+    explicit SetMessage(Screen& screen);
+
+    // Folds what is up, then shows the text and calls `onShown` while it unfolds.
+    void open(std::string text, Callback onShown = {});
+    void close();
+    bool isOpen() const { return open_; }
+
+private:
+    Sprite* bar_;
+    Label* label_;
+    bool open_ = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,145 @@
+#include "screens/skills/skill_scene.h"
+
+#include "common/advert_block.h"
+#include "common/currency_bar.h"
+#include "common/hero_pictures.h"
+#include "common/message_box.h"
+#include "screens/skills/skill_row.h"
+#include "screens/skills/skill_rules.h"
+
+namespace qv {
+namespace {
+
+constexpr Vec2 kTabScale{0.9f, 1};
+constexpr int kPriceZ = 120;
+// The gem price stands this far above the middle of its row, and the honor price as far below.
+constexpr Vec2 kPriceOffset{0, 32};
+
+}  // namespace
+
+void SkillScene::CostButton::showAt(Vec2 at, int price) const {
+    placeAt(button, at);
+    placeAt(icon, at + Vec2{56, 0});
+    placeAt(amount, at + Vec2{26, -amountDrop});
+    amount->setText(std::to_string(price));
+    setShown({button, icon, amount}, true);
+}
+
+void SkillScene::CostButton::hide() const {
+    setShown({button, icon, amount}, false);
+}
+
+bool SkillScene::init() {
+    createBackgrounds();
+    CreateText();
+    CreateMenu();
+    currencies_ = add<CurrencyBar>({.onShop = leaveBy([] { openShop(ShopMode::Honors); })});
+    message_ = add<MessageBox>({.okAlone = {174, -60}});
+    ChangeDataText();
+    if (guideStep_ == GuideStep::UpgradeSkill || guideStep_ == GuideStep::FirstFight) createGuide();
+    addAdvertBlock(*this, {.waitsForGuide = true});
+    return true;
+}
+
+void SkillScene::createBackgrounds() {
+    addSprite("BgSceen.png", {});
+    addSprite("BgHeroSelect.png", {{170, 60}});
+    addSprite("BarMenu.png", {{-490, -178}});
+    addSprite("BgHeroDetail.png", {{-490, 172}});
+    addSprite("SkillsBtClick.png", {{-490, -250}, kTabScale});
+}
+
+void SkillScene::CreateText() {
+    addSprite(heroPortrait(heroName_), {{-490, 172}});
+    addSprite(starStrip(book_.hero().HeroStar), {{-490, 300}});
+    for (int row = 0; row < kRows; ++row)
+        rows_[row] = addChild(make<SkillRow>(row));
+}
+
+void SkillScene::CreateMenu() {
+    Menu* menu = addMenu();
+    itemButton_ = addButton(menu, "ItemBt.png", {{-490, -174}, kTabScale}, leaveBy([] { openEquipment(Origin::Solo); }));
+    statsButton_ =
+        addButton(menu, "StatsBt.png", {{-490, -100}, kTabScale}, leaveBy([] { openStatUpgrade(Origin::Solo); }));
+    tapUpButton_ = addButton(menu, "TapUpBt.png", {{180, 350}, kTabScale}, [this] { scroll(-1); });
+    tapDownButton_ = addButton(menu, "TapDownBt.png", {{180, -256}, kTabScale}, [this] { scroll(1); });
+    for (int row = 0; row < kRows; ++row)
+        upgradeButtons_[row] = addButton(menu, "UpgradeSkill.png", {SkillRow::buttonPlace(row), kButtonScale},
+                                         [this, row] { UpgradeSkillClick(row); });
+    gemCost_ = addCostButton(menu, Currency::Gems, [this] { BuyUpgradeSkill(Currency::Gems); });
+    honorCost_ = addCostButton(menu, Currency::Honors, [this] { BuyUpgradeSkill(Currency::Honors); });
+    formCost_ = addCostButton(menu, Currency::Gems, [this] { BuySkillOzt(); });
+    closeButton_ = addCloseButton(addMenu(100), [this] { CloseClick(); });
+}
+
+SkillScene::CostButton SkillScene::addCostButton(Menu* menu, Currency currency, Callback onTap) {
+    const bool inGems = currency == Currency::Gems;
+    return {addButton(menu, "CostButton.png", {.scale = kButtonScale}, std::move(onTap)),
+            addSprite(currencyIcon(currency), {.z = kPriceZ}),
+            addLabel(inGems ? font::kGreen : font::kGold, "", {.scale = kPriceScale, .z = kPriceZ}, kMiddleRight),
+            inGems ? 6.0f : 4.0f};
+}
+
+// Draws the list anew, with no skill chosen.
+void SkillScene::ChangeDataText() {
+    chosen_.reset();
+    for (int row = 0; row < kRows; ++row)
+        rows_[row]->show(book_.skills(), firstRow_ + row);
+    setShown(tapUpButton_, firstRow_ > 0);
+    setShown(tapDownButton_, firstRow_ + kRows < std::ssize(book_.skills()));
+    EnableUpgradeBt();
+}
+
+void SkillScene::EnableUpgradeBt() {
+    for (const CostButton& cost : {gemCost_, honorCost_, formCost_})
+        cost.hide();
+    onSale_.reset();
+    for (int row = 0; row < kRows; ++row) {
+        const int index = firstRow_ + row;
+        const DataSkill* skill = rowAt(book_.skills(), index);
+        setShown(upgradeButtons_[row], skill && canBeUpgraded(*skill) && index != chosen_);
+        if (!skill) continue;
+        const Vec2 at = SkillRow::buttonPlace(row);
+        if (index == chosen_) {
+            gemCost_.showAt(at + kPriceOffset, upgradePrice(*skill, Currency::Gems));
+            honorCost_.showAt(at - kPriceOffset, upgradePrice(*skill, Currency::Honors));
+        } else if (isOnSale(book_.skills(), *skill)) {
+            onSale_ = index;
+            formCost_.showAt(at, kFormPrice);
+        }
+    }
+}
+
+void SkillScene::scroll(int by) {
+    sound::select();
+    firstRow_ += by;
+    ChangeDataText();
+}
+
+void SkillScene::enableClick(bool enabled) {
+    for (MenuItem* button :
+         {currencies_->shopButton(), closeButton_, itemButton_, statsButton_, tapUpButton_, tapDownButton_,
+          upgradeButtons_[0], upgradeButtons_[1], upgradeButtons_[2], gemCost_.button, honorCost_.button, formCost_.button})
+        button->setEnabled(enabled && button->isVisible());
+}
+
+Callback SkillScene::leaveBy(Callback route) {
+    return [this, route = std::move(route)] {
+        sound::click();
+        enableClick(false);
+        route();
+    };
+}
+
+void SkillScene::CloseClick() {
+    sound::back();
+    enableClick(false);
+    if (origin_ == Origin::Team)
+        openSelectTeam();
+    else if (guideStep_ > GuideStep::UpgradeSkill)
+        openHome();
+    else
+        openRoster(Origin::Solo);
+}
+
+}  // namespace qv
