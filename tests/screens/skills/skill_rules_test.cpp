@@ -1,0 +1,55 @@
+#include "screens/skills/skill_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(SkillRules, FiveUpgradesOfEveryMode) {
+    struct Case {
+        int mode;
+        int power;
+        int price;
+        int ki;
+        const char* text;
+    };
+    constexpr Case kCases[] = {
+        {1, 150, 850, 550, "Unchanged"},
+        {2, 200, 1600, 800, "Unchanged"},
+        {3, 250, 1600, 1050, "Unchanged"},
+        {4, 110, 1600, 0, "Recover 110% Ki Per Second"},
+        {5, 125, 1100, 0, "Add 125% OverAll Stats"},
+        {6, 150, 1700, 0, "Add 150% OverAll Stats"},
+        {7, 160, 2600, 0, "Add 160% OverAll Stats"},
+        {8, 175, 3100, 0, "Add 175% OverAll Stats"},
+        {9, 190, 3700, 0, "Add 190% OverAll Stats"},
+    };
+    for (const Case& expected : kCases) {
+        SCOPED_TRACE(expected.mode);
+        DataSkill skill{
+            .PowerAdd = 100, .Dest = "Unchanged", .UpgradeCost = 100, .Unlock = kNo, .Mode = expected.mode, .ManaCost = 0};
+        while (canBeUpgraded(skill))
+            skill = upgraded(skill, Currency::Honors);
+        EXPECT_EQ(skill.PowerAdd, static_cast<float>(expected.power));
+        EXPECT_EQ(skill.UpgradeCost, expected.price);
+        EXPECT_EQ(skill.ManaCost, expected.ki);
+        EXPECT_EQ(skill.Dest, expected.text);
+    }
+}
+
+TEST(SkillRules, TheNextPriceBuildsOnWhatWasPaid) {
+    const DataSkill skill{.UpgradeCost = 125};
+    EXPECT_EQ(upgraded(skill, Currency::Honors).UpgradeCost, 175);
+    EXPECT_EQ(upgraded(skill, Currency::Gems).UpgradeCost, 170);
+}
+
+TEST(SkillRules, AFinishedKiRecoveryDoesNotOpenTheFirstForm) {
+    std::vector<DataSkill> skills;
+    for (int mode = 1; mode <= 7; ++mode)
+        skills.push_back({.SkillStar = kMaxSkillStar, .Mode = mode});
+    for (const DataSkill& skill : skills)
+        EXPECT_EQ(skillEarnedBy(skills, skill) != nullptr, skill.Mode != 4 && skill.Mode != 7) << skill.Mode;
+}
+
+}  // namespace
+}  // namespace qv
