@@ -4,8 +4,8 @@
 #include "battle/scene/game_scene.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "screens/home/home.h"
 #include "screens/equipment/item_scene.h"
+#include "screens/home/home.h"
 #include "screens/skills/skill_scene.h"
 
 namespace qv {

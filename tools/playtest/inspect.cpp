@@ -62,12 +62,16 @@ std::vector<Node*> shownNodes() {
     return nodes;
 }
 
+bool isLive(const MenuItem& item) {
+    const auto* menu = dynamic_cast<const Menu*>(item.parent());
+    return item.isEnabled() && menu && menu->isEnabled();
+}
+
 std::vector<MenuItem*> shownButtons(std::string_view picture) {
     std::vector<MenuItem*> buttons;
     for (Node* node : shownNodes()) {
         auto* item = dynamic_cast<MenuItem*>(node);
-        if (item && item->isEnabled() && (picture.empty() || item->normalFrame()->name == picture))
-            buttons.push_back(item);
+        if (item && isLive(*item) && (picture.empty() || item->normalFrame()->name == picture)) buttons.push_back(item);
     }
     std::sort(buttons.begin(), buttons.end(), [](MenuItem* a, MenuItem* b) { return a->serial() < b->serial(); });
     return buttons;

@@ -18,7 +18,9 @@ bool isScreen(std::string_view name);
 bool isShown(const Node& node);
 // In drawing order.
 std::vector<Node*> shownNodes();
-// Those that are enabled, in order of creation. With a picture, only those that have it as their normal one.
+// Whether both the button and its menu are enabled.
+bool isLive(const MenuItem& item);
+// The shown buttons that are live, in order of creation. With a picture, only those that have it as their normal one.
 std::vector<MenuItem*> shownButtons(std::string_view picture = {});
 // The file or sheet frame that a sprite or a menu item displays, or "".
 std::string_view pictureOf(const Node& node);

@@ -38,7 +38,7 @@ private:
         std::vector<Node*> targets = shownNodes();
         std::erase_if(targets, [](Node* node) {
             const auto* item = dynamic_cast<MenuItem*>(node);
-            return item ? !item->isEnabled() : node->touchMode() == TouchMode::Off;
+            return item ? !isLive(*item) : node->touchMode() == TouchMode::Off;
         });
         if (targets.empty()) return anywhere();
         const Rect box = targets[rig_.randomInt(0, static_cast<int>(targets.size()) - 1)]->screenBox();

@@ -32,8 +32,7 @@ std::string describe(const Node& node) {
                            jsonText(bar->spriteFrame()->name), bar->percentage());
     const std::string_view picture = pictureOf(node);
     if (const auto* item = dynamic_cast<const MenuItem*>(&node))
-        return fmt::format(R"("kind": "menu_item", "picture": {}, "enabled": {})", jsonText(picture),
-                           item->isEnabled());
+        return fmt::format(R"("kind": "menu_item", "picture": {}, "enabled": {})", jsonText(picture), isLive(*item));
     return picture.empty() ? "" : R"("kind": "sprite", "picture": )" + jsonText(picture);
 }
 

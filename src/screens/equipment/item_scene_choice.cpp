@@ -67,7 +67,8 @@ void ItemScene::ItemBoxClick(int box, const DataItem& item) {
 }
 
 void ItemScene::GetDataItemByType(ItemKind kind) {
-    grid_->setItems(listItems(allItems_, [kind](const DataItem& item) { return item.ItemType == itemType(kind).name; }));
+    grid_->setItems(
+        listItems(allItems_, [kind](const DataItem& item) { return item.ItemType == itemType(kind).name; }));
 }
 
 void ItemScene::ChangeItemDetail(const DataItem& item) {

@@ -58,7 +58,8 @@ void SkillScene::CreateText() {
 
 void SkillScene::CreateMenu() {
     Menu* menu = addMenu();
-    itemButton_ = addButton(menu, "ItemBt.png", {{-490, -174}, kTabScale}, leaveBy([] { openEquipment(Origin::Solo); }));
+    itemButton_ =
+        addButton(menu, "ItemBt.png", {{-490, -174}, kTabScale}, leaveBy([] { openEquipment(Origin::Solo); }));
     statsButton_ =
         addButton(menu, "StatsBt.png", {{-490, -100}, kTabScale}, leaveBy([] { openStatUpgrade(Origin::Solo); }));
     tapUpButton_ = addButton(menu, "TapUpBt.png", {{180, 350}, kTabScale}, [this] { scroll(-1); });
@@ -117,9 +118,9 @@ void SkillScene::scroll(int by) {
 }
 
 void SkillScene::enableClick(bool enabled) {
-    for (MenuItem* button :
-         {currencies_->shopButton(), closeButton_, itemButton_, statsButton_, tapUpButton_, tapDownButton_,
-          upgradeButtons_[0], upgradeButtons_[1], upgradeButtons_[2], gemCost_.button, honorCost_.button, formCost_.button})
+    for (MenuItem* button : {currencies_->shopButton(), closeButton_, itemButton_, statsButton_, tapUpButton_,
+                             tapDownButton_, upgradeButtons_[0], upgradeButtons_[1], upgradeButtons_[2],
+                             gemCost_.button, honorCost_.button, formCost_.button})
         button->setEnabled(enabled && button->isVisible());
 }
 

@@ -26,8 +26,12 @@ TEST(SkillRules, FiveUpgradesOfEveryMode) {
     };
     for (const Case& expected : kCases) {
         SCOPED_TRACE(expected.mode);
-        DataSkill skill{
-            .PowerAdd = 100, .Dest = "Unchanged", .UpgradeCost = 100, .Unlock = kNo, .Mode = expected.mode, .ManaCost = 0};
+        DataSkill skill{.PowerAdd = 100,
+                        .Dest = "Unchanged",
+                        .UpgradeCost = 100,
+                        .Unlock = kNo,
+                        .Mode = expected.mode,
+                        .ManaCost = 0};
         while (canBeUpgraded(skill))
             skill = upgraded(skill, Currency::Honors);
         EXPECT_EQ(skill.PowerAdd, static_cast<float>(expected.power));
