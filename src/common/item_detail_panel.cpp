@@ -12,11 +12,11 @@ const char* statCaption(Stat stat) {
 ItemDetailPanel::ItemDetailPanel(Screen&, const Options& options)
     : picture_(addSprite(*this, options.placeholder, {{-494, 230}})),
       typeName_(addSprite(*this, "KiMeterText.png", {{-490, 0}})),
-      rows_{addRow(Stat::Power, 98), addRow(Stat::Defence, 54)} {}
+      rows_{addRow(Stat::Power, "+10", 98), addRow(Stat::Defence, options.secondValue, 54)} {}
 
-ItemDetailPanel::Row ItemDetailPanel::addRow(Stat stat, float y) {
+ItemDetailPanel::Row ItemDetailPanel::addRow(Stat stat, std::string_view value, float y) {
     return {addLabel(*this, font::kGold, statCaption(stat), {{-600, y}, {0.7f, 0.7f}}, kMiddleLeft),
-            addLabel(*this, font::kGold, "+10", {{-520, y}, {0.75f, 0.7f}}, kMiddleLeft)};
+            addLabel(*this, font::kGold, value, {{-520, y}, {0.75f, 0.7f}}, kMiddleLeft)};
 }
 
 void ItemDetailPanel::show(const DataItem& item) {

@@ -16,6 +16,7 @@ class ItemDetailPanel : public Layer {
 public:
     struct Options {
         std::string_view placeholder = "Armor1Sao.png";  // Until the first item is shown.
+        std::string_view secondValue = "+10";            // Likewise.
     };
 
     ItemDetailPanel(Screen& screen, const Options& options);
@@ -29,7 +30,7 @@ private:
         Label* value;
     };
 
-    Row addRow(Stat stat, float y);
+    Row addRow(Stat stat, std::string_view value, float y);
 
     Sprite* picture_;
     Sprite* typeName_;

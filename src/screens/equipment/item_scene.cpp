@@ -86,7 +86,7 @@ void ItemScene::createBackgrounds() {
 
 void ItemScene::CreateItemDetail() {
     detailPanel_ = {addSprite("BgItemDetail.png", {kPortraitAt}), addSprite("BarMenuItem.png", {kTabBarAt})};
-    detail_ = add<ItemDetailPanel>({.placeholder = "Glove6Sao.png"});
+    detail_ = add<ItemDetailPanel>({.placeholder = "Glove6Sao.png", .secondValue = "+2"});
     detailPanel_.push_back(detail_);
 }
 
