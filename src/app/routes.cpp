@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "screens/equipment/item_scene.h"
 #include "screens/home/home.h"
+#include "screens/shop/shop_scene.h"
 #include "screens/skills/skill_scene.h"
 
 namespace qv {
@@ -94,8 +95,8 @@ void openItemUpgrade(Origin) {
     logError("There is no UpgradeItemScene to open");
 }
 
-void openShop(ShopMode) {
-    logError("There is no ShopScene to open");
+void openShop(ShopMode mode) {
+    director().pushScene(ShopScene::createScene(mode));
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "playtest/commands.h"
 #include "screens/equipment/item_scene.h"
 #include "screens/home/home.h"
+#include "screens/shop/shop_scene.h"
 #include "screens/skills/skill_scene.h"
 
 namespace qv::playtest {
@@ -31,6 +32,7 @@ const std::map<std::string, SceneMaker> kScreens = {
     {"Home", plain<Home>},
     {"ItemScene", with<ItemScene, Origin>},
     {"Loading", plain<Loading>},
+    {"ShopScene", with<ShopScene, ShopMode>},
     {"SkillScene", with<SkillScene, Origin>},
 };
 

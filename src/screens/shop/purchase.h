@@ -1,0 +1,25 @@
+// What buying and swapping do to the save. The goods are stored first, and paid for only once that has worked.
+#pragma once
+
+#include <optional>
+
+#include "screens/shop/goods.h"
+
+namespace qv {
+
+// Anything but Done has changed nothing.
+enum class Sale { Done, CannotAfford, Failed };
+
+struct Purchase {
+    Sale sale;
+    std::optional<DataItem> item;  // What was bought, or what was in the box.
+};
+
+// Fails for an offer that is sold out.
+[[nodiscard]] Purchase buy(const Offer& offer);
+
+// Zeros if they cannot be read.
+ShardCounts storedShards();
+[[nodiscard]] Sale swapShards(const ShardSwap& swap);
+
+}  // namespace qv

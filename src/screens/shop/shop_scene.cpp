@@ -1,0 +1,122 @@
+#include "screens/shop/shop_scene.h"
+
+#include "common/advert_block.h"
+#include "data/database.h"
+#include "engine/log.h"
+#include "screens/shop/purchase.h"
+
+namespace qv {
+namespace {
+
+struct TabButton {
+    ShopTab tab;
+    const char* picture;
+    float x;
+};
+
+constexpr TabButton kTabButtons[] = {
+    {ShopTab::Packs, "PackShopBt.png", -355}, {ShopTab::Honors, "HonorShopBt.png", -141},
+    {ShopTab::Points, "PointShopBt.png", 72}, {ShopTab::Items, "ItemShopBt.png", 284},
+    {ShopTab::Swap, "SwapBt.png", 497},
+};
+
+constexpr Vec2 kSwapOnPage{0, -10};
+constexpr Vec2 kSwapInDetail{0, -190};
+
+ShopTab firstTab(ShopMode mode) {
+    switch (mode) {
+        case ShopMode::Honors: return ShopTab::Honors;
+        case ShopMode::Points: return ShopTab::Points;
+        case ShopMode::Items: return ShopTab::Items;
+        default: return ShopTab::Packs;
+    }
+}
+
+}  // namespace
+
+bool ShopScene::init() {
+    readSave();
+    logDebug("ShopShows====={}", static_cast<int>(ShopShows));
+    CreateBackground();
+    CreateMenu();
+    CreateText();
+    CreateShop();
+    CreateItemDetail();
+    CreateMessage();
+    CreateRandomItem();
+    CreateSwapShop();
+    showTab(firstTab(ShopShows));
+    addAdvertBlock(*this);
+    return true;
+}
+
+void ShopScene::readSave() {
+    const Connection db;
+    Shards = storedShards();
+    Heroes = db->GetDataHero();
+    Skills = db->GetDataSkill();
+}
+
+void ShopScene::CreateBackground() {
+    addSprite("BgSceen.png", {});
+    addSprite("BgHeroSelect.png", {{4, 50}, {1.35f, 1}});
+    addSprite("BgBarShop.png", {{0, 286}});
+    swap_.nodes.push_back(addSprite("BgSwap.png", {{0, 140}, {1, 0.9f}}));
+    swap_.nodes.push_back(addSprite("BgSwap.png", {{0, -162}, {1, 0.96f}}));
+}
+
+void ShopScene::CreateMenu() {
+    ShopMenu = addMenu();
+    TopMenu = addMenu(500);
+    for (const TabButton& button : kTabButtons)
+        tabButtons_.push_back(
+            addButton(ShopMenu, button.picture, {{button.x, 289}}, [this, &button] { TabClick(button.tab); }));
+    SwapBt = addButton(TopMenu, "SwapsBt.png", {kSwapOnPage, {0.85f, 0.9f}}, [this] { SwapClick(); });
+    createCellButtons();
+    addCloseButton(ShopMenu, [this] { CloseClick(); });
+}
+
+void ShopScene::CreateShop() {
+    currencies_ = add<CurrencyBar>(CurrencyBar::allCurrencies(1.55f));
+}
+
+void ShopScene::TabClick(ShopTab tab) {
+    sound::click();
+    closeItemDetail();
+    ResetImageBt();
+    showTab(tab);
+}
+
+void ShopScene::CloseClick() {
+    sound::back();
+    openHome();
+}
+
+void ShopScene::showTab(ShopTab tab) {
+    tab_ = tab;
+    showOffers();
+    ShowSwapShop(tab == ShopTab::Swap);
+    refreshButtons();
+}
+
+void ShopScene::refreshButtons() {
+    const bool detailOpen = detail_.panel->isOpen();
+    const bool pageLive = !(detailOpen && detail_.holdsPage);
+
+    // The tab on show has no button: the bar behind it marks the place.
+    for (const TabButton& entry : kTabButtons) {
+        MenuItem* button = tabButtons_[static_cast<int>(entry.tab)];
+        button->setVisible(entry.tab != tab_);
+        button->setEnabled(entry.tab != tab_ && pageLive);
+    }
+    for (int index = 0; index < kCellCount; ++index) {
+        const Offer* offer = rowAt(offers_, index);
+        cells_[index].ItemBt->setEnabled(pageLive && offer && !offer->soldOut);
+    }
+    for (MenuItem* row : swap_.rows)
+        row->setEnabled(pageLive);
+    setShown(SwapBt, tab_ == ShopTab::Swap && !message_->isOpen());
+    placeAt(SwapBt, detailOpen ? kSwapInDetail : kSwapOnPage);
+}
+
+}  // namespace qv

@@ -1,0 +1,133 @@
+// The shop: four tabs that share eight cells of goods, a page that swaps shards for items, and three pop-ups.
+//
+// The handlers change the state and then call refreshButtons(), which alone decides which tabs, cells and swap buttons
+// are live. Under the message and the box being opened the whole screen is dead besides.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/currency_bar.h"
+#include "common/message_box.h"
+#include "screens/shop/goods_detail.h"
+
+namespace qv {
+
+class ShopScene : public Screen {
+public:
+    // Any mode that names no other tab opens the packs.
+    static Scene* createScene(ShopMode mode) { return sceneWith<ShopScene>(mode); }
+    explicit ShopScene(ShopMode mode) : ShopShows(mode) {}
+    bool init() override;
+
+private:
+    static constexpr int kCellCount = 8;
+
+    struct Cell {
+        MenuItem* ItemBt = nullptr;
+        Sprite* picture = nullptr;
+        Label* amount = nullptr;
+        Label* price = nullptr;
+        Label* bonus = nullptr;
+        Sprite* priceIcon = nullptr;
+        Sprite* soldOutBadge = nullptr;
+    };
+
+    struct DetailPanel {
+        struct Row {
+            Label* caption = nullptr;
+            Label* value = nullptr;
+            Sprite* icon = nullptr;
+        };
+
+        FoldingPanel* panel = nullptr;
+        Sprite* picture = nullptr;
+        std::array<Row, 3> rows;
+        MenuItem* buyButton = nullptr;
+        // Whether it keeps the page behind it dead, which it does until a refusal is confirmed or a swap is made.
+        bool holdsPage = false;
+    };
+
+    struct RandomPanel {
+        FoldingPanel* panel = nullptr;
+        Sprite* picture = nullptr;
+        MenuItem* button = nullptr;
+        std::string prizePicture;  // Of the item in the box, which the player owns already.
+    };
+
+    struct SwapPage {
+        std::vector<Node*> nodes;  // All that comes and goes with the page.
+        std::array<MenuItem*, kShardSwaps.size()> rows{};
+        std::array<Label*, ShardCounts().size()> counts{};
+        MenuItem* result = nullptr;
+        Sprite* selectionFrame = nullptr;
+        int chosen = 0;
+    };
+
+    // The screen and its tabs: shop_scene.cpp.
+    void CreateBackground();
+    void CreateMenu();
+    void CreateShop();
+    void readSave();
+    void TabClick(ShopTab tab);
+    void CloseClick();
+    void showTab(ShopTab tab);
+    void refreshButtons();
+
+    // The cells: shop_scene_catalogue.cpp.
+    void createCellButtons();
+    void CreateText();
+    void ResetShop();
+    void ResetImageBt();
+    void showOffers();
+    void fillCell(int index);
+    void ItemClick(int index);
+
+    // The detail panel: shop_scene_detail.cpp.
+    void CreateItemDetail();
+    void showItemDetail(const GoodsDetail& detail);
+    void ChangeDataDetail(const GoodsDetail& detail);
+    void closeItemDetail();
+    void CloseDetailClick();
+
+    // Paying, the message and the random boxes: shop_scene_buying.cpp.
+    void CreateMessage();
+    void CreateRandomItem();
+    void BuyClick();
+    void showMessenge(std::string title, std::string text = {}, Callback then = {});
+    void okClick();
+    void showItemRandom(std::string_view boxPicture, std::string prizePicture);
+    void RandomItemClick();
+
+    // The shard swap: shop_scene_swap.cpp.
+    void CreateSwapShop();
+    void ShowSwapShop(bool shown);
+    void ChangeSwapData();
+    void SwapRowClick(int row);
+    void SwapDetailClick();
+    void SwapClick();
+
+    ShopMode ShopShows;
+    ShardCounts Shards{};
+    std::vector<DataHero> Heroes;
+    std::vector<DataSkill> Skills;
+
+    ShopTab tab_ = ShopTab::Packs;
+    std::vector<Offer> offers_;  // Of the tab on show, by cell.
+    std::optional<int> selectedCell_;
+
+    Menu* ShopMenu = nullptr;
+    Menu* TopMenu = nullptr;
+    MenuItem* SwapBt = nullptr;
+    std::vector<MenuItem*> tabButtons_;  // By tab.
+    std::array<Cell, kCellCount> cells_;
+    CurrencyBar* currencies_ = nullptr;
+    MessageBox* message_ = nullptr;
+    DetailPanel detail_;
+    RandomPanel random_;
+    SwapPage swap_;
+};
+
+}  // namespace qv
