@@ -14,6 +14,7 @@ constexpr Tone kWood = tone(0xe0a868, 0xa8683a, 0x69392a);
 constexpr Tone kGreyField = tone(0xaab0c2, 0x6c7289, 0x3b3f55), kGreenField = tone(0x8af0c0, 0x1c8a70, 0x0c3a44);
 constexpr Tone kBlueField = tone(0x8ed4ff, 0x2f62c8, 0x16246c), kPurpleField = tone(0xdca4ff, 0x7a3cc8, 0x32146c);
 constexpr Tone kRedField = tone(0xffb07a, 0xc8383c, 0x5a102c);
+constexpr Tone kNightField = tone(0x5a78d8, 0x1c2864, 0x0c1030);
 
 // A token is 20 across, around the origin.
 using Token = void (*)(Canvas&);
@@ -85,8 +86,10 @@ void openChest(Canvas& canvas, Token token, const Tone& body, int rows) {
     heap(canvas, token, {0, 14}, 1, 1, 0.9);
 }
 
-void drawHoard(Canvas& canvas, Token token, const Tone& field, int size) {
+// `headroom` shrinks the hoard towards its foot, for the figures that the shop writes above it.
+void drawHoard(Canvas& canvas, Token token, const Tone& field, int size, double headroom = 0) {
     plate(canvas, field, kGoldTone, 6 + 2 * size, [&](Canvas& layer) {
+        const Placed placed(layer, {0, 50 * headroom}, 1 - headroom);
         if (size == 1) heap(layer, token, {0, 12}, 2, 2, 1.9);
         if (size == 2) heap(layer, token, {0, 22}, 4, 4, 1.15);
         if (size == 3) sack(layer, token);
@@ -160,10 +163,12 @@ void addGoods(Catalogue& catalogue) {
         catalogue.picture(name, kItemSize, kItemSize, std::move(draw));
     };
     for (int size = 1; size <= 6; ++size) {
-        add(fmt::format("HonorShop{}", size), [size](Canvas& canvas) { drawHoard(canvas, honor, kRedField, size); });
+        add(fmt::format("HonorShop{}", size),
+            [size](Canvas& canvas) { drawHoard(canvas, honor, kNightField, size, 0.3); });
         if (size > 4) continue;
         add(fmt::format("GemShop{}", size), [size](Canvas& canvas) { drawHoard(canvas, gem, kPurpleField, size); });
-        add(fmt::format("PointShop{}", size), [size](Canvas& canvas) { drawHoard(canvas, point, kGreenField, size); });
+        add(fmt::format("PointShop{}", size),
+            [size](Canvas& canvas) { drawHoard(canvas, point, kGreenField, size, 0.15); });
         add(fmt::format("Shard{}", size), [size](Canvas& canvas) { drawShard(canvas, kShards[size - 1]); });
     }
     add("RandomItem", [](Canvas& canvas) { drawBox(canvas, kGreyField, kGreyField, kSteelTone, 0); });
