@@ -1,0 +1,240 @@
+#include "screens/story/story_map.h"
+
+#include <fmt/core.h>
+
+#include "common/advert_block.h"
+#include "data/database.h"
+#include "data/saved.h"
+#include "engine/log.h"
+#include "screens/story/chapter_layouts.h"
+
+namespace qv {
+namespace {
+
+constexpr int kBossNode = kMapsPerChapter - 1;
+constexpr float kGlideSeconds = 0.3f;
+// The panel promises this for every map of the last chapter, whatever the hero.
+constexpr int kLastChapterPoints = 10;
+
+constexpr bool isRematchNode(int node) {
+    return node % 2 == 1;
+}
+
+std::string GetImageMapByName(std::string_view enemy, bool locked) {
+    if (locked || enemy.empty()) return "UnknowAvatar.png";
+    return fmt::format("{}Avatar.png", enemy == "Jeice" ? "Jecie" : enemy);
+}
+
+std::string GetImageStarMap(int stars) {
+    return fmt::format("Map{}Star.png", stars >= 1 && stars <= 3 ? stars : 0);
+}
+
+const char* GetImageDotMap(const DataMap& map, bool selected) {
+    if (map.isRematch()) return selected && !map.isLocked() ? "GreenDot.png" : "GrayDot.png";
+    if (map.isLocked()) return "LockDot.png";
+    return selected ? "SelectDot.png" : "UnSelectDot.png";
+}
+
+// That of the current hero, or of the first one while the current one is not owned.
+float currentOverAll(const std::vector<DataHero>& heroes) {
+    const DataHero* hero = findRow(heroes, &DataHero::HeroName, saved::lastHero.get());
+    if (!hero) return 0;
+    return hero->Unlock == kNo ? hero->OverAll : heroes.front().OverAll;
+}
+
+void glide(Node* node, Vec2 to) {
+    node->stopAllActions();
+    node->runAction(moveToPlace(kGlideSeconds, to));
+}
+
+void Fight() {
+    sound::click();
+    saved::gameMode.set(GameMode::Story);
+    openSelectHero();
+}
+
+void CloseClick() {
+    sound::back();
+    openHome();
+}
+
+}  // namespace
+
+bool StoryMap::init() {
+    if (const Connection db; db) {
+        heroOverAll = currentOverAll(db->GetDataHero());
+        dataMaps = db->GetDataMap();
+    }
+    chapter = chapterOf(saved::lastSaga.get());
+    sound::menuMusic();
+
+    addSprite("BgMapScene.png", {});
+    sagaBackground = addSprite(kChapters[chapter].picture, {{0, 14}, {1, 0.97f}});
+    chapterTitleBg = hidden(addSprite("BgTitleTutorial.png", {{0, 270}, {1.4f, 0.75f}}));
+    chapterTitleBg->setOpacity(200);
+    chapterLabel = addLabel(font::kPink, "", {{0, 270}, {1.1f, 1.1f}});
+    selectAddMarker = hidden(addSprite("SelectMapAdd.png", {{}, {0.9f, 0.9f}, 100}));
+    CreateMenu();
+    CreateText();
+    CreateMapDetail();
+    SetMapSaga();
+    if (saved::guideStep.get() >= GuideStep::FirstFight) SetTutorial();
+    addAdvertBlock(*this, {.waitsForGuide = true});
+    return true;
+}
+
+void StoryMap::CreateMenu() {
+    Menu* menu = addMenu();
+    const auto addNodes = [&](int first, const char* picture, float scale) {
+        for (int node = first; node < kMapsPerChapter; node += 2)
+            nodes[node].button = addButton(menu, picture, {kChapterLayouts[0].places[node], {scale, scale}},
+                                           [this, node] { MapClick(node); });
+    };
+    addNodes(0, "LockDot.png", 0.85f);
+    addNodes(1, "GrayDot.png", 0.75f);
+    tapLeftButton = hidden(addButton(menu, "MapBackBt.png", {{-540, 270}}, [this] { turnChapter(tapLeftButton, -1); }));
+    tapRightButton = hidden(addButton(menu, "MapNextBt.png", {{540, 270}}, [this] { turnChapter(tapRightButton, 1); }));
+    closeButton = addCloseButton(menu, CloseClick);
+}
+
+void StoryMap::CreateText() {
+    const ChapterLayout& path = kChapterLayouts[0];
+    for (int node = 0; node < kMapsPerChapter; node += 2)
+        nodes[node].avatar = addSprite("UnknowAvatar.png", {path.avatarPlace(node), {0.75f, 0.75f}});
+    for (int node = 0; node < kMapsPerChapter; node += 2)
+        nodes[node].stars = addSprite("Map0Star.png", {path.starsPlace(node)});
+}
+
+void StoryMap::CreateMapDetail() {
+    const auto onClose = [this] {
+        sound::click();
+        closeDetail();
+    };
+    detail = add<MapDetail>({.onClose = onClose, .onFight = Fight});
+}
+
+void StoryMap::SetMapSaga() {
+    LoadMapBySaga();
+    SetDataMap();
+    chapterLabel->setText(kChapters[chapter].title);
+    sagaBackground->setPicture(kChapters[chapter].picture);
+    glideToLayout();
+    stopAction(arrival);
+    arrival = runAction(act::sequence(
+        {act::after(kGlideSeconds, [this] { EnableTap(); }), act::after(0.1f, [this] { CheckSelectMapAdd(); })}));
+}
+
+void StoryMap::LoadMapBySaga() {
+    for (int node = 0; node < kMapsPerChapter; ++node) {
+        const DataMap* map = findRow(dataMaps, &DataMap::ID, chapter * kMapsPerChapter + node + 1);
+        sagaMaps[node] = map ? *map : DataMap{.MapName = "", .MapUnlock = kYes};
+    }
+}
+
+void StoryMap::SetDataMap() {
+    const int selected = saved::lastMap.get();
+    for (int node = 0; node < kMapsPerChapter; ++node) {
+        const DataMap& map = sagaMaps[node];
+        nodes[node].button->setPicture(GetImageDotMap(map, map.ID == selected));
+        if (isRematchNode(node)) continue;
+        nodes[node].avatar->setPicture(GetImageMapByName(map.MapName, map.isLocked()));
+        nodes[node].stars->setPicture(GetImageStarMap(map.MapStar));
+    }
+}
+
+void StoryMap::glideToLayout() {
+    const ChapterLayout& path = kChapterLayouts[chapter];
+    for (int node = 0; node < kMapsPerChapter; ++node) {
+        glide(nodes[node].button, path.places[node]);
+        if (isRematchNode(node)) continue;
+        glide(nodes[node].avatar, path.avatarPlace(node));
+        glide(nodes[node].stars, path.starsPlace(node));
+    }
+}
+
+void StoryMap::EnableTap() {
+    setShown(tapLeftButton, chapter > 0);
+    setShown(tapRightButton, chapter < kLastChapter);
+    if (guide) tapRightButton->setEnabled(false);
+    chapterTitleBg->setVisible(true);
+}
+
+// An open rematch looks like a locked one, so the newest gets a marker.
+void StoryMap::CheckSelectMapAdd() {
+    const auto firstLocked = std::find_if(sagaMaps.begin() + 1, sagaMaps.end(), std::mem_fn(&DataMap::isLocked));
+    if (firstLocked == sagaMaps.end()) return;
+    const auto newest = firstLocked - sagaMaps.begin() - 1;
+    if (!sagaMaps[newest].isRematch()) return;
+
+    const Vec2 at = kChapterLayouts[chapter].places[newest] + Vec2{0, 60};
+    constexpr Vec2 kBob{0, 12};
+    placeAt(selectAddMarker, at);
+    selectAddMarker->setVisible(true);
+    selectAddMarker->runAction(act::repeatForever(act::sequence(
+        {act::fadeTo(0.1f, 255), moveToPlace(0.3f, at - kBob), act::fadeTo(0.1f, 0), moveToPlace(0.15f, at + kBob)})));
+}
+
+void StoryMap::turnChapter(MenuItem* arrow, int by) {
+    sound::select();
+    closeDetail();
+    arrow->setEnabled(false);
+    chapter = std::clamp(chapter + by, 0, kLastChapter);
+    saved::lastSaga.set(kChapters[chapter].saga);
+    selectAddMarker->stopAllActions();
+    selectAddMarker->setVisible(false);
+    SetMapSaga();
+}
+
+void StoryMap::MapClick(int node) {
+    sound::click();
+    if (sagaMaps[node].isOpen()) ShowMapDetail(node);
+    if (guide && node == 0) pointAtFight();
+}
+
+void StoryMap::ShowMapDetail(int node) {
+    const DataMap& map = sagaMaps[node];
+    logDebug("LastMap ======== {}", map.ID);
+    saved::lastMap.set(map.ID);
+    const DataMap& enemy = sagaMaps[isRematchNode(node) ? node - 1 : node];
+    detail->show({.map = map,
+                  .avatar = GetImageMapByName(enemy.MapName, false),
+                  .isBoss = node == kBossNode,
+                  .points = chapter == kLastChapter ? kLastChapterPoints : storyPoints(heroOverAll, map.MapOverAll),
+                  .closable = !guide || node != 0});
+    enableClick(false);
+    SetDataMap();
+}
+
+void StoryMap::closeDetail() {
+    detail->hide();
+    enableClick(true);
+}
+
+void StoryMap::enableClick(bool enabled) {
+    for (const MapNode& node : nodes)
+        node.button->setEnabled(enabled);
+}
+
+void StoryMap::SetTutorial() {
+    enableClick(false);
+    closeButton->setEnabled(false);
+    guide = add<GuideOverlay>({.handZ = 1000});
+    guide->open([this] {
+        nodes[0].button->setEnabled(true);
+        guide->say("Tap Here To Select Map", 1.5f);
+        guide->highlight("SelectDot.png", {{-560, 0}, {0.85f, 0.85f}}, 0.5f);
+        guide->pointAt({-520, -40});
+    });
+}
+
+void StoryMap::pointAtFight() {
+    constexpr Vec2 kTextAt{0, 300};
+    nodes[0].button->setEnabled(false);
+    guide->moveText(kTextAt);
+    guide->swap([this] {
+        guide->say("Now Tap Fight To Go Map", 1.5f);
+        guide->pointAt({40, -296});
+    });
+}
+
+}  // namespace qv
