@@ -6,8 +6,14 @@
 #include "engine/log.h"
 #include "screens/equipment/item_scene.h"
 #include "screens/home/home.h"
+#include "screens/results/victory_arena.h"
+#include "screens/results/victory_legend.h"
+#include "screens/results/victory_story.h"
+#include "screens/results/victory_team.h"
+#include "screens/select_hero/select_hero.h"
 #include "screens/shop/shop_scene.h"
 #include "screens/skills/skill_scene.h"
+#include "screens/story/story_map.h"
 
 namespace qv {
 
@@ -16,11 +22,11 @@ void openHome() {
 }
 
 void openStoryMap() {
-    logError("There is no StoryMap to open");
+    director().pushScene(StoryMap::createScene());
 }
 
 void openSelectHero() {
-    logError("There is no SelectHero to open");
+    director().pushScene(SelectHero::createScene());
 }
 
 void openArenaMap() {
@@ -40,19 +46,19 @@ void openRouter(Passage passage) {
 }
 
 void openStoryResult() {
-    logError("There is no VictoryStory to open");
+    director().pushScene(VictoryStory::createScene());
 }
 
 void openArenaResult() {
-    logError("There is no VictoryArena to open");
+    director().pushScene(VictoryArena::createScene());
 }
 
 void openLegendResult() {
-    logError("There is no VictoryLegend to open");
+    director().pushScene(VictoryLegend::createScene());
 }
 
 void openTeamResult() {
-    logError("There is no VictoryTeam to open");
+    director().pushScene(VictoryTeam::createScene());
 }
 
 void openSelectTeam() {

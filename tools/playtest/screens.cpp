@@ -6,8 +6,14 @@
 #include "playtest/commands.h"
 #include "screens/equipment/item_scene.h"
 #include "screens/home/home.h"
+#include "screens/results/victory_arena.h"
+#include "screens/results/victory_legend.h"
+#include "screens/results/victory_story.h"
+#include "screens/results/victory_team.h"
+#include "screens/select_hero/select_hero.h"
 #include "screens/shop/shop_scene.h"
 #include "screens/skills/skill_scene.h"
+#include "screens/story/story_map.h"
 
 namespace qv::playtest {
 namespace {
@@ -33,7 +39,13 @@ const std::map<std::string, SceneMaker> kScreens = {
     {"ItemScene", with<ItemScene, Origin>},
     {"Loading", plain<Loading>},
     {"ShopScene", with<ShopScene, ShopMode>},
+    {"SelectHero", plain<SelectHero>},
     {"SkillScene", with<SkillScene, Origin>},
+    {"StoryMap", plain<StoryMap>},
+    {"VictoryArena", plain<VictoryArena>},
+    {"VictoryLegend", plain<VictoryLegend>},
+    {"VictoryStory", plain<VictoryStory>},
+    {"VictoryTeam", plain<VictoryTeam>},
 };
 
 }  // namespace

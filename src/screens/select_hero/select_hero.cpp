@@ -133,12 +133,13 @@ void SelectHero::CreateMenu() {
 void SelectHero::CreateShop() {
     raid.glow = addGlow("RaidBt.png", {-4, -190}, {0.99f, 0.95f}, {1.05f, 1.1f});
     raid.item = addButton(mainMenu, "RaidBt.png", {{-4, -190}, {0.99f, 0.95f}}, RaidClick);
-    add<CurrencyBar>(
-        {.frameX = -360,
-         .frameScaleX = 1.15f,
-         .counters = {{Currency::Gems, -550, -538}, {Currency::Honors, -390, -378}, {Currency::RaidTickets, -224, -200}},
-         .onShop = ShopClick,
-         .shopZ = kMenuZ});
+    add<CurrencyBar>({.frameX = -360,
+                      .frameScaleX = 1.15f,
+                      .counters = {{Currency::Gems, -550, -538},
+                                   {Currency::Honors, -390, -378},
+                                   {Currency::RaidTickets, -224, -200}},
+                      .onShop = ShopClick,
+                      .shopZ = kMenuZ});
 }
 
 void SelectHero::startGuide() {

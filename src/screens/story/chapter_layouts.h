@@ -34,6 +34,7 @@ inline constexpr ChapterLayout kPathE{{{
     {80, -220}, {250, -180}, {260, 0}, {580, -174}, {450, -210}, {410, 40}, {580, -20}}}};
 // clang-format on
 
-inline constexpr std::array<ChapterLayout, kChapters.size()> kChapterLayouts{kPathA, kPathB, kPathC, kPathD, kPathE, kPathC, kPathA, kPathB};
+inline constexpr std::array<ChapterLayout, kChapters.size()> kChapterLayouts{kPathA, kPathB, kPathC, kPathD,
+                                                                             kPathE, kPathC, kPathA, kPathB};
 
 }  // namespace qv

@@ -1,0 +1,49 @@
+// What the four result screens share: the backdrop, the title and stars with their entrance, the two column headings,
+// the currency bar and the close button. A screen applies the fight's outcome once, while it is built; only the
+// counters wait for the reveal.
+#pragma once
+
+#include <array>
+
+#include "common/currency_bar.h"
+
+namespace qv {
+
+class ResultScreen : public Screen {
+protected:
+    struct Frame {
+        std::string_view picture;
+        float riseFrom;  // The height at which the title and the stars start.
+        CurrencyBar::Options bar;
+    };
+
+    void createFrame(const Frame& frame);
+    // Brings in the title, then the stars, then calls ShowResultPanels().
+    void Effect(bool won, int stars);
+    // After `delay` the counter shows the balance and swells for a moment.
+    void pulseCounter(Currency currency, float delay);
+
+    // A node that waits to be revealed: transparent and of no size.
+    Sprite* addUnrevealed(std::string_view picture, Vec2 at);
+    Label* addUnrevealed(std::string_view font, std::string_view text, Vec2 at);
+    static ActionPtr reveal(Vec2 scale, float seconds = 0.4f);
+
+    virtual void ShowResultPanels(bool won) = 0;
+    // Opens the mode's map.
+    virtual void leave() = 0;
+
+    // So that the outcome cannot be applied again.
+    static void clearOutcome();
+
+    MenuItem* btClose = nullptr;
+
+private:
+    void ShowResultStars(bool won);
+    void CloseClick();
+
+    Sprite* titleSprite = nullptr;
+    std::array<Sprite*, 3> starSprites{};
+    CurrencyBar* bar = nullptr;
+};
+
+}  // namespace qv
