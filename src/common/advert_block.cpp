@@ -9,25 +9,26 @@ namespace {
 
 constexpr int kMaxDailyClicks = 40;
 
-void addGiftLabel(Node& screen) {
+Label* addGiftLabel(Node& screen) {
     constexpr Vec2 kRestingScale{0.5f, 0.5f};
     Label* label =
         addLabel(screen, font::kCombo, "Click Advertise To Get Free Gift!", {{400, -295}, kRestingScale, 1000});
     label->setVisible(saved::loadAdv.get());
     label->runAction(
         act::repeatForever(act::sequence({scaleToDesign(0.3f, {0.51f, 0.65f}), scaleToDesign(0.2f, kRestingScale)})));
+    return label;
 }
 
 }  // namespace
 
-void addAdvertBlock(Node& screen, const AdvertOptions& options) {
-    if (!saved::showAd.get() || options.clicks.value_or(saved::clickAdv.get()) > kMaxDailyClicks) return;
+Label* addAdvertBlock(Node& screen, const AdvertOptions& options) {
+    if (!saved::showAd.get() || options.clicks.value_or(saved::clickAdv.get()) > kMaxDailyClicks) return nullptr;
     const bool guideInTheWay = options.waitsForGuide && saved::guideStep.get() != GuideStep::Finished;
     if (!AdmobHelper::IsAdShowing() && !guideInTheWay) {
         AdmobHelper::loadBannerBot();
         AdmobHelper::showBannerBotAd();
     }
-    if (AdmobHelper::IsAdLoaded()) addGiftLabel(screen);
+    return AdmobHelper::IsAdLoaded() ? addGiftLabel(screen) : nullptr;
 }
 
 void hideBottomBanner() {

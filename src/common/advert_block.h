@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/node.h"
+#include "engine/label.h"
 
 namespace qv {
 
@@ -12,8 +12,8 @@ struct AdvertOptions {
     std::optional<int> clicks;   // The day's count, if not the stored one.
 };
 
-// Neither appears with adverts switched off or after more than 40 clicks in a day.
-void addAdvertBlock(Node& screen, const AdvertOptions& options = {});
+// Neither appears with adverts switched off or after more than 40 clicks in a day. Returns the label, or null.
+Label* addAdvertBlock(Node& screen, const AdvertOptions& options = {});
 // If a banner is showing.
 void hideBottomBanner();
 

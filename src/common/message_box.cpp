@@ -15,7 +15,7 @@ MessageBox::Options MessageBox::centred(float y, int z) {
 }
 
 MessageBox::MessageBox(Screen& screen, const Options& options)
-    : FoldingPanel(screen, {.place = {.at = options.at, .z = options.z}}), options_(options) {
+    : FoldingPanel(screen, {.place = {.at = options.at, .z = options.z}, .modal = options.modal}), options_(options) {
     const auto addLine = [&](Vec2 at) {
         return addContent(screen.addLabel(font::kGold, "", {at, options.textScale, options.z}, options.textAnchor));
     };

@@ -27,6 +27,7 @@ public:
         Vec2 cancel{272, -60};
         Vec2 icon{166, 100};
         bool iconPulses = true;
+        bool modal = true;  // Otherwise the screen itself switches off what must not be used meanwhile.
     };
 
     // The box closes itself and then calls the answer's callback. It plays no sound.

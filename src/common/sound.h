@@ -25,4 +25,7 @@ inline void menuMusic() {
     music("BgSound.mp3");
 }
 
+// One of the four, for either kind of battle.
+const char* randomBattleTrack();
+
 }  // namespace qv::sound

@@ -13,7 +13,8 @@ inline constexpr const char* kYes = "Yes";
 inline constexpr const char* kNo = "No";
 // The HeroUsed of an item that is not worn.
 inline constexpr const char* kNobody = "Unknow";
-// A slot of DataTeam that holds no hero.
+// The slots of DataTeam, and what one that holds no hero reads.
+inline constexpr int kTeamSlots = 4;
 inline constexpr const char* kEmptyTeamSlot = "Select";
 
 // A story map. Eight sagas of 15 follow each other, and the map of ID n is at index n - 1.

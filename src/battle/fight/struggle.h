@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "battle/fight/special_beam.h"
-#include "battle/hud/side.h"
+#include "common/side.h"
 #include "engine/label.h"
 #include "engine/progress_bar.h"
 

@@ -1,7 +1,7 @@
 // A health or energy bar in its frame. What was just lost stays visible for a moment and then drains away.
 #pragma once
 
-#include "battle/hud/side.h"
+#include "common/side.h"
 #include "engine/progress_bar.h"
 
 namespace qv {

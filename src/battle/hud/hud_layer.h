@@ -10,7 +10,7 @@
 #include "battle/hud/action_button.h"
 #include "battle/hud/action_dpad.h"
 #include "battle/hud/gauge.h"
-#include "battle/hud/side.h"
+#include "common/side.h"
 
 namespace qv {
 

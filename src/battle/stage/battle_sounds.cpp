@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <array>
 
+#include "common/sound.h"
 #include "engine/audio.h"
-#include "engine/random.h"
 
 namespace qv {
 namespace {
 
 constexpr std::array kEffects{"DoKame.mp3",     "kameNho.wav", "explosion.wav", "doKame.wav",
                               "changeBeam.wav", "aura.wav",    "nga.wav",       "BtClick.mp3"};
-constexpr std::array kTracks{"BattleTrack1.mp3", "BattleTrack2.mp3", "nhacnen3.mp3", "nhacnen4.mp3"};
 
 }  // namespace
 
 BattleSounds::BattleSounds(bool musicOff) : musicOff_(musicOff) {
     std::ranges::for_each(kEffects, audio::preloadEffect);
-    const char* track = kTracks[randomInt(0, kTracks.size() - 1)];
+    const char* track = sound::randomBattleTrack();
     if (!musicOff_) audio::playMusic(track, false);
 }
 

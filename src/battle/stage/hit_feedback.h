@@ -6,7 +6,7 @@
 
 #include "battle/effects/damage_number.h"
 #include "battle/effects/effect.h"
-#include "battle/hud/side.h"
+#include "common/side.h"
 #include "battle/stage/stage_rules.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "battle/fighter/hero.h"
-#include "battle/hud/side.h"
+#include "common/side.h"
 #include "engine/label.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-// The two sides of a one-against-one battle, and a pair of values, one for each.
+// The two sides of a battle, and a pair of values, one for each.
 #pragma once
 
 namespace qv {
