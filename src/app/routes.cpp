@@ -14,6 +14,9 @@
 #include "screens/shop/shop_scene.h"
 #include "screens/skills/skill_scene.h"
 #include "screens/story/story_map.h"
+#include "team/battle/team_game.h"
+#include "team/menus/select_team.h"
+#include "team/menus/team_map.h"
 
 namespace qv {
 
@@ -62,15 +65,15 @@ void openTeamResult() {
 }
 
 void openSelectTeam() {
-    logError("There is no SelectTeam to open");
+    director().pushScene(SelectTeam::createScene());
 }
 
 void openTeamMap() {
-    logError("There is no TeamMap to open");
+    director().pushScene(TeamMap::createScene());
 }
 
 void openTeamBattle() {
-    logError("There is no TeamGame to open");
+    director().pushScene(TeamGame::createScene());
 }
 
 void openRoster(Origin) {

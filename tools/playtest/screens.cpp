@@ -14,6 +14,9 @@
 #include "screens/shop/shop_scene.h"
 #include "screens/skills/skill_scene.h"
 #include "screens/story/story_map.h"
+#include "team/battle/team_game.h"
+#include "team/menus/select_team.h"
+#include "team/menus/team_map.h"
 
 namespace qv::playtest {
 namespace {
@@ -38,10 +41,13 @@ const std::map<std::string, SceneMaker> kScreens = {
     {"Home", plain<Home>},
     {"ItemScene", with<ItemScene, Origin>},
     {"Loading", plain<Loading>},
+    {"SelectTeam", plain<SelectTeam>},
     {"ShopScene", with<ShopScene, ShopMode>},
     {"SelectHero", plain<SelectHero>},
     {"SkillScene", with<SkillScene, Origin>},
     {"StoryMap", plain<StoryMap>},
+    {"TeamGame", plain<TeamGame>},
+    {"TeamMap", plain<TeamMap>},
     {"VictoryArena", plain<VictoryArena>},
     {"VictoryLegend", plain<VictoryLegend>},
     {"VictoryStory", plain<VictoryStory>},

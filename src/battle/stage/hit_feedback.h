@@ -6,8 +6,8 @@
 
 #include "battle/effects/damage_number.h"
 #include "battle/effects/effect.h"
-#include "common/side.h"
 #include "battle/stage/stage_rules.h"
+#include "common/side.h"
 
 namespace qv {
 

@@ -1,0 +1,153 @@
+// The start of a team battle, from the save to the first turn, and its end.
+#include "team/battle/team_game.h"
+
+#include <utility>
+
+#include "data/admob_helper.h"
+#include "data/database.h"
+#include "data/saved.h"
+#include "data/skills.h"
+#include "engine/audio.h"
+#include "engine/random.h"
+#include "team/battle/team_layout.h"
+#include "team/battle/team_rules.h"
+
+namespace qv {
+namespace {
+
+constexpr int kStarsToSkip = 3;
+
+}  // namespace
+
+TeamGame::TeamGame()
+    : stage_(*this, saved::lastTeamMap.get()),
+      skipButton_(addButton(addMenu(90), "SkipBt.png", {{800, 30}}, [this] { SkipClick(); })) {
+    sound::music(sound::randomBattleTrack(), false);
+    skipButton_->setEnabled(false);
+    GetData();
+    scheduleUpdate();
+    BeforGameStart();
+}
+
+void TeamGame::GetData() {
+    const Connection db;
+    const std::vector<DataSkill> skills = db->GetDataSkill();
+    for (const DataHero& hero : playerTeamRows(db->GetDataTeam(), db->GetDataHero()))
+        InitHero(Side::Hero, {hero, skillsOf(skills, hero.HeroName)});
+
+    const std::vector<DataMapTeam> maps = db->GetDataMapTeam();
+    const int mapId = saved::lastTeamMap.get();
+    for (const DataHero& enemy : enemyTeamRows(maps, mapId))
+        InitHero(Side::Enemy, {enemy, BuiltInEnemySkills()});
+    const DataMapTeam* map = chosenTeamMap(maps, mapId);
+    maySkip_ = map && map->MapStar >= kStarsToSkip;
+}
+
+void TeamGame::InitHero(Side side, Combatant fighter) {
+    const auto slot = static_cast<int>(lineUp_[side].size());
+    const SlotPlaces& places = slotPlaces(side, slot);
+    Character* character = Character::createCharacter(std::move(fighter), layout::at(places.startPoint));
+    character->display()->place(places.displayStart);
+    character->addTo(*this, slot);
+    lineUp_[side].push_back(character);
+}
+
+void TeamGame::onEnter() {
+    Screen::onEnter();
+    if (AdmobHelper::IsAdShowing() || !saved::showAd.get()) return;
+    AdmobHelper::loadBannerTop();
+    AdmobHelper::showBannerTopAd();
+}
+
+void TeamGame::update(float) {
+    stage_.scrollStreaks();
+}
+
+void TeamGame::next(float seconds, Step step) {
+    after(seconds, [this, step] { (this->*step)(); });
+}
+
+void TeamGame::BeforGameStart() {
+    for (Side side : kSides) {
+        for (int slot = 0; slot < std::ssize(lineUp_[side]); ++slot) {
+            Character* fighter = figure(lineUp_[side][slot]);
+            fighter->runWithDirection(layout::at(slotPlaces(side, slot).runPoint));
+            fighter->display()->IconHeroMove(slotPlaces(side, slot).display, slot);
+        }
+    }
+    after(1.2f, [this] { CheckClassHeros(0); });
+}
+
+// The player's fighters take their best forms, one after another.
+void TeamGame::CheckClassHeros(int firstSlot) {
+    for (int slot = firstSlot; slot < std::ssize(lineUp_.hero); ++slot) {
+        const HeroClass form = lineUp_.hero[slot]->GetClassHero();
+        if (form == HeroClass::Class1) continue;
+        transform(slot, form);
+        after(1.7f, [this, slot] { CheckClassHeros(slot + 1); });
+        return;
+    }
+    StarGame();
+}
+
+void TeamGame::transform(int slot, HeroClass form) {
+    Character* before = figure(lineUp_.hero[slot]);
+    const DataSkill& formSkill = *before->formSkill(form);
+    Combatant stronger = *before;
+    stronger.SetNewStat(formSkill.PowerAdd / 100);
+
+    Character* transformed = Character::createCharacter(std::move(stronger), before->position(), form);
+    transformed->display()->place(slotPlaces(Side::Hero, slot).display);
+    transformed->addTo(*this, slot);
+    transformed->LuyenLuc();
+    stage_.showFormName(formSkill.SkillName, transformed->position());
+    lineUp_.hero[slot] = transformed;
+    before->removeWithPieces();
+}
+
+void TeamGame::StarGame() {
+    if (lineUp_.hero.empty() || lineUp_.enemy.empty()) return leaveUnfought();
+    match_ = TeamMatch(std::exchange(lineUp_, {}));
+    stage_.RunStartRound(0);
+    skipButton_->setEnabled(maySkip_);
+    if (maySkip_) skipButton_->runAction(act::sequence({act::delay(1), moveToPlace(0.3f, {590, 30})}));
+    next(2.2f, &TeamGame::playRound);
+}
+
+// Only a damaged save leaves a side without fighters.
+void TeamGame::leaveUnfought() {
+    AdmobHelper::hideBannerTopAd();
+    sound::menuMusic();
+    openSelectTeam();
+}
+
+void TeamGame::SkipClick() {
+    sound::click();
+    stopAllActions();
+    match_.skipToEnd();
+    saveResult();
+    next(0.5f, &TeamGame::MoveSceneVictory);
+}
+
+void TeamGame::saveResult() const {
+    const settings::Batch together;
+    saved::winStar.set(match_.result()->stars);
+    saved::winGame.set(match_.result()->isWin());
+}
+
+void TeamGame::MoveSceneVictory() {
+    AdmobHelper::hideBannerTopAd();
+    if (saved::showAd.get() && randomInt(0, 1) == 1) AdmobHelper::showFullscreenAd();
+    after(1.5f, [] {
+        audio::stopMusic();
+        openRouter(Passage::TeamBattleEnd);
+    });
+}
+
+// The key that the battle cost is lost.
+void TeamGame::onBackKey() {
+    if (AdmobHelper::IsAdShowing()) AdmobHelper::hideBannerTopAd();
+    openHome();
+}
+
+}  // namespace qv

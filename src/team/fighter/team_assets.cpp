@@ -1,0 +1,31 @@
+#include "team/fighter/team_assets.h"
+
+#include <fmt/core.h>
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kStandIn = "Verud";
+
+// Cell changes its look in team battles only.
+std::string_view teamFormIdOf(std::string_view name, HeroClass form) {
+    if (name == "Cell" && form == HeroClass::Class2) return "Cell2";
+    if (name == "Cell" && form == HeroClass::Class4) return "GoCell";
+    return formIdOf(name, form);
+}
+
+}  // namespace
+
+FighterAssets teamFighterAssets(std::string_view name, HeroClass form) {
+    const FighterAssets* base = findFighterAssets(name);
+    if (!base) return *findFighterAssets(kStandIn);
+    FighterAssets assets = *findFighterAssets(teamFormIdOf(name, form));
+    assets.soundName = base->soundName;
+    return assets;
+}
+
+std::string GetImageIcon(std::string_view id) {
+    return fmt::format("{}Avatar.png", findFighterAssets(id) ? id : kStandIn);
+}
+
+}  // namespace qv

@@ -1,0 +1,49 @@
+#include "team/menus/team_roster.h"
+
+#include <fmt/core.h>
+
+#include "data/database.h"
+
+namespace qv {
+
+TeamRoster::TeamRoster() {
+    const Connection db;
+    dataHeroes_ = db->GetDataHero();
+    dataTeam_ = db->GetDataTeam();
+    dataTeam_.resize(kTeamSlots, kEmptyTeamSlot);
+}
+
+const DataHero* TeamRoster::GetHeroDetailByName(std::string_view name) const {
+    return findRow(dataHeroes_, &DataHero::HeroName, name);
+}
+
+bool TeamRoster::isLocked(std::string_view name) const {
+    const DataHero* hero = GetHeroDetailByName(name);
+    return hero && hero->isLocked();
+}
+
+void TeamRoster::put(int slot, std::string_view name) {
+    std::vector<std::string> team = dataTeam_;
+    team[slot] = name;
+    if (Connection()->Execute("UPDATE DataTeam SET Hero1Name = ?, Hero2Name = ?, Hero3Name = ?, Hero4Name = ?",
+                              {team[0], team[1], team[2], team[3]}))
+        dataTeam_ = std::move(team);
+}
+
+std::vector<DataHero> TeamRoster::GetSortDataHero() const {
+    std::vector<DataHero> list;
+    std::ranges::copy_if(dataHeroes_, std::back_inserter(list), [this](const DataHero& hero) {
+        return hero.Unlock == kNo && std::ranges::count(dataTeam_, hero.HeroName) == 0;
+    });
+    std::ranges::copy_if(dataHeroes_, std::back_inserter(list), &DataHero::isLocked);
+    return list;
+}
+
+std::optional<std::string> TeamRoster::objection() const {
+    for (int slot = 0; slot + 1 < kTeamSlots; ++slot)
+        if (isEmpty(slot) && !isEmpty(slot + 1)) return fmt::format("You Must Select Hero Slot {}", slot + 1);
+    if (isEmpty(0)) return "You Must Select Hero !!!";
+    return std::nullopt;
+}
+
+}  // namespace qv
