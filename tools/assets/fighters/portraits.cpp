@@ -28,7 +28,8 @@ struct Shot {
     const char* pose;
 };
 constexpr Shot kAvatar{156, 156, 18, {76, 82}, 2.1, "idle_00"};
-constexpr Shot kIcon{190, 220, 18, {94, 92}, 1.7, "idle_00"};
+// The face is high, because the hero selection lays a button across the middle.
+constexpr Shot kIcon{190, 220, 18, {94, 64}, 1.4, "idle_00"};
 constexpr Shot kPortrait{310, 320, 22, {160, 122}, 1.7, "idle_00"};
 constexpr Shot kLegendCard{176, 190, 16, {86, 78}, 1.5, "luyenluc_00"};
 constexpr Shot kAppIcon{128, 128, 22, {64, 62}, 1.75, "idle_00"};

@@ -83,7 +83,8 @@ constexpr Picture kMarks[] = {
     {"LockDot", 110, 78, drawLockedPedestal},
     {"UnSelectDot", 110, 78, [](Canvas& canvas) { drawOpenPedestal(canvas, tone::kBlue); }},
     {"SelectDot", 110, 78, [](Canvas& canvas) { drawOpenPedestal(canvas, tone::kRed); }},
-    {"GrayDot", 60, 60, [](Canvas& canvas) { drawWaypoint(canvas, tone::kSlate, tone::kSteel, icon::kLock); }},
+    // No padlock: it also stands for a rematch that is open.
+    {"GrayDot", 60, 60, [](Canvas& canvas) { drawWaypoint(canvas, tone::kSlate, tone::kSteel, icon::kSwords); }},
     {"GreenDot", 60, 60, [](Canvas& canvas) { drawWaypoint(canvas, tone::kGreen, tone::kGold, icon::kSwords); }},
     {"FreeGem", 90, 90, [](Canvas& canvas) { drawRipple(canvas, tone::kEmerald); }},
     {"ChannelRing", 90, 90, [](Canvas& canvas) { drawRipple(canvas, tone::kGold); }},

@@ -192,7 +192,7 @@ constexpr Picture kPanels[] = {
     {"BgChosenTeam", 384, 620, plainPanel},
     {"BgSelectTeam", 1334, 620, teamPanels},
     {"Dragon", 422, 620, teamCrest},
-    {"BgDetailMap", 340, 476, mapDetail},
+    {"BgDetailMap", 340, 454, mapDetail},
     {"BgDetailShop", 420, 504, goodsDetail},
     {"BgItemSuccess", 500, 370, [](Canvas& canvas) { craftResult(canvas, rgb(0x7a6cff, 0.55)); }},
     {"BgSuccess", 500, 370, craftSuccess},
