@@ -1,0 +1,121 @@
+// What the result screens store of their random drops.
+#include "common/layout.h"
+#include "engine/random.h"
+#include "screens/results/victory_arena.h"
+#include "screens/results/victory_legend.h"
+#include "screens/results/victory_story.h"
+#include "screens/results/victory_team.h"
+#include "support/save_test.h"
+
+namespace qv {
+namespace {
+
+class Results : public SaveTest {
+protected:
+    template <class Result>
+    static void win() {
+        saved::winGame.set(true);
+        saved::winStar.set(3);
+        run(Result::createScene());
+    }
+
+    // Seeds the dice so that the next drop of that range is `drop`.
+    static void nextDropIs(Drop drop, int range) {
+        for (int seed = 0;; ++seed) {
+            seedRandom(seed);
+            if (rollDrop(range) == drop) return seedRandom(seed);
+        }
+    }
+
+    static std::size_t itemCount() { return Connection()->GetDataItem().size(); }
+    static std::string newestItem() { return Connection()->GetDataItem().back().ItemName; }
+};
+
+TEST_F(Results, StoreTheItemOfTheMapOrTheLegend) {
+    const auto before = itemCount();
+    saved::lastMap.set(15);
+    nextDropIs(Drop::Item, 2);
+    win<VictoryStory>();
+    EXPECT_EQ(newestItem(), "Armor2Sao");
+
+    saved::lastLegend.set("MajinBuu");
+    nextDropIs(Drop::Item, 4);
+    win<VictoryLegend>();
+    EXPECT_EQ(newestItem(), "KiMeter7Sao");
+    EXPECT_EQ(itemCount(), before + 2);
+}
+
+TEST_F(Results, PayEachDroppedCurrency) {
+    const std::tuple<Drop, Currency, int> cases[] = {{Drop::TeamKey, Currency::TeamKeys, 1},
+                                                     {Drop::RaidTicket, Currency::RaidTickets, 1},
+                                                     {Drop::Gems, Currency::Gems, 5}};
+    for (const auto& [drop, currency, amount] : cases) {
+        const int before = Wallet::balance(currency);
+        nextDropIs(drop, 2);
+        win<VictoryStory>();
+        advance(2);
+        EXPECT_EQ(Wallet::balance(currency), before + amount);
+    }
+}
+
+TEST_F(Results, OnlyBeatingTheNewestOpponentAllowsADraw) {
+    ASSERT_TRUE(Connection()->InsertDataArenaMap({}) && Connection()->InsertDataArenaMap({}));
+    saved::newEnemy.set(false);
+    for (const int fought : {1, 2}) {
+        saved::lastArenaMap.set(fought);
+        win<VictoryArena>();
+        EXPECT_EQ(saved::newEnemy.get(), fought == 2);
+    }
+}
+
+TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasGivenItsItem) {
+    const auto before = itemCount();
+    nextDropIs(Drop::Item, 2);
+    win<VictoryArena>();
+    const Ref<Scene> result = director().runningScene();
+    const auto staysOnTrying = [&] {
+        tap(layout::at({614, 340}));
+        director().keyReleased(Key::Back);
+        step();
+        return director().runningScene() == result.get();
+    };
+    ASSERT_TRUE(staysOnTrying());
+    advance(2);
+    tap(layout::at({}));
+    advance(1);
+    tap(layout::at({}));
+    ASSERT_TRUE(staysOnTrying());
+    EXPECT_EQ(itemCount(), before);
+    advance(4);
+    EXPECT_EQ(itemCount(), before + 1);
+    tap(layout::at({614, 340}));
+    EXPECT_FALSE(saved::winGame.get());
+}
+
+TEST_F(Results, EveryTeamMapOpensInTurnAndShardsAreStored) {
+    sql("UPDATE DataMapTeam SET ItemTypeDrop1 = 'Shard2', ItemTypeDrop2 = 'Shard2'");
+    const auto shardsBefore = Connection()->GetDataShard();
+    for (int id = 1; id <= 64; ++id) {
+        ASSERT_FALSE(Connection()->GetDataMapTeam().at(id - 1).isLocked()) << id;
+        const int gems = Wallet::balance(Currency::Gems);
+        saved::lastTeamMap.set(id);
+        win<VictoryTeam>();
+        EXPECT_EQ(Connection()->GetDataMapTeam().at(id - 1).MapStar, 3);
+        EXPECT_GE(Wallet::balance(Currency::Gems), gems + 2) << "a win without a currency is consoled";
+        EXPECT_FALSE(saved::winGame.get());
+    }
+    const auto shards = Connection()->GetDataShard();
+    EXPECT_GT(shards.at(1), shardsBefore.at(1));
+    EXPECT_EQ(shards.at(0), shardsBefore.at(0));
+}
+
+TEST_F(Results, ALostTeamBattlePaysAQuarterAndOpensNothing) {
+    saved::lastTeamMap.set(8);
+    const int before = Wallet::balance(Currency::Honors);
+    run(VictoryTeam::createScene());
+    EXPECT_EQ(Wallet::balance(Currency::Honors), before + 37);
+    EXPECT_TRUE(Connection()->GetDataMapTeam().at(8).isLocked());
+}
+
+}  // namespace
+}  // namespace qv
