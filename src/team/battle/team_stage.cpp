@@ -127,6 +127,7 @@ void TeamStage::openClashBand() {
     placeAt(specialBackgroundSprite_, {0, kClashY});
     specialBackgroundSprite_->setZOrder(kClashZ);
     for (Sprite* streak : specialStreakSprites_) {
+        streak->setY(specialBackgroundSprite_->y());
         streak->setZOrder(kClashZ);
         streak->setScale(layout::factors());
     }

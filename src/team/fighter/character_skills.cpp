@@ -125,8 +125,7 @@ void Character::Kame2Action() {
     teamKame2_->setKamePos(ahead(kBallOverhead));
     teamKame2_->kameState = KameState::Move;
     teamKame2_->attackKame2->setRotation(15.0f * facing_);
-    teamKame2_->attackKame2->runAction(act::sequence(
-        {act::moveTo(0.4f, ballTarget(facing_)), act::call([this] { teamKame2_->kameState = KameState::End; })}));
+    teamKame2_->attackKame2->runAction(act::moveTo(0.4f, ballTarget(facing_)));
 }
 
 void Character::update(float seconds) {
@@ -135,6 +134,8 @@ void Character::update(float seconds) {
     teamKame3_->update(seconds);
     advanceBeam(*teamKame1_, false);
     advanceBeam(*teamKame3_, isRound3_);
+    if (teamKame2_->kameState == KameState::Move && teamKame2_->attackKame2->position() == ballTarget(facing_))
+        teamKame2_->kameState = KameState::End;
 }
 
 void Character::advanceBeam(Beam& beam, bool stopsAtCentre) {
