@@ -1,6 +1,7 @@
 // From the push of a screen until its first frame is ready to be drawn. The aims: 16 ms with its pictures loaded, 60 ms
 // without, 150 ms for a battle, and 60 ms for the item screens with 5,000 items.
 #include "bench_game.h"
+#include "data/saved.h"
 
 namespace qv {
 namespace {
@@ -22,6 +23,14 @@ void timeOpening(benchmark::State& state, BenchGame& game, const std::string& sc
 void openScreen(benchmark::State& state, const char* screen, Pictures pictures) {
     BenchGame game;
     timeOpening(state, game, screen, pictures);
+}
+
+void openTeamBattle(benchmark::State& state) {
+    BenchGame game;
+    game.rig.sql(
+        "UPDATE DataTeam SET Hero1Name = 'Goku', Hero2Name = 'Cell', Hero3Name = 'Broly', Hero4Name = 'Verud'");
+    saved::lastTeamMap.set(8);
+    timeOpening(state, game, "TeamGame", Pictures::NotLoaded);
 }
 
 void openWithFullInventory(benchmark::State& state, const char* screen) {
@@ -47,6 +56,7 @@ const bool registered = [] {
         add(std::string("open/notLoaded/") + screen, openScreen, screen, Pictures::NotLoaded);
     }
     add("open/battle", openScreen, "GameScene", Pictures::NotLoaded);
+    add("open/teamBattle", openTeamBattle);
     for (const char* screen : {"ItemScene", "AllItemScene", "MixItemScene", "UpgradeItemScene"})
         add(std::string("open/5000Items/") + screen, openWithFullInventory, screen);
     return true;
