@@ -6,6 +6,9 @@
 #include "engine/log.h"
 #include "screens/equipment/item_scene.h"
 #include "screens/home/home.h"
+#include "screens/items/all_item_scene.h"
+#include "screens/items/mix_item_scene.h"
+#include "screens/items/upgrade_item_scene.h"
 #include "screens/results/victory_arena.h"
 #include "screens/results/victory_legend.h"
 #include "screens/results/victory_story.h"
@@ -92,16 +95,16 @@ void openSkills(Origin origin) {
     director().pushScene(SkillScene::createScene(origin));
 }
 
-void openItemCatalogue(Origin) {
-    logError("There is no AllItemScene to open");
+void openItemCatalogue(Origin origin) {
+    director().pushScene(AllItemScene::createScene(origin));
 }
 
-void openItemMixing(Origin) {
-    logError("There is no MixItemScene to open");
+void openItemMixing(Origin origin) {
+    director().pushScene(MixItemScene::createScene(origin));
 }
 
-void openItemUpgrade(Origin) {
-    logError("There is no UpgradeItemScene to open");
+void openItemUpgrade(Origin origin) {
+    director().pushScene(UpgradeItemScene::createScene(origin));
 }
 
 void openShop(ShopMode mode) {

@@ -6,6 +6,9 @@
 #include "playtest/commands.h"
 #include "screens/equipment/item_scene.h"
 #include "screens/home/home.h"
+#include "screens/items/all_item_scene.h"
+#include "screens/items/mix_item_scene.h"
+#include "screens/items/upgrade_item_scene.h"
 #include "screens/results/victory_arena.h"
 #include "screens/results/victory_legend.h"
 #include "screens/results/victory_story.h"
@@ -36,18 +39,21 @@ Scene* with(int argument) {
 
 // In alphabetical order.
 const std::map<std::string, SceneMaker> kScreens = {
+    {"AllItemScene", with<AllItemScene, Origin>},
     {"DDirect", [](int mode) -> Scene* { return DDirect::createScene(static_cast<Passage>(mode)); }},
     {"GameScene", plain<GameScene>},
     {"Home", plain<Home>},
     {"ItemScene", with<ItemScene, Origin>},
     {"Loading", plain<Loading>},
+    {"MixItemScene", with<MixItemScene, Origin>},
+    {"SelectHero", plain<SelectHero>},
     {"SelectTeam", plain<SelectTeam>},
     {"ShopScene", with<ShopScene, ShopMode>},
-    {"SelectHero", plain<SelectHero>},
     {"SkillScene", with<SkillScene, Origin>},
     {"StoryMap", plain<StoryMap>},
     {"TeamGame", plain<TeamGame>},
     {"TeamMap", plain<TeamMap>},
+    {"UpgradeItemScene", with<UpgradeItemScene, Origin>},
     {"VictoryArena", plain<VictoryArena>},
     {"VictoryLegend", plain<VictoryLegend>},
     {"VictoryStory", plain<VictoryStory>},

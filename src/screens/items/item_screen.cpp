@@ -1,0 +1,106 @@
+#include "screens/items/item_screen.h"
+
+#include "data/database.h"
+
+namespace qv {
+namespace {
+
+struct TabLook {
+    const char* picture;
+    const char* ownPicture;
+    Place place;
+    void (*open)(Origin);
+};
+
+// By tab.
+constexpr TabLook kTabs[] = {
+    {"AllItemBt.png", "AllItemBtClick.png", {{-490, -100}, {0.9f, 1}}, openItemCatalogue},
+    {"MixBt.png", "MixBtClick.png", {{-490, -174}, {0.9f, 1}}, openItemMixing},
+    {"UpgradeBt.png", "UpgradeBtClick.png", {{-490, -250}, {0.9f, 1}}, openItemUpgrade},
+};
+
+}  // namespace
+
+ItemScreen::ItemScreen(Origin origin) : allItems_(Connection()->GetDataItem()), origin_(origin) {}
+
+void ItemScreen::CreateBackground(Tab own, std::string_view panel, const Place& place) {
+    ownTab_ = own;
+    addSprite("BgSceen.png", {});
+    addSprite(panel, place);
+    addSprite("BgItemDetail.png", {{-490, 172}});
+    addSprite("BarMenuItem.png", {{-490, -178}});
+    const TabLook& tab = kTabs[static_cast<int>(own)];
+    addSprite(tab.ownPicture, tab.place);
+    detail_ = add<ItemDetailPanel>({own == Tab::Catalogue ? "Armor6Sao.png" : "Armor1Sao.png"});
+}
+
+void ItemScreen::CreateExits(Menu* menu, Menu* closeMenu, Callback closeSound) {
+    for (int index = 0; index < std::ssize(kTabs); ++index) {
+        if (index == static_cast<int>(ownTab_)) continue;
+        const TabLook& tab = kTabs[index];
+        tabButtons_[index] = addButton(menu, tab.picture, tab.place, leaveFor(tab.open, sound::click));
+    }
+    closeButton_ = addCloseButton(closeMenu, leaveFor(openEquipment, std::move(closeSound)));
+}
+
+void ItemScreen::CreateShop(ShopMode mode) {
+    currencyBar_ = add<CurrencyBar>({.onShop = [this, mode] {
+        sound::click();
+        lock();
+        openShop(mode);
+    }});
+}
+
+void ItemScreen::CreateMessage() {
+    message_ = add<MessageBox>({.z = 500, .textAnchor = kMiddleLeft, .okAlone = {174, -60}, .icon = {174, 100}});
+}
+
+Callback ItemScreen::leaveFor(void (*open)(Origin), Callback playSound) {
+    return [this, open, playSound = std::move(playSound)] {
+        playSound();
+        lock();
+        open(origin_);
+    };
+}
+
+void ItemScreen::showMessenge(const Notice& notice, Callback onOk, Callback onCancel) {
+    message_->show({notice.title, notice.text, std::move(onOk), std::move(onCancel)});
+    placeAt(message_->title(), notice.titleAt);
+    placeAt(message_->text(), notice.textAt);
+}
+
+void ItemScreen::warn(const Notice& notice, Callback onOk, Callback onCancel) {
+    sound::effect("Warning.mp3");
+    showMessenge(notice, std::move(onOk), std::move(onCancel));
+}
+
+void ItemScreen::enableExits(bool enabled) {
+    for (MenuItem* tab : tabButtons_)
+        if (tab) tab->setEnabled(enabled);
+    setEnabled({closeButton_, currencyBar_->shopButton()}, enabled);
+}
+
+void ItemScreen::showHonorsLess(int cost) {
+    currencyBar_->label(Currency::Honors)->setText(std::to_string(Wallet::balance(Currency::Honors) - cost));
+}
+
+void ItemScreen::reload() {
+    currencyBar_->refresh(Currency::Honors);
+    // A file that has become unreadable does not empty the lists.
+    if (const Connection db; db) allItems_ = db->GetDataItem();
+}
+
+void ItemScreen::setResultText(Label* label, const TradeOutcome& outcome) {
+    label->setFont(outcome.made ? font::kGold : font::kRed);
+    label->setText(outcome.made ? "Success" : "Mix Fail");
+}
+
+void ItemScreen::showFirst(const std::vector<DataItem>& items) {
+    if (!items.empty()) detail_->show(items.front());
+}
+
+void ItemScreen::showLastItem() {
+    if (!allItems_.empty()) detail_->show(allItems_.back());
+}
+
+}  // namespace qv

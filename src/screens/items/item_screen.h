@@ -1,0 +1,77 @@
+// What the catalogue, the mixing screen and the upgrade screen have in common: the player's items, the left column with
+// the detail panel and a tab for each of the three, the currency bar and the message box.
+#pragma once
+
+#include <vector>
+
+#include "common/currency_bar.h"
+#include "common/item_detail_panel.h"
+#include "common/message_box.h"
+#include "screens/items/item_trades.h"
+
+namespace qv {
+
+class ItemScreen : public Screen {
+protected:
+    enum class Tab { Catalogue, Mixing, Upgrade };
+
+    // The lines of a message, and where each begins.
+    struct Notice {
+        const char* title;
+        Vec2 titleAt;
+        const char* text = "";
+        Vec2 textAt{};
+    };
+
+    static constexpr Notice kNoItem{"No Item !!!", {90, 14}};
+    static constexpr Notice kSelectMore{"Select More Item !!!", {30, 14}};
+    static constexpr Notice kNotEnoughHonors{"Not Enough Honors !!!", {-20, 40}, "Buy More Honors?", {20, 0}};
+
+    static constexpr const char* kEmptySlot = "SelectItemBt.png";
+    static constexpr const char* kSelectionMarker = "ItemSelected.png";
+    static constexpr const char* kUnknownResult = "ItemMix5Sao.png";
+
+    explicit ItemScreen(Origin origin);
+
+    // The steps of building, in this order. The screen adds its own nodes between them.
+    void CreateBackground(Tab own, std::string_view panel, const Place& place);
+    void CreateExits(Menu* menu, Menu* closeMenu, Callback closeSound);
+    void CreateShop(ShopMode mode);
+    void CreateMessage();
+
+    // With `onCancel` it is a question.
+    void showMessenge(const Notice& notice, Callback onOk = sound::click, Callback onCancel = {});
+    // The same with the warning sound.
+    void warn(const Notice& notice, Callback onOk = sound::click, Callback onCancel = {});
+    // No button reacts while the screen is locked; each keeps its own state.
+    void lock() { beginModal(this, nullptr); }
+    void unlock() { endModal(this); }
+    // The two tabs, the shop button and the close button.
+    void enableExits(bool enabled);
+    MenuItem* tabButton(Tab tab) const { return tabButtons_[static_cast<int>(tab)]; }
+
+    // Lowers the counter alone, for the time in which a mix or an upgrade is not yet stored.
+    void showHonorsLess(int cost);
+    // Reads the items and the honors again.
+    void reload();
+    // Puts the outcome into words.
+    static void setResultText(Label* label, const TradeOutcome& outcome);
+    // In the detail panel, if there is one.
+    void showFirst(const std::vector<DataItem>& items);
+    void showLastItem();
+
+    std::vector<DataItem> allItems_;
+    ItemDetailPanel* detail_ = nullptr;
+    MessageBox* message_ = nullptr;
+    MenuItem* closeButton_ = nullptr;
+
+private:
+    Callback leaveFor(void (*open)(Origin), Callback playSound);
+
+    Origin origin_;
+    Tab ownTab_ = Tab::Catalogue;
+    std::array<MenuItem*, 3> tabButtons_{};  // Null for the screen's own.
+    CurrencyBar* currencyBar_ = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,27 @@
+// Selling, mixing and upgrading as changes to the save. Each is one transaction, and the honors move only once that is
+// stored.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "screens/items/item_rules.h"
+
+namespace qv {
+
+// Rigged is for the first-run guide: the roll always wins, and a mix always gives an armor.
+enum class Luck { Fair, Rigged };
+
+struct TradeOutcome {
+    bool stored = false;           // Otherwise nothing has changed.
+    std::optional<DataItem> made;  // Nothing after a lost roll.
+};
+
+// For free items.
+[[nodiscard]] bool sellItems(const std::vector<DataItem>& items);
+// Uses up the free `inputs`, whatever the roll.
+TradeOutcome mixItems(const std::vector<DataItem>& inputs, const MixRecipe& recipe, Luck luck);
+// Uses up the material, and raises or destroys the main item. Either may be worn.
+TradeOutcome upgradeItem(const DataItem& main, const DataItem& material, Luck luck);
+
+}  // namespace qv

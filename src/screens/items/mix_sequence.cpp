@@ -1,0 +1,104 @@
+// The mixing screen from the press of Mix to the result.
+#include "screens/items/mix_item_scene.h"
+
+namespace qv {
+namespace {
+
+constexpr float kFirstFlightSeconds = 0.7f;
+constexpr float kFlightSeconds = 0.6f;
+
+// Scaled by the screen's width on both axes.
+ActionPtr throb() {
+    const auto to = [](float seconds, Vec2 scale) { return act::scaleTo(seconds, scale * layout::factors().x); };
+    return act::sequence({to(0.7f, {0.9f, 0.9f}), to(0.8f, {1, 1}), to(0.8f, {0.9f, 0.9f}), to(0.9f, {1.1f, 0.9f}),
+                          to(1, {0.9f, 1.1f}), to(1.2f, {1.2f, 1.2f}), to(0.8f, {1, 1})});
+}
+
+ActionPtr announce(ActionPtr ending) {
+    return act::sequence({act::fadeTo(0.4f, 255), scaleToDesign(0.8f, {1.6f, 1.1f}), std::move(ending)});
+}
+
+}  // namespace
+
+void MixItemScene::MixClick() {
+    slotCursor_->setVisible(false);
+    if (slotOf(0)) return warn(kSelectMore);
+    if (!Wallet::canAfford(Currency::Honors, recipe_->cost)) return warn(kNotEnoughHonors, sound::click, sound::click);
+    sound::click();
+    if (isTeachingMix()) putGuideAway();
+    lock();
+    showHonorsLess(recipe_->cost);
+    Effect({chosen_.begin(), chosen_.end()});
+    emptySlots();
+}
+
+void MixItemScene::Effect(const std::vector<DataItem>& inputs) {
+    mixShade_->setVisible(true);
+    setShown({chanceCaption_, chanceLabel_}, false);
+    for (int slot = 0; slot < kMixInputs; ++slot) {
+        Sprite* picture = slotPictures_[slot];
+        const float flight = slot == 0 ? kFirstFlightSeconds : kFlightSeconds;
+        picture->setPicture(inputs[slot].ItemImage);
+        picture->setVisible(true);
+        placeAt(picture, slotPlace(slot).at);
+        picture->runAction(
+            act::sequence({moveToPlace(flight, kResultPlace), act::delay(kFirstFlightSeconds - flight), act::hide()}));
+    }
+    mixItemPicture_->runAction(act::sequence(
+        {act::delay(kFirstFlightSeconds), throb(), act::call([this, inputs] { RollMixResult(inputs); })}));
+}
+
+void MixItemScene::RollMixResult(const std::vector<DataItem>& inputs) {
+    const settings::Batch together;
+    const TradeOutcome outcome =
+        mixItems(inputs, *recipe_, guideStep_ >= GuideStep::MixItems ? Luck::Rigged : Luck::Fair);
+    reload();
+    grid_->setItems(freeItemsOf(recipe_->star));
+
+    mixShade_->setVisible(false);
+    setResultText(resultLabel_, outcome);
+    resultLabel_->setVisible(true);
+    if (outcome.made)
+        showSuccess(*outcome.made);
+    else
+        showFailure();
+    unlock();
+
+    if (!isTeachingMix()) return;
+    if (outcome.stored) finishMixLesson();
+    SetTutorial();
+}
+
+void MixItemScene::showSuccess(const DataItem& made) {
+    sound::effect("MixItem.mp3");
+    detail_->show(made);
+    showTerms(false);
+    mixBackground_->setPicture("BgSuccess.png");
+    mixItemPicture_->setPicture(made.ItemImage);
+    mixItemPicture_->runAction(act::sequence(
+        {scaleToDesign(0.4f, {1.07f, 1.07f}), scaleToDesign(0.8f, {1, 1}), moveToPlace(0.7f, {174, -80})}));
+    resultLabel_->runAction(announce(moveToPlace(0.7f, {0, 60})));
+}
+
+void MixItemScene::showFailure() {
+    sound::effect("Warning.mp3");
+    showLastItem();
+    resultLabel_->runAction(announce(act::fadeTo(4, 0)));
+}
+
+// What a mix makes, its chance and its cost.
+void MixItemScene::showTerms(bool shown) {
+    setShown({resultStarLabel_, chanceCaption_, chanceLabel_, costRow_}, shown);
+}
+
+void MixItemScene::ResetMixItem() {
+    mixBackground_->setPicture("BgItemSuccess.png");
+    mixItemPicture_->stopAllActions();
+    mixItemPicture_->setPicture(kUnknownResult);
+    placeAt(mixItemPicture_, kResultPlace);
+    scaleBy(mixItemPicture_, {1, 1});
+    resultLabel_->stopAllActions();
+    placeAt(transparent(hidden(resultLabel_)), {0, -20});
+}
+
+}  // namespace qv

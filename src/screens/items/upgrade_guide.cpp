@@ -1,0 +1,121 @@
+// The upgrade screen's part of the first-run guide: one sure upgrade, and then the way out.
+#include "screens/items/upgrade_item_scene.h"
+
+namespace qv {
+namespace {
+
+constexpr float kTypingSeconds = 1.5f;
+constexpr Vec2 kTextHigh{0, 80};
+constexpr Vec2 kHandOnFirstCell{-130, -84};
+
+}  // namespace
+
+void UpgradeItemScene::CreateGuide() {
+    // An opening "No Item !!!" must not block the one button that the guide allows.
+    endModal(message_);
+    enableClick(false);
+    guide_ = add<GuideOverlay>();
+    guide_->highlight(kSelectionMarker, main_.place);
+    guide_->hideHighlight();
+    guideCellMarker_ = guide_->addHighlight(kSelectionMarker, {grid_->placeOf(0), {0.75f, 0.75f}});
+    if (guideStep_ >= GuideStep::UpgradeSkill) return guideToClose();
+    if (!canTeachUpgrade()) return finishUpgradeLesson();
+    guideStep_ = GuideStep::UpgradeItem;
+    guideToMainBox();
+}
+
+// The lesson takes the first item of each list.
+bool UpgradeItemScene::canTeachUpgrade() const {
+    const auto beginsWithItem = [](const std::vector<DataItem>& list) {
+        return !list.empty() && !list.front().ItemImage.empty();
+    };
+    const std::vector<DataItem> mains = mainCandidates();
+    return beginsWithItem(mains) && beginsWithItem(materialsFor(mains.front())) &&
+           Wallet::canAfford(Currency::Honors, upgradeCost(mains.front().ItemStar));
+}
+
+// The new text starts while the bar is folded.
+void UpgradeItemScene::swapLesson(Callback lesson) {
+    guide_->run({GuideOverlay::fold(), act::call([this] { guide_->clear(); }), act::call(std::move(lesson)),
+                 GuideOverlay::unfold()});
+}
+
+void UpgradeItemScene::guideToMainBox() {
+    main_.button->setEnabled(true);
+    guide_->open([this] {
+        guide_->say("Select Item Need To Upgrade", kTypingSeconds);
+        guide_->highlight(kSelectionMarker, main_.place, 0.8f);
+        guide_->pointAt({-90, 160});
+    });
+}
+
+void UpgradeItemScene::guideToFirstCell(const char* text) {
+    setEnabled({main_.button, material_.button, closeListButton_}, false);
+    grid_->enableOnly(0);
+    grid_->rightArrow()->setVisible(false);
+    swapLesson([this, text] {
+        guide_->say(text, kTypingSeconds);
+        guideCellMarker_->setVisible(true);
+        guideCellMarker_->runAction(act::fadeTo(0.1f, 255));
+        guide_->pointAt(kHandOnFirstCell);
+    });
+}
+
+void UpgradeItemScene::guideToSelect() {
+    guideToFirstCell("Tap Here To Select Main Item !!!");
+    grid_->box(0)->setEnabled(false);
+}
+
+void UpgradeItemScene::guideToMaterialBox() {
+    guideCellMarker_->setVisible(false);
+    material_.button->setEnabled(true);
+    swapLesson([this] {
+        guide_->say("Select Material Item", kTypingSeconds);
+        guide_->highlight(kSelectionMarker, material_.place);
+        guide_->pointAt({500, 180});
+    });
+}
+
+void UpgradeItemScene::guideToUp() {
+    guideCellMarker_->setVisible(false);
+    setEnabled({main_.button, material_.button}, false);
+    upButton_->setEnabled(true);
+    swapLesson([this] {
+        guide_->moveText(kTextHigh);
+        guide_->say("Tap Up To Get New Item Higher One Level", kTypingSeconds);
+        guide_->highlight("UpBt.png", kUpButton);
+        guide_->pointAt({220, 160});
+    });
+}
+
+void UpgradeItemScene::putGuideAway() {
+    guide_->hideHand();
+    guide_->hideHighlight();
+    guide_->run({act::spawn({GuideOverlay::fold(), guide_->fadeText(0.2f)})});
+}
+
+void UpgradeItemScene::finishUpgradeLesson() {
+    guideStep_ = GuideStep::UpgradeSkill;
+    saved::guideStep.set(guideStep_);
+    guideToClose();
+}
+
+void UpgradeItemScene::guideToClose() {
+    const auto sumUp = [this] {
+        guide_->say("You Can Upgrade Item Higher Than Mix Item", kTypingSeconds);
+        guide_->highlightSprite()->runAction(act::fadeTo(0.5f, 255));
+    };
+    const auto point = [this] {
+        guide_->say("Now Tap Here To Back Manage Item", 0);
+        transparent(guide_->label())->runAction(act::fadeTo(0.3f, 255));
+        guide_->highlight("Close-icon.png", {{624, 340}, {0.9f, 0.9f}}, 0);
+        guide_->pointAt({640, 300});
+    };
+    enableClick(false);
+    closeButton_->setEnabled(true);
+    guide_->dim();
+    guide_->moveText(kTextHigh);
+    guide_->run({GuideOverlay::unfold(), act::call(sumUp), act::delay(2.6f), guide_->fadeText(0.2f), act::call(point)});
+}
+
+}  // namespace qv

@@ -1,0 +1,199 @@
+#include "screens/items/upgrade_item_scene.h"
+
+#include "common/advert_block.h"
+
+namespace qv {
+
+bool UpgradeItemScene::init() {
+    CreateBackground(Tab::Upgrade, "BgItem.png", {{164, 240}, {1, 0.92f}});
+    CreateMenu();
+    CreateText();
+    CreateShop(ShopMode::Default);
+    CreateMessage();
+    ResetUp();
+    showList(false);
+    showFirst(mainCandidates());
+    if (allItems_.empty()) showMessenge(kNoItem);
+    if (guideStep_ >= GuideStep::UpgradeItem && guideStep_ <= GuideStep::FirstFight) CreateGuide();
+    addAdvertBlock(*this, {.waitsForGuide = true});
+    return true;
+}
+
+void UpgradeItemScene::CreateMenu() {
+    Menu* menu = addMenu();
+    Menu* listMenu = addMenu(100);
+    CreateExits(menu, listMenu, sound::back);
+    upButton_ = addButton(menu, "UpBt.png", kUpButton, [this] { UpClick(); });
+    main_.button = addButton(menu, kEmptySlot, main_.place, [this] { Item1BoxClick(); });
+    material_.button = addButton(menu, kEmptySlot, material_.place, [this] { Item2BoxClick(); });
+    removeButton_ = hidden(addButton(menu, "RemoveBt.png", {.scale = {0.9f, 1.2f}}, [this] { RemoveItemClick(); }));
+    CreateList(listMenu);
+}
+
+void UpgradeItemScene::CreateList(Menu* menu) {
+    grid_ = add<ItemGrid>({
+        .menu = menu,
+        .firstBox = {-150, -40},
+        .leftArrow = {{-274, -120}, {1.1f, 1}},
+        .rightArrow = {{614, -120}, {1.1f, 1}},
+        .onTap = [this](int cell, const DataItem& item) { ItemClick(cell, item); },
+        .onPageTurned = [this] { setShown(selectButton_, false); },
+    });
+    closeListButton_ = addButton(menu, "Close-icon.png", {{624, 60}, {0.9f, 0.9f}}, [this] { CloseChoisenClick(); });
+    selectButton_ =
+        addButton(addMenu(500), "SelectHeroBt.png", {.scale = {0.73f, 1.05f}}, [this] { SelectItemClick(); });
+}
+
+void UpgradeItemScene::CreateText() {
+    const auto addText = [this](std::string_view text, const Place& place) {
+        return addLabel(font::kGold, text, place, kMiddleLeft);
+    };
+    listBackdrop_ = addSprite("BgHeroSelect.png", {{174, -106}, {1, 0.57f}});
+    previewBackdrop_ = addSprite("BgItemSuccess.png", {{174, -80}, {0.95f, 0.9f}});
+    newItemPicture_ = addSprite(kUnknownResult, {.at = kResultPlace, .z = 100});
+    addText("Upgrade Item", {{20, 348}, {0.9f, 0.8f}});
+    rateLabel_ = addText("", {{70, 266}, {0.8f, 0.7f}});
+    addText("Item", {{-160, 320}, {0.8f, 0.7f}});
+    addText("Material", {{400, 320}, {0.8f, 0.7f}});
+    costRow_ = add<CostRow>({.y = -212});
+    newItemCaption_ = addText("New Item ", {{70, 50}, {0.9f, 0.7f}});
+    listCaption_ = addText("Select Item", {{20, 60}, {0.9f, 0.7f}});
+    boxMarker_ = addSprite(kSelectionMarker, main_.place);
+    main_.copy = addSprite(kEmptySlot, {.scale = main_.place.scale, .z = 251});
+    material_.copy = addSprite(kEmptySlot, {.scale = material_.place.scale, .z = 250});
+    effectOverlay_ = hidden(addSprite("BlackSceen.png", {{}, {1.4f, 1.4f}, 150}));
+    resultLabel_ = addText("", {{0, -80}, {1.6f, 1}, 300});
+}
+
+// What another hero wears is not on offer.
+bool UpgradeItemScene::isAvailable(const DataItem& item) const {
+    return !item.isWorn() || item.HeroUsed == heroName_;
+}
+
+std::vector<DataItem> UpgradeItemScene::mainCandidates() const {
+    return listItems(allItems_, [this](const DataItem& item) {
+        return isAvailable(item) && item.ItemStar < kMaxItemStar && (!mainItemType_ || item.ItemType == *mainItemType_);
+    });
+}
+
+std::vector<DataItem> UpgradeItemScene::materialsFor(const DataItem& main) const {
+    return listItems(allItems_, [&](const DataItem& item) {
+        return isAvailable(item) && item.ItemType == main.ItemType && item.ID != main.ID;
+    });
+}
+
+void UpgradeItemScene::Item1BoxClick() {
+    sound::click();
+    showList(false);
+    chooseBox(main_);
+    if (main_.item) return;
+    ResetUp();
+    openList(mainCandidates());
+    if (isTeachingMain()) guideToFirstCell("Tap Here To Chose Item !!!");
+}
+
+void UpgradeItemScene::Item2BoxClick() {
+    showList(false);
+    if (!main_.item) return warn({"Select Main Item First !!!", {30, 14}}, dismissWith(sound::click));
+    sound::click();
+    chooseBox(material_);
+    if (material_.item) return;
+    openList(materialsFor(*main_.item));
+    if (!isTeachingMain()) return;
+    guideStep_ = GuideStep::UpgradeItemChosen;  // Never stored: who leaves now starts the lesson again.
+    guideToFirstCell("Select Material Item To Upgrade");
+}
+
+// A box that holds an item gets the remove button.
+void UpgradeItemScene::chooseBox(Box& box) {
+    ResetIsItem();
+    choosing_ = &box;
+    box.button->setEnabled(false);
+    boxMarker_->setVisible(true);
+    placeAt(boxMarker_, box.place.at);
+    setShown(removeButton_, box.item.has_value());
+    placeAt(removeButton_, box.place.at);
+}
+
+void UpgradeItemScene::ItemClick(int cell, const DataItem& item) {
+    sound::click();
+    tapped_ = item;
+    detail_->show(item);
+    grid_->setEnabled(true);
+    grid_->box(cell)->setEnabled(false);
+    grid_->markOnly(cell);
+    setShown(selectButton_, true);
+    placeAt(selectButton_, grid_->placeOf(cell));
+    if (isTeachingMain()) guideToSelect();
+}
+
+void UpgradeItemScene::SelectItemClick() {
+    sound::select();
+    fill(*choosing_, tapped_);
+    showList(false);
+    if (choosing_ == &main_) {
+        if (isTeachingMain()) guideToMaterialBox();
+        return;
+    }
+    showTerms();
+    ResetIsItem();
+    if (isTeachingMaterial()) guideToUp();
+}
+
+// The material leaves with the main item.
+void UpgradeItemScene::RemoveItemClick() {
+    sound::effect("Remove.mp3");
+    fill(*choosing_, std::nullopt);
+    fill(material_, std::nullopt);
+    ResetUp();
+    showList(false);
+    ResetIsItem();
+    mainItemType_.reset();
+}
+
+void UpgradeItemScene::CloseChoisenClick() {
+    sound::back();
+    showList(false);
+    ResetIsItem();
+    mainItemType_.reset();
+}
+
+void UpgradeItemScene::openList(std::vector<DataItem> items) {
+    grid_->setItems(std::move(items));
+    showList(true);
+}
+
+// The list takes the place of the preview.
+void UpgradeItemScene::showList(bool shown) {
+    grid_->setListShown(shown);
+    setShown({listBackdrop_, listCaption_, closeListButton_, boxMarker_}, shown);
+    setShown({previewBackdrop_, newItemPicture_, newItemCaption_, costRow_}, !shown);
+    setShown(selectButton_, false);
+}
+
+void UpgradeItemScene::fill(Box& box, std::optional<DataItem> item) {
+    box.button->setPicture(item ? item->ItemImage : kEmptySlot);
+    box.item = std::move(item);
+}
+
+void UpgradeItemScene::ResetIsItem() {
+    setEnabled({main_.button, material_.button}, true);
+    setShown(removeButton_, false);
+}
+
+void UpgradeItemScene::enableClick(bool enabled) {
+    enableExits(enabled);
+    setEnabled({upButton_, main_.button, material_.button}, enabled);
+    // The box would take the taps that are meant for the button on it.
+    if (removeButton_->isVisible()) choosing_->button->setEnabled(false);
+}
+
+// An answer to a message that only hands the screen back.
+Callback UpgradeItemScene::dismissWith(Callback playSound) {
+    return [this, playSound = std::move(playSound)] {
+        playSound();
+        enableClick(true);
+    };
+}
+
+}  // namespace qv
