@@ -64,7 +64,7 @@ Callback ItemScreen::leaveFor(void (*open)(Origin), Callback playSound) {
 }
 
 void ItemScreen::showMessenge(const Notice& notice, Callback onOk, Callback onCancel) {
-    message_->show({notice.title, notice.text, std::move(onOk), std::move(onCancel)});
+    message_->show({std::string(notice.title), std::string(notice.text), std::move(onOk), std::move(onCancel)});
     placeAt(message_->title(), notice.titleAt);
     placeAt(message_->text(), notice.textAt);
 }

@@ -17,10 +17,10 @@ protected:
 
     // The lines of a message, and where each begins.
     struct Notice {
-        const char* title;
+        std::string_view title;
         Vec2 titleAt;
-        const char* text = "";
-        Vec2 textAt{};
+        std::string_view text;
+        Vec2 textAt;
     };
 
     static constexpr Notice kNoItem{"No Item !!!", {90, 14}};
