@@ -104,7 +104,12 @@ void MixItemScene::guideToMix() {
         {GuideOverlay::fold(0.1f), act::call([this] { guide_->clear(); }), GuideOverlay::unfold(), act::call(point)});
 }
 
+// The shade stays, so the mix itself is lifted above it.
 void MixItemScene::putGuideAway() {
+    const int aboveShade = guide_->shade()->zOrder() + 1;
+    for (Sprite* picture : slotPictures_)
+        picture->setZOrder(aboveShade);
+    mixItemPicture_->setZOrder(aboveShade);
     guide_->run({GuideOverlay::fold(0.1f), act::call([this] { guide_->clear(); })});
 }
 
