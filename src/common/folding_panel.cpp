@@ -6,7 +6,8 @@ FoldingPanel::FoldingPanel(Screen& screen, const Options& options)
     : screen_(screen),
       openScale_(options.place.scale),
       foldedScale_(options.fold == Fold::ToNoHeight ? Vec2{openScale_.x, 0} : Vec2{0, openScale_.y}),
-      seconds_(options.seconds),
+      openSeconds_(options.seconds),
+      closeSeconds_(options.closeSeconds.value_or(options.seconds)),
       modal_(options.modal),
       sprite_(hidden(screen.addSprite(options.picture, {options.place.at, foldedScale_, options.place.z}))),
       menu_(screen.addMenu(options.menuZ)) {}
@@ -16,14 +17,14 @@ void FoldingPanel::open(Callback onOpen) {
     if (modal_) screen_.beginModal(this, menu_);
     sprite_->setVisible(true);
     scaleThen(
-        openScale_, [this] { showContents(true); }, std::move(onOpen));
+        openSeconds_, openScale_, [this] { showContents(true); }, std::move(onOpen));
 }
 
 void FoldingPanel::close(Callback onClosed) {
     open_ = false;
     screen_.endModal(this);
     scaleThen(
-        foldedScale_, [this] { sprite_->setVisible(false); }, std::move(onClosed));
+        closeSeconds_, foldedScale_, [this] { sprite_->setVisible(false); }, std::move(onClosed));
 }
 
 void FoldingPanel::showContents(bool shown) {
@@ -31,14 +32,14 @@ void FoldingPanel::showContents(bool shown) {
         setShown(node, shown);
 }
 
-void FoldingPanel::scaleThen(Vec2 scale, Callback own, Callback callers) {
+void FoldingPanel::scaleThen(float seconds, Vec2 scale, Callback own, Callback callers) {
     showContents(false);
     sprite_->stopAllActions();
     const auto done = [own = std::move(own), callers = std::move(callers)] {
         own();
         if (callers) callers();
     };
-    sprite_->runAction(act::sequence({scaleToDesign(seconds_, scale), act::call(done)}));
+    sprite_->runAction(act::sequence({scaleToDesign(seconds, scale), act::call(done)}));
 }
 
 }  // namespace qv

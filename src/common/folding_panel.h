@@ -2,6 +2,7 @@
 // stops whatever the panel was doing, so the last call always holds.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/screen.h"
@@ -17,6 +18,7 @@ public:
         Place place;  // When open.
         Fold fold = Fold::ToNoHeight;
         float seconds = 0.2f;
+        std::optional<float> closeSeconds;  // If closing takes another time.
         bool modal = true;  // From open() to close() the screen's menus, all but the panel's own, are dead.
         int menuZ = 1001;
     };
@@ -41,12 +43,13 @@ public:
 
 private:
     void showContents(bool shown);
-    void scaleThen(Vec2 scale, Callback own, Callback callers);
+    void scaleThen(float seconds, Vec2 scale, Callback own, Callback callers);
 
     Screen& screen_;
     Vec2 openScale_;
     Vec2 foldedScale_;
-    float seconds_;
+    float openSeconds_;
+    float closeSeconds_;
     bool modal_;
     Sprite* sprite_;
     Menu* menu_;

@@ -1,5 +1,6 @@
 #include "screens/results/rewards.h"
 
+#include "common/arena_prize.h"
 #include "common/chapters.h"
 #include "engine/random.h"
 
@@ -51,11 +52,10 @@ int storyDropRange(int chapter) {
 
 Reward arenaReward(bool won, const DataArenaMap& opponent, int place, const std::vector<DataArenaMap>& ladder,
                    float heroOverAll) {
-    const auto ofSameRank = static_cast<int>(std::ranges::count(ladder, opponent.MapsStar, &DataArenaMap::MapsStar));
-    const int honors = 100 * opponent.MapsStar + 10 * std::max(ofSameRank - 1, 0);
+    const int honors = arenaHonors(opponent, ladder);
     if (!won) return {.honors = honors / 4};
     const bool outclassed = heroOverAll - static_cast<float>(opponent.MapsOverAll) >= 300;
-    return {honors, outclassed ? 5 : place + 5};
+    return {honors, outclassed ? 5 : arenaPoints(place)};
 }
 
 int arenaDropRange(int stars) {
