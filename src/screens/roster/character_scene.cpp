@@ -1,0 +1,193 @@
+#include "screens/roster/character_scene.h"
+
+#include "common/advert_block.h"
+#include "common/currency_bar.h"
+#include "common/hero_pictures.h"
+#include "common/message_box.h"
+#include "data/database.h"
+
+namespace qv {
+namespace {
+
+constexpr int kColumns = 4;
+
+constexpr Vec2 iconPlace(int icon) {
+    const int column = icon % kColumns;
+    const int line = icon / kColumns;
+    return {static_cast<float>(-176 + 230 * column), static_cast<float>(170 - 250 * line)};
+}
+
+}  // namespace
+
+bool CharacterScene::init() {
+    {
+        const Connection db;
+        roster_ = {db->GetDataHero(), db->GetDataMap()};
+    }
+    page_ = rosterPlace(heroName_) / kIconsPerPage;
+
+    addBackdrop();
+    CreateMenu();
+    CreateText();
+    currencyBar_ = add<CurrencyBar>({.onShop = [this] { ShopClick(); }});
+    message_ = add<MessageBox>({.ok = {78, -60}, .modal = false});
+    ChangeDataIcon();
+    SetSelectHero();
+    if (isGuided()) {
+        disableAllClick();
+        addGuide();
+        SetTutorial();
+    }
+    addAdvertBlock(*this, {.waitsForGuide = true});
+    return true;
+}
+
+Vec2 CharacterScene::selectButtonPlace(int place) {
+    return iconPlace(place % kIconsPerPage) - Vec2{0, 10};
+}
+
+void CharacterScene::CreateMenu() {
+    Menu* icons = addMenu();
+    avatarButton_ = addButton(icons, "BgHeroDetail.png", {kPortraitPlace}, [this] { AvatarClick(); });
+    tapUpButton_ = addButton(icons, "TapUpBt.png", {{180, 350}, {1.2f, 1.2f}}, [this] { turnToPage(0); });
+    tapDownButton_ = addButton(icons, "TapDownBt.png", {{180, -250}, {1.2f, 1.2f}}, [this] { turnToPage(1); });
+    for (int icon = 0; icon < kIconsPerPage; ++icon)
+        iconButtons_[icon] = addButton(icons, kUnknownIcon, {iconPlace(icon)}, [this, icon] { IconClick(icon); });
+
+    Menu* buttons = addMenu(100);
+    upgradeButton_ = hidden(addButton(buttons, "UpgradeHeroBt.png", {{-492, 120}}, [this] { UpgradeSceneClick(); }));
+    unlockButton_ = hidden(addButton(buttons, "UnlockHeroBt.png", {{-492, 120}}, [this] { UnlockHeroClick(); }));
+    gemRow_.button = hidden(addButton(buttons, "BlankBt.png", {kGemRow, kTallButton}, [this] { BuyGemHeroClick(); }));
+    honorRow_.button =
+        hidden(addButton(buttons, "BlankBt.png", {kHonorRow, kTallButton}, [this] { BuyCoinHeroClick(); }));
+    closeButton_ = addCloseButton(buttons, [this] { CloseClick(); });
+    selectHeroButton_ =
+        addButton(buttons, "SelectHeroBt.png", {{-176, 140}, kTallButton}, [this] { SelectHeroClick(); });
+}
+
+void CharacterScene::CreateText() {
+    addPortrait(kUnknownPortrait, 1);
+
+    const auto addRow = [this](const char* caption, const char* font, float y, Vec2 scale) {
+        addLabel(font, caption, {{-626, y}, scale}, kMiddleLeft);
+        return addLabel(font, "", {{-360, y}, scale}, kMiddleRight);
+    };
+    overAllLabel_ = addRow("OverAll", font::kGold, -94, {0.78f, 0.75f});
+    for (size_t row = 0; row < kStats.size(); ++row)
+        statLabels_[row] = addRow(kStatCaptions[row], font::kBlue, -138 - 40 * static_cast<float>(row), {0.7f, 0.6f});
+
+    for (int icon = 0; icon < kIconsPerPage; ++icon) {
+        const Vec2 offset{icon % kColumns == 0 ? 4.0f : 0.0f, 80};
+        iconStars_[icon] = addSprite(smallStarStrip(0), {iconPlace(icon) + offset});
+    }
+    addPrice(gemRow_, Currency::Gems, font::kGreen);
+    addPrice(honorRow_, Currency::Honors, font::kGold);
+}
+
+void CharacterScene::ChangeDataIcon() {
+    EnableItemClick(true);
+    setShown(tapDownButton_, page_ == 0);
+    setShown(tapUpButton_, page_ != 0);
+    for (int icon = 0; icon < kIconsPerPage; ++icon) {
+        const DataHero* hero = heroAt(icon);
+        iconButtons_[icon]->setPicture(hero ? roster_.SetIcon(hero->HeroName) : kUnknownIcon);
+        iconStars_[icon]->setPicture(smallStarStrip(hero ? hero->HeroStar : 0));
+    }
+}
+
+void CharacterScene::SetSelectHero() {
+    if (findOffer(heroName_)) placeAt(selectHeroButton_, selectButtonPlace(rosterPlace(heroName_)));
+    setShown(selectHeroButton_, true);
+    ChangeSelectHero();
+    CheckHero();
+}
+
+void CharacterScene::ChangeSelectHero() {
+    const DataHero* row = findRow(roster_.heroes, &DataHero::HeroName, heroName_);
+    const DataHero hero = row ? *row : DataHero{};
+    avatarSprite_->setPicture(roster_.SetAvatar(heroName_));
+    starSprite_->setPicture(starStrip(hero.HeroStar));
+    overAllLabel_->setText(wholeNumber(hero.OverAll));
+    for (size_t stat = 0; stat < kStats.size(); ++stat)
+        statLabels_[stat]->setText(wholeNumber(hero.*kStats[stat].ofHero));
+}
+
+void CharacterScene::CheckHero() {
+    const bool owned = !roster_.CheckUnlockHero(heroName_);
+    setShown(unlockButton_, !owned && !roster_.CheckLockHero(heroName_));
+    // The portrait leads to the stat screen without moving the guide on.
+    avatarButton_->setEnabled(owned && !isGuided());
+    if (!owned) setShown(upgradeButton_, false);
+}
+
+void CharacterScene::EnableItemClick(bool on) {
+    for (int icon = 0; icon < kIconsPerPage; ++icon)
+        iconButtons_[icon]->setEnabled(on && heroAt(icon));
+}
+
+void CharacterScene::enableClick(bool on) {
+    setEnabled({currencyBar_->shopButton(), tapUpButton_, tapDownButton_}, on);
+    EnableItemClick(on);
+}
+
+void CharacterScene::disableAllClick() {
+    enableClick(false);
+    setEnabled({avatarButton_, upgradeButton_, selectHeroButton_, closeButton_, unlockButton_}, false);
+}
+
+void CharacterScene::IconClick(int icon) {
+    sound::effect("SelectUpGrade.mp3");
+    heroName_ = heroAt(icon)->HeroName;
+    saved::lastHero.set(heroName_);
+    EnableItemClick(true);
+    ClearIsHero();
+    SetSelectHero();
+    iconButtons_[icon]->setEnabled(false);
+}
+
+void CharacterScene::turnToPage(int page) {
+    sound::select();
+    page_ = page;
+    ChangeDataIcon();
+    selectHeroButton_->setVisible(false);
+}
+
+void CharacterScene::SelectHeroClick() {
+    sound::select();
+    if (guideStep_ == GuideStep::SelectHero) advanceGuide(GuideStep::RaiseStats);
+    if (roster_.CheckUnlockHero(heroName_)) {
+        EnableItemClick(true);
+        ClearIsHero();
+        SetSelectHero();
+    } else {
+        disableAllClick();
+        openStatUpgrade(Origin::Solo);
+    }
+}
+
+void CharacterScene::AvatarClick() {
+    sound::click();
+    setShown(upgradeButton_, true);
+}
+
+void CharacterScene::UpgradeSceneClick() {
+    sound::click();
+    disableAllClick();
+    openStatUpgrade(Origin::Solo);
+}
+
+void CharacterScene::ShopClick() {
+    sound::click();
+    disableAllClick();
+    openShop(ShopMode::Default);
+}
+
+void CharacterScene::CloseClick() {
+    sound::back();
+    if (origin_ == Origin::Team)
+        openSelectTeam();
+    else
+        openHome();
+}
+
+}  // namespace qv

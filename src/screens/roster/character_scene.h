@@ -1,0 +1,98 @@
+// The hero roster: sixteen heroes on two pages, from which the current one is picked and new ones are bought.
+#pragma once
+
+#include <array>
+
+#include "data/items.h"
+#include "data/wallet.h"
+#include "screens/roster/hero_offers.h"
+#include "screens/roster/hero_screen.h"
+
+namespace qv {
+
+class CharacterScene : public HeroScreen {
+public:
+    static Scene* createScene(Origin origin) { return sceneWith<CharacterScene>(origin); }
+    explicit CharacterScene(Origin origin) : HeroScreen(origin) {}
+
+    bool init() override;
+
+private:
+    static constexpr int kIconsPerPage = 8;
+    static constexpr Vec2 kTallButton{1, 1.2f};
+    static constexpr Vec2 kGemRow{-490, 80};
+    static constexpr Vec2 kHonorRow{-490, 170};
+
+    // A buy button with a currency's picture and a price on it.
+    struct PriceRow {
+        MenuItem* button = nullptr;
+        Sprite* icon = nullptr;
+        Label* price = nullptr;
+
+        void showAt(Vec2 at, int amount) const;
+        void hide() const;
+        void setPriceZ(int z) const;
+    };
+
+    // Where the select button lies for the hero at that place of the roster.
+    static Vec2 selectButtonPlace(int place);
+
+    void CreateMenu();
+    void CreateText();
+
+    // Choosing.
+    const DataHero* heroAt(int icon) const { return rowAt(roster_.heroes, page_ * kIconsPerPage + icon); }
+    void ChangeDataIcon();
+    void SetSelectHero();
+    void ChangeSelectHero();
+    void CheckHero();
+    void EnableItemClick(bool on);
+    void enableClick(bool on);
+    void disableAllClick();
+
+    void IconClick(int icon);
+    void turnToPage(int page);
+    void SelectHeroClick();
+    void AvatarClick();
+    void UpgradeSceneClick();
+    void ShopClick();
+    void CloseClick();
+
+    // Buying.
+    void addPrice(PriceRow& row, Currency currency, const char* font);
+    void UnlockHeroClick();
+    void BuyGemHeroClick();
+    void BuyCoinHeroClick();
+    void buyHero(Currency currency, int HeroOffer::*price, const char* shortage, const char* question);
+    void ClearIsHero();
+    void showMessenge(const char* title, const char* text);
+    void enableBehindMessage(bool on);
+    void okClick();
+    void cancelClick();
+
+    // The first-run guide.
+    bool isGuided() const { return isGuidedFrom(GuideStep::UnlockHero); }
+    void SetTutorial();
+    void guideUnlock();
+    void guidePurchase();
+    void guideSelect();
+
+    Roster roster_;
+    int page_ = 0;
+
+    std::array<MenuItem*, kIconsPerPage> iconButtons_{};
+    std::array<Sprite*, kIconsPerPage> iconStars_{};
+    MenuItem* avatarButton_ = nullptr;
+    MenuItem* tapUpButton_ = nullptr;
+    MenuItem* tapDownButton_ = nullptr;
+    MenuItem* upgradeButton_ = nullptr;
+    MenuItem* unlockButton_ = nullptr;
+    MenuItem* closeButton_ = nullptr;
+    MenuItem* selectHeroButton_ = nullptr;
+    PriceRow gemRow_;
+    PriceRow honorRow_;
+    Label* overAllLabel_ = nullptr;
+    std::array<Label*, kStats.size()> statLabels_{};
+};
+
+}  // namespace qv

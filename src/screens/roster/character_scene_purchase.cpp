@@ -1,0 +1,104 @@
+// Buying the selected hero: its prices, the payment, and the message for a balance that is short.
+#include "common/currency_bar.h"
+#include "common/message_box.h"
+#include "data/database.h"
+#include "screens/roster/character_scene.h"
+#include "screens/roster/hero_store.h"
+
+namespace qv {
+
+void CharacterScene::PriceRow::showAt(Vec2 at, int amount) const {
+    placeAt(button, at);
+    placeAt(icon, at + Vec2{-60, 0});
+    placeAt(price, at + Vec2{-30, -4});
+    price->setText(std::to_string(amount));
+    setShown({button, icon, price}, true);
+}
+
+void CharacterScene::PriceRow::hide() const {
+    setShown({button, icon, price}, false);
+}
+
+void CharacterScene::PriceRow::setPriceZ(int z) const {
+    price->setZOrder(z);
+    icon->setZOrder(z);
+}
+
+void CharacterScene::addPrice(PriceRow& row, Currency currency, const char* font) {
+    constexpr int kAboveButtons = 101;
+    row.icon = hidden(addSprite(currencyIcon(currency), {.z = kAboveButtons}));
+    row.price = hidden(addLabel(font, "", {.scale = {0.9f, 0.8f}, .z = kAboveButtons}, kMiddleLeft));
+}
+
+void CharacterScene::UnlockHeroClick() {
+    constexpr Vec2 kOnlyRow{-490, 120};
+    sound::click();
+    const HeroOffer* offer = findOffer(heroName_);
+    if (!offer) return;
+    if (guideStep_ == GuideStep::UnlockHero) guidePurchase();
+    setShown(unlockButton_, false);
+    gemRow_.showAt(offer->gemsOnly ? kOnlyRow : kGemRow, offer->gemPrice);
+    if (!offer->gemsOnly) honorRow_.showAt(kHonorRow, offer->honorPrice);
+}
+
+void CharacterScene::BuyGemHeroClick() {
+    buyHero(Currency::Gems, &HeroOffer::gemPrice, "Not Enough Gems !!!", "Buy More Gems ?");
+}
+
+void CharacterScene::BuyCoinHeroClick() {
+    buyHero(Currency::Honors, &HeroOffer::honorPrice, "Not Enough Honor !!!", "Buy More Honor?");
+}
+
+void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const char* shortage, const char* question) {
+    const int amount = findOffer(heroName_)->*price;
+    if (!Wallet::canAfford(currency, amount)) {
+        sound::effect("Warning.mp3");
+        showMessenge(shortage, question);
+        return;
+    }
+    if (!grantHero(heroName_)) return;
+
+    const settings::Batch batch;
+    Wallet::add(currency, -amount);
+    sound::effect("PaidCoin.mp3");
+    currencyBar_->refresh(currency);
+    roster_.heroes = Connection()->GetDataHero();
+    ClearIsHero();
+    CheckHero();
+    if (guideStep_ == GuideStep::UnlockHero) {
+        advanceGuide(GuideStep::SelectHero);
+        SetTutorial();
+    }
+}
+
+void CharacterScene::ClearIsHero() {
+    gemRow_.hide();
+    honorRow_.hide();
+}
+
+void CharacterScene::showMessenge(const char* title, const char* text) {
+    enableBehindMessage(false);
+    message_->show({.title = title, .text = text, .onOk = [this] { okClick(); }, .onCancel = [this] { cancelClick(); }});
+}
+
+void CharacterScene::enableBehindMessage(bool on) {
+    enableClick(on && !isGuided());
+    selectHeroButton_->setEnabled(on && guideStep_ != GuideStep::UnlockHero);
+    for (MenuItem* buyButton : {gemRow_.button, honorRow_.button})
+        buyButton->setEnabled(on && buyButton->isVisible());
+}
+
+void CharacterScene::okClick() {
+    sound::click();
+    enableBehindMessage(true);
+}
+
+void CharacterScene::cancelClick() {
+    sound::back();
+    enableBehindMessage(true);
+    ClearIsHero();
+    CheckHero();
+    if (guideStep_ == GuideStep::UnlockHero) guideUnlock();
+}
+
+}  // namespace qv

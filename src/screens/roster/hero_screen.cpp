@@ -1,0 +1,28 @@
+#include "screens/roster/hero_screen.h"
+
+#include "common/guide_overlay.h"
+#include "common/hero_pictures.h"
+
+namespace qv {
+
+void HeroScreen::addBackdrop() {
+    addSprite("BgSceen.png", {});
+    addSprite("BgHeroSelect.png", {{170, 60}});
+    addSprite("BarMenu.png", {{-490, -178}});
+}
+
+void HeroScreen::addPortrait(std::string_view picture, int stars) {
+    avatarSprite_ = addSprite(picture, {kPortraitPlace});
+    starSprite_ = addSprite(starStrip(stars), {{-490, 300}});
+}
+
+void HeroScreen::addGuide() {
+    guide_ = add<GuideOverlay>({.textAt = {0, 280}});
+}
+
+void HeroScreen::advanceGuide(GuideStep step) {
+    guideStep_ = step;
+    saved::guideStep.set(step);
+}
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "data/heroes.h"
+#include "screens/roster/hero_offers.h"
+#include "screens/roster/stat_plan.h"
+
+namespace qv {
+namespace {
+
+TEST(Roster, AHeroIsSoldAndThenShownAsTheStoryGoesOn) {
+    Roster roster{.heroes = {*firstRunHero("Gohan")}};
+    struct Case {
+        int lastOpenMap;
+        bool gated;
+        const char* portrait;
+        const char* icon;
+    };
+    // The maps beyond the last open one are missing, as after a failed read.
+    for (const Case& expected : {Case{2, true, "UnknowAvt.png", "UnknowIcon.png"},
+                                 Case{3, false, "UnknowAvt.png", "UnknowIcon.png"},
+                                 Case{12, false, "GohanAvt.png", "UnknowIcon.png"},
+                                 Case{13, false, "GohanAvt.png", "GohanIcon.png"}}) {
+        SCOPED_TRACE(expected.lastOpenMap);
+        roster.maps.resize(expected.lastOpenMap + 1);
+        EXPECT_EQ(roster.CheckLockHero("Gohan"), expected.gated);
+        EXPECT_EQ(roster.SetAvatar("Gohan"), expected.portrait);
+        EXPECT_EQ(roster.SetIcon("Gohan"), expected.icon);
+    }
+}
+
+TEST(StatPlan, TheStarFollowsTheNewOverAll) {
+    StatPlan plan(1);
+    ASSERT_TRUE(plan.raise(Stat::Ki, 1));
+    for (const auto& [overAll, star] : {std::pair{98.f, 3}, {99.f, 1}, {398.f, 1}, {399.f, 2}, {1799.f, 4}, {2999.f, 5}})
+        EXPECT_EQ(plan.appliedTo({.HeroStar = 3, .OverAll = overAll}).HeroStar, star) << overAll;
+}
+
+TEST(StatPlan, OnlyTheFirstOpenAttackThatIsShortOfKiIsReported) {
+    const DataHero hero{.Ki = 130};
+    std::vector<DataSkill> skills{{.SkillName = "A", .Unlock = kNo, .ManaCost = 130},
+                                  {.SkillName = "B", .Unlock = kYes, .ManaCost = 200},
+                                  {.SkillName = "C", .Unlock = kYes, .ManaCost = 300},
+                                  {.SkillName = "D", .Unlock = kNo, .ManaCost = 400}};
+    EXPECT_FALSE(kiWarning(hero, skills));
+    EXPECT_FALSE(kiWarning(hero, {}));
+    skills[1].Unlock = skills[2].Unlock = kNo;
+    EXPECT_EQ(kiWarning(hero, skills), "You Need More 70 Ki To Use Skill B");
+}
+
+}  // namespace
+}  // namespace qv
