@@ -3,16 +3,19 @@
 #include "battle/scene/d_direct.h"
 #include "battle/scene/game_scene.h"
 #include "engine/director.h"
-#include "engine/log.h"
+#include "screens/arena/arena_map.h"
 #include "screens/equipment/item_scene.h"
 #include "screens/home/home.h"
 #include "screens/items/all_item_scene.h"
 #include "screens/items/mix_item_scene.h"
 #include "screens/items/upgrade_item_scene.h"
+#include "screens/legend/legend_map.h"
 #include "screens/results/victory_arena.h"
 #include "screens/results/victory_legend.h"
 #include "screens/results/victory_story.h"
 #include "screens/results/victory_team.h"
+#include "screens/roster/character_scene.h"
+#include "screens/roster/upgrade_scene.h"
 #include "screens/select_hero/select_hero.h"
 #include "screens/shop/shop_scene.h"
 #include "screens/skills/skill_scene.h"
@@ -36,11 +39,11 @@ void openSelectHero() {
 }
 
 void openArenaMap() {
-    logError("There is no ArenaMap to open");
+    director().pushScene(ArenaMap::createScene());
 }
 
 void openLegendMap() {
-    logError("There is no LegendMap to open");
+    director().pushScene(LegendMap::createScene());
 }
 
 void openBattle() {
@@ -79,12 +82,12 @@ void openTeamBattle() {
     director().pushScene(TeamGame::createScene());
 }
 
-void openRoster(Origin) {
-    logError("There is no CharacterScene to open");
+void openRoster(Origin origin) {
+    director().pushScene(CharacterScene::createScene(origin));
 }
 
-void openStatUpgrade(Origin) {
-    logError("There is no UpgradeScene to open");
+void openStatUpgrade(Origin origin) {
+    director().pushScene(UpgradeScene::createScene(origin));
 }
 
 void openEquipment(Origin origin) {

@@ -4,15 +4,19 @@
 #include "battle/scene/d_direct.h"
 #include "battle/scene/game_scene.h"
 #include "playtest/commands.h"
+#include "screens/arena/arena_map.h"
 #include "screens/equipment/item_scene.h"
 #include "screens/home/home.h"
 #include "screens/items/all_item_scene.h"
 #include "screens/items/mix_item_scene.h"
 #include "screens/items/upgrade_item_scene.h"
+#include "screens/legend/legend_map.h"
 #include "screens/results/victory_arena.h"
 #include "screens/results/victory_legend.h"
 #include "screens/results/victory_story.h"
 #include "screens/results/victory_team.h"
+#include "screens/roster/character_scene.h"
+#include "screens/roster/upgrade_scene.h"
 #include "screens/select_hero/select_hero.h"
 #include "screens/shop/shop_scene.h"
 #include "screens/skills/skill_scene.h"
@@ -40,10 +44,13 @@ Scene* with(int argument) {
 // In alphabetical order.
 const std::map<std::string, SceneMaker> kScreens = {
     {"AllItemScene", with<AllItemScene, Origin>},
+    {"ArenaMap", plain<ArenaMap>},
+    {"CharacterScene", with<CharacterScene, Origin>},
     {"DDirect", [](int mode) -> Scene* { return DDirect::createScene(static_cast<Passage>(mode)); }},
     {"GameScene", plain<GameScene>},
     {"Home", plain<Home>},
     {"ItemScene", with<ItemScene, Origin>},
+    {"LegendMap", plain<LegendMap>},
     {"Loading", plain<Loading>},
     {"MixItemScene", with<MixItemScene, Origin>},
     {"SelectHero", plain<SelectHero>},
@@ -54,6 +61,7 @@ const std::map<std::string, SceneMaker> kScreens = {
     {"TeamGame", plain<TeamGame>},
     {"TeamMap", plain<TeamMap>},
     {"UpgradeItemScene", with<UpgradeItemScene, Origin>},
+    {"UpgradeScene", with<UpgradeScene, Origin>},
     {"VictoryArena", plain<VictoryArena>},
     {"VictoryLegend", plain<VictoryLegend>},
     {"VictoryStory", plain<VictoryStory>},

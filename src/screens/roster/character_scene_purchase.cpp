@@ -78,7 +78,8 @@ void CharacterScene::ClearIsHero() {
 
 void CharacterScene::showMessenge(const char* title, const char* text) {
     enableBehindMessage(false);
-    message_->show({.title = title, .text = text, .onOk = [this] { okClick(); }, .onCancel = [this] { cancelClick(); }});
+    message_->show(
+        {.title = title, .text = text, .onOk = [this] { okClick(); }, .onCancel = [this] { cancelClick(); }});
 }
 
 void CharacterScene::enableBehindMessage(bool on) {

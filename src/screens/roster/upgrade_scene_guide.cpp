@@ -26,8 +26,9 @@ void UpgradeScene::SetTutorial() {
 
 void UpgradeScene::guideUpOrDown() {
     setEnabled({row(Stat::Power).up, saveButton_}, false);
-    guide_->swap(
-        [this] { teach("You Can Up Or Down Stats Hero", "DownStatBt.png", downPlace(Stat::Power), {570, 140}); });
+    guide_->swap([this] {
+        teach("You Can Up Or Down Stats Hero", "DownStatBt.png", downPlace(Stat::Power), {570, 140});
+    });
 }
 
 void UpgradeScene::guideSave() {

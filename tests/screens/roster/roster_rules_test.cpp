@@ -16,10 +16,9 @@ TEST(Roster, AHeroIsSoldAndThenShownAsTheStoryGoesOn) {
         const char* icon;
     };
     // The maps beyond the last open one are missing, as after a failed read.
-    for (const Case& expected : {Case{2, true, "UnknowAvt.png", "UnknowIcon.png"},
-                                 Case{3, false, "UnknowAvt.png", "UnknowIcon.png"},
-                                 Case{12, false, "GohanAvt.png", "UnknowIcon.png"},
-                                 Case{13, false, "GohanAvt.png", "GohanIcon.png"}}) {
+    for (const Case& expected :
+         {Case{2, true, "UnknowAvt.png", "UnknowIcon.png"}, Case{3, false, "UnknowAvt.png", "UnknowIcon.png"},
+          Case{12, false, "GohanAvt.png", "UnknowIcon.png"}, Case{13, false, "GohanAvt.png", "GohanIcon.png"}}) {
         SCOPED_TRACE(expected.lastOpenMap);
         roster.maps.resize(expected.lastOpenMap + 1);
         EXPECT_EQ(roster.CheckLockHero("Gohan"), expected.gated);
@@ -31,7 +30,8 @@ TEST(Roster, AHeroIsSoldAndThenShownAsTheStoryGoesOn) {
 TEST(StatPlan, TheStarFollowsTheNewOverAll) {
     StatPlan plan(1);
     ASSERT_TRUE(plan.raise(Stat::Ki, 1));
-    for (const auto& [overAll, star] : {std::pair{98.f, 3}, {99.f, 1}, {398.f, 1}, {399.f, 2}, {1799.f, 4}, {2999.f, 5}})
+    for (const auto& [overAll, star] :
+         {std::pair{98.f, 3}, {99.f, 1}, {398.f, 1}, {399.f, 2}, {1799.f, 4}, {2999.f, 5}})
         EXPECT_EQ(plan.appliedTo({.HeroStar = 3, .OverAll = overAll}).HeroStar, star) << overAll;
 }
 

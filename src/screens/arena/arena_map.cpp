@@ -1,0 +1,126 @@
+#include "screens/arena/arena_map.h"
+
+#include "common/advert_block.h"
+#include "data/database.h"
+#include "data/saved.h"
+#include "screens/arena/opponent_draw.h"
+
+namespace qv {
+namespace {
+
+constexpr float kFightY = -72;
+constexpr float kGiveUpY = 350;
+
+}  // namespace
+
+bool ArenaMap::init() {
+    listArenaMap_ = Connection()->GetDataArenaMap();
+    addSprite("BgMapScene.png", {});
+    CreateMenu();
+    CreateEnemy();
+    CreateMapDetail();
+
+    if (DataName(listArenaMap_).empty() && saved::newEnemy.get()) {
+        endRun(RunEnd::Champion);
+    } else if (listArenaMap_.empty() && settings::getText(saved::newEnemy.key) == kNo) {
+        endRun(RunEnd::Lost);
+    } else {
+        chooseNewest();
+        EffectMoveMap();
+    }
+    addAdvertBlock(*this);
+    return true;
+}
+
+void ArenaMap::CreateMenu() {
+    menuMap_ = addMenu(10);
+    for (int slot = 0; slot < ArenaTile::kPerPage; ++slot)
+        tiles_.emplace_back(*this, menuMap_, [this, slot] { MapClick(slot); });
+    btTapLeft_ = hidden(addButton(menuMap_, "TapLeft.png", {{-620, 0}}, [this] { turnPage(-1); }));
+    btTapRight_ = hidden(addButton(menuMap_, "TapRight.png", {{620, 0}}, [this] { turnPage(1); }));
+
+    menuButton_ = addMenu(210);
+    addButton(menuButton_, "Close-icon.png", {{624, 340}}, [this] { CloseClick(); });
+    btFight_ = hidden(addButton(menuButton_, "MapFightBt.png", {.scale = {0.75f, 1}}, [this] { Fight(); }));
+    btGiveUp_ = hidden(addButton(menuButton_, "GiveUpBt.png", {}, [this] { GiveUpClick(); }));
+}
+
+int ArenaMap::pageMax() const {
+    return std::max(static_cast<int>(listArenaMap_.size()) - 1, 0) / ArenaTile::kPerPage;
+}
+
+void ArenaMap::chooseNewest() {
+    selectedMapId_ = listArenaMap_.empty() ? 1 : listArenaMap_.back().ID;
+    pageIndex_ = pageMax();
+    ChangeDataMAp();
+}
+
+void ArenaMap::ChangeDataMAp() {
+    setShown(btTapLeft_, pageIndex_ > 0);
+    setShown(btTapRight_, pageIndex_ < pageMax());
+    for (int slot = 0; slot < ArenaTile::kPerPage; ++slot) {
+        const DataArenaMap* opponent = rowAt(listArenaMap_, pageIndex_ * ArenaTile::kPerPage + slot);
+        tiles_[slot].show(opponent);
+        if (!opponent) continue;
+        if (opponent->ID == selectedMapId_) {
+            placeAt(btFight_, {ArenaTile::columnOf(slot), kFightY});
+            placeAt(btGiveUp_, {ArenaTile::columnOf(slot), kGiveUpY});
+        } else if (opponent == &listArenaMap_.back()) {
+            tiles_[slot].setEnabled(true);
+        }
+    }
+}
+
+void ArenaMap::EffectMoveMap() {
+    slidingIn_ = true;
+    slideInTile(0);
+}
+
+void ArenaMap::slideInTile(int slot) {
+    tiles_[slot].slideIn(slot, [this, next = slot + 1] {
+        sound::select();
+        if (next < ArenaTile::kPerPage)
+            slideInTile(next);
+        else
+            EndTileSlide();
+    });
+}
+
+void ArenaMap::EndTileSlide() {
+    slidingIn_ = false;
+    if (listArenaMap_.empty() || saved::newEnemy.get())
+        ShowSelectEnemy();
+    else
+        showOpponentButtons();
+}
+
+// Not while the cards slide in, because a draw may be about to open.
+void ArenaMap::showOpponentButtons() {
+    setShown({btFight_, btGiveUp_}, !slidingIn_ && pageIndex_ == pageMax());
+}
+
+void ArenaMap::EnableClick(bool enable) {
+    for (MenuItem* arrow : {btTapLeft_, btTapRight_})
+        arrow->setEnabled(enable && arrow->isVisible());
+}
+
+void ArenaMap::MapClick(int slot) {
+    sound::click();
+    selectedMapId_ = listArenaMap_[pageIndex_ * ArenaTile::kPerPage + slot].ID;
+    saved::lastArenaMap.set(selectedMapId_);
+    ChangeDataMAp();
+}
+
+void ArenaMap::turnPage(int by) {
+    sound::select();
+    pageIndex_ += by;
+    ChangeDataMAp();
+    showOpponentButtons();
+}
+
+void ArenaMap::CloseClick() {
+    sound::back();
+    openHome();
+}
+
+}  // namespace qv

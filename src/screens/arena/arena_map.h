@@ -1,0 +1,99 @@
+// The arena: a ladder of opponents that are drawn one at a time, each after a win against the one before. A run ends
+// when the player gives up or has beaten them all.
+#pragma once
+
+#include <vector>
+
+#include "common/screen.h"
+#include "data/records.h"
+#include "screens/arena/arena_tile.h"
+
+namespace qv {
+
+class FoldingPanel;
+
+class ArenaMap : public Screen {
+public:
+    static Scene* createScene() { return sceneWith<ArenaMap>(); }
+
+    bool init() override;
+
+private:
+    enum class RunEnd { Champion, Lost };
+
+    struct Detail {
+        FoldingPanel* panel = nullptr;
+        Sprite* mapImage = nullptr;
+        Sprite* avatar = nullptr;
+        Sprite* reward = nullptr;
+        Label* overAll = nullptr;
+        Label* points = nullptr;
+        Label* honors = nullptr;
+        Sprite* honorsIcon = nullptr;
+        MenuItem* go = nullptr;
+    };
+
+    struct Ending {
+        Sprite* shade = nullptr;
+        MenuItem* replay = nullptr;
+        Sprite* banner = nullptr;
+        Sprite* title = nullptr;
+        Label* label = nullptr;
+    };
+
+    // The ladder.
+    void CreateMenu();
+    int pageMax() const;
+    void chooseNewest();
+    void ChangeDataMAp();
+    void EffectMoveMap();
+    void slideInTile(int slot);
+    void EndTileSlide();
+    void showOpponentButtons();
+    void EnableClick(bool enable);
+    void MapClick(int slot);
+    void turnPage(int by);
+    void CloseClick();
+
+    // Drawing an opponent.
+    void CreateEnemy();
+    void ShowSelectEnemy();
+    void EnemyClick();
+    void RandomArenaMap();
+    void EndRandom();
+
+    // The newest opponent's details.
+    void CreateMapDetail();
+    void Fight();
+    void ShowMapDetail();
+    void CloseDetailClick();
+    void GoMapClick();
+
+    // The end of a run.
+    void GiveUpClick();
+    void endRun(RunEnd end);
+    void CreateWinning(RunEnd end);
+    void WinnerEffect();
+    void offerReplay();
+    void ReplayClick();
+
+    std::vector<DataArenaMap> listArenaMap_;
+    int selectedMapId_ = 1;
+    int pageIndex_ = 0;
+    bool slidingIn_ = false;
+
+    Menu* menuMap_ = nullptr;
+    Menu* menuButton_ = nullptr;
+    std::vector<ArenaTile> tiles_;
+    MenuItem* btTapLeft_ = nullptr;
+    MenuItem* btTapRight_ = nullptr;
+    MenuItem* btFight_ = nullptr;
+    MenuItem* btEnemy_ = nullptr;
+    MenuItem* btGiveUp_ = nullptr;
+    FoldingPanel* drawPanel_ = nullptr;
+    Sprite* enemyAvatar_ = nullptr;
+    Detail detail_;
+    Ending ending_;
+};
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+// The pop-up in which the next opponent is drawn.
+#include "common/folding_panel.h"
+#include "data/database.h"
+#include "data/saved.h"
+#include "screens/arena/arena_map.h"
+#include "screens/arena/opponent_draw.h"
+
+namespace qv {
+namespace {
+
+// The same faces every time; they say nothing about who is drawn.
+ActionPtr roulette() {
+    Animation faces{.delayPerFrame = 0.05f};
+    for (const char* name :
+         {"Zarbon", "Frieza", "DrGero", "Cell", "Android16", "Goku", "VegitoOzt1", "VegetaOzt1", "Paragus", "GokuOzt3",
+          "PuiPui", "Dabura", "Gohan", "BrolyOzt2", "Ginyus", "EvilBuu", "SuperBuu", "Vegito"})
+        faces.frames.push_back(pictures::file(avatarPicture(name)));
+    return act::repeat(act::animate(std::move(faces)), 3);
+}
+
+}  // namespace
+
+void ArenaMap::CreateEnemy() {
+    constexpr int kZ = 300;
+    constexpr Vec2 kAvatarPlace{0, 54};
+    constexpr Vec2 kAvatarScale{1.3f, 1.3f};
+    drawPanel_ =
+        add<FoldingPanel>({.place = {{0, 48}, {1, 1.7f}, kZ}, .seconds = 0.3f, .closeSeconds = 0.12f, .modal = false});
+    drawPanel_->addContent(addSprite("BgMessenger.png", {{0, 300}, {1, 0.8f}, kZ}));
+    drawPanel_->addContent(addLabel(font::kGold, "Draw Your Enemy", {{-160, 302}, {0.7f, 0.65f}, kZ}, kMiddleLeft));
+    drawPanel_->addContent(addSprite("BgSelectEnemy.png", {{0, 50}, kAvatarScale, kZ}));
+    enemyAvatar_ = drawPanel_->addContent(addSprite(kUnknownAvatar, {kAvatarPlace, kAvatarScale, kZ}));
+    // It lies under the pop-up, exactly where the avatar is.
+    btEnemy_ = drawPanel_->addContent(
+        addButton(menuButton_, kUnknownAvatar, {kAvatarPlace, kAvatarScale}, [this] { EnemyClick(); }));
+}
+
+void ArenaMap::ShowSelectEnemy() {
+    EnableClick(false);
+    enemyAvatar_->setPicture(kUnknownAvatar);
+    drawPanel_->open();
+}
+
+void ArenaMap::EnemyClick() {
+    sound::effect("MixItem.mp3");
+    saved::newEnemy.set(false);
+    setShown(btEnemy_, false);
+    enemyAvatar_->runAction(act::sequence(
+        {roulette(), act::call([this] { RandomArenaMap(); }), act::after(1.5f, [this] { EndRandom(); })}));
+}
+
+void ArenaMap::RandomArenaMap() {
+    const Connection db;
+    const auto opponent = drawOpponent(listArenaMap_, db->GetDataHero(), saved::lastHero.get());
+    if (!opponent) return;
+    enemyAvatar_->setPicture(avatarPicture(opponent->MapsName));
+    listArenaMap_.push_back(*opponent);
+    db->InsertDataArenaMap(*opponent);
+}
+
+void ArenaMap::EndRandom() {
+    drawPanel_->close();
+    chooseNewest();
+    saved::lastArenaMap.set(selectedMapId_);
+    showOpponentButtons();
+}
+
+}  // namespace qv

@@ -1,0 +1,76 @@
+// The end of a run, as champion or not, and the start of a new one. The opponents stay stored until Replay.
+#include "data/database.h"
+#include "data/saved.h"
+#include "screens/arena/arena_map.h"
+
+namespace qv {
+namespace {
+
+ActionPtr breathe(float scale) {
+    return act::repeatForever(act::sequence({scaleToDesign(1, {1, 1}), scaleToDesign(1, {scale, scale})}));
+}
+
+}  // namespace
+
+void ArenaMap::GiveUpClick() {
+    sound::click();
+    endRun(RunEnd::Lost);
+}
+
+void ArenaMap::endRun(RunEnd end) {
+    for (const ArenaTile& tile : tiles_)
+        tile.setVisible(false);
+    setShown({btGiveUp_, btFight_, btTapLeft_, btTapRight_}, false);
+
+    const settings::Batch batch;
+    saved::newEnemy.set(true);
+    saved::lastArenaMap.set(1);
+    CreateWinning(end);
+    WinnerEffect();
+}
+
+void ArenaMap::CreateWinning(RunEnd end) {
+    constexpr Place kLabelPlace{.at = {20, 260}, .z = 300};
+    const bool champion = end == RunEnd::Champion;
+    ending_.shade = addSprite("BgSceen.png", {{0, 14}, {1, 0.81f}});
+    ending_.replay = transparent(addButton(menuMap_, "ReplayBt.png", {{20, -150}, {0, 0}}, [this] { ReplayClick(); }));
+    ending_.replay->setEnabled(false);
+    ending_.banner = addSprite("BgTitleTutorial.png", {kLabelPlace.at, {0.9f, 0}});
+    ending_.title = transparent(addSprite(champion ? "Victory.png" : "LoseText.png", {{20, 40}, {0, 0}}));
+    ending_.label = transparent(champion ? addLabel(font::kGold, "You Are The Biggest Champion", kLabelPlace)
+                                         : addLabel(font::kRed, "Your Arena Run Is Over", kLabelPlace));
+}
+
+void ArenaMap::WinnerEffect() {
+    ending_.title->runAction(act::fadeTo(0.5f, 255));
+    ending_.title->runAction(act::sequence({scaleToDesign(1, {1, 1}), act::call([this] { offerReplay(); })}));
+    const auto showLabel = [this] { ending_.label->runAction(act::fadeTo(0.5f, 255)); };
+    ending_.banner->runAction(act::sequence({act::delay(0.4f), scaleToDesign(0.2f, {0.9f, 1}), act::call(showLabel)}));
+}
+
+void ArenaMap::offerReplay() {
+    sound::effect("UpCLass.mp3");
+    ending_.title->runAction(breathe(1.07f));
+    const auto enable = [this] {
+        ending_.replay->setEnabled(true);
+        ending_.replay->runAction(breathe(0.95f));
+    };
+    ending_.replay->runAction(
+        act::sequence({act::spawn({act::fadeTo(0.5f, 255), scaleToDesign(0.5f, {1, 1})}), act::call(enable)}));
+}
+
+void ArenaMap::ReplayClick() {
+    sound::click();
+    const Ending ended = std::exchange(ending_, {});
+    for (Node* node : std::initializer_list<Node*>{ended.shade, ended.replay, ended.banner, ended.title, ended.label})
+        node->removeFromParent();
+
+    listArenaMap_.clear();
+    resetArenaTable();
+    for (const ArenaTile& tile : tiles_)
+        tile.park();
+    chooseNewest();
+    EffectMoveMap();
+}
+
+}  // namespace qv

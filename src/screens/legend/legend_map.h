@@ -1,0 +1,43 @@
+// The legend map: six bosses, each of which opens once its chapter of the story is cleared.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "common/screen.h"
+#include "data/records.h"
+
+namespace qv {
+
+class MessageBox;
+
+class LegendMap : public Screen {
+public:
+    static constexpr int kBosses = 6;
+
+    static Scene* createScene() { return sceneWith<LegendMap>(); }
+
+    bool init() override;
+
+private:
+    void CreateMenu();
+    void CreateText();
+    void addCards(int boss);
+
+    // True while the boss is locked, as it is when its gate's map is missing.
+    bool CheckUnlockMap(int boss) const;
+    void selectBoss(int boss);
+    void showMessenge(int boss);
+    void enableClick(bool enabled);
+    void Fight();
+    void CloseClick();
+
+    std::vector<DataMap> dataMaps_;
+    std::array<MenuItem*, kBosses> bossButtons_{};
+    MenuItem* fightButton_ = nullptr;
+    Sprite* fightBlink_ = nullptr;
+    Sprite* selectFrame_ = nullptr;
+    MessageBox* message_ = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+#include "screens/arena/opponent_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/random.h"
+
+namespace qv {
+namespace {
+
+DataHero owned(const char* name, int star, float overAll) {
+    return {.HeroName = name, .HeroStar = star, .OverAll = overAll, .Unlock = kNo};
+}
+
+TEST(OpponentDraw, TheFirstOpponentFallsInTheBandOfTheHero) {
+    struct Case {
+        int heroStar;
+        float heroOverAll;
+        int star;
+        int lowest;
+        int highest;
+    };
+    constexpr Case kCases[] = {
+        {1, 110, 1, 120, 360},    {1, 350, 1, 360, 360},    {1, 351, 2, 371, 920},     {2, 100, 2, 370, 920},
+        {2, 899, 2, 919, 920},    {2, 900, 3, 950, 1750},   {1, 1700, 4, 1800, 2800},  {4, 2700, 4, 2800, 2800},
+        {4, 2701, 5, 2901, 4700}, {5, 4500, 5, 4800, 8300}, {5, 8000, 5, 8500, 16500}, {5, 16000, 5, 16500, 16500},
+    };
+    seedRandom(1);
+    for (const Case& expected : kCases) {
+        SCOPED_TRACE(expected.heroOverAll);
+        for (int draw = 0; draw < 200; ++draw) {
+            const auto opponent = drawOpponent({}, {owned("Verud", expected.heroStar, expected.heroOverAll)}, "Verud");
+            ASSERT_EQ(opponent->MapsStar, expected.star);
+            ASSERT_GE(opponent->MapsOverAll, expected.lowest);
+            ASSERT_LE(opponent->MapsOverAll, expected.highest);
+        }
+    }
+}
+
+TEST(OpponentDraw, ARunGrowsStrongerAndUsesEachNameOnce) {
+    const std::vector heroes{owned("Verud", 1, 110), owned("Goku", 5, 90000)};
+    seedRandom(2);
+    std::vector<DataArenaMap> ladder;
+    std::set<std::string> names;
+    while (const auto opponent = drawOpponent(ladder, heroes, "Verud")) {
+        ASSERT_TRUE(names.insert(opponent->MapsName).second);
+        EXPECT_EQ(opponent->ID, std::ssize(names));
+        EXPECT_GT(opponent->MapsOverAll, ladder.empty() ? 110 : ladder.back().MapsOverAll);
+        // The strongest hero counts only from the ninth opponent on.
+        EXPECT_EQ(opponent->MapsOverAll > 90000, opponent->ID >= 9);
+        ladder.push_back(*opponent);
+    }
+    EXPECT_EQ(ladder.size(), 58u);
+}
+
+}  // namespace
+}  // namespace qv
