@@ -32,3 +32,50 @@ copy_game() {
     cp -rs "$(realpath "$build/share/quorvane")" "$scratch/game/share/quorvane"
     driver=$scratch/game/bin/quorvane-playtest
 }
+
+screens=(
+    Home StoryMap SelectHero ArenaMap LegendMap CharacterScene UpgradeScene ItemScene SkillScene AllItemScene MixItemScene
+    UpgradeItemScene ShopScene SelectTeam TeamMap TeamGame GameScene VictoryStory VictoryArena VictoryLegend VictoryTeam
+)
+
+# Lines that make a save from the middle of the game, in which every screen has something to do.
+played_save() {
+    cat <<'LINES'
+fresh
+set int kUserGems 9000
+set int kUserHonors 30000
+set int kUserPoints 400
+set int kUserTeamKey 30
+sql "UPDATE DataMap SET MapUnlock = 'No', MapStar = 3 WHERE ID <= 70"
+sql "UPDATE DataMapTeam SET MapUnlock = 'No', MapStar = 3 WHERE ID <= 20"
+sql "UPDATE DataHero SET Unlock = 'No' WHERE ID <= 8"
+sql "UPDATE DataTeam SET Hero1Name = 'Verud', Hero2Name = 'Frieza', Hero3Name = 'Gohan'"
+sql "UPDATE DataShard SET Shard1 = 200, Shard2 = 200, Shard3 = 200, Shard4 = 200"
+sql "INSERT INTO DataItem SELECT NULL, i.ItemName, i.PowerAdd, i.DefenceAdd, i.HeathAdd, i.KiAdd, i.ItemStar, i.Used, i.ItemType, i.ItemImage, i.HeroUsed, i.ItemOverAll FROM DataItem i, DataBonus WHERE i.ID > 1"
+LINES
+}
+
+# random_play SECONDS: lines that start the game anew on each screen in turn, and play at random from there.
+random_play() {
+    for screen in "${screens[@]}"; do
+        printf '%s\n' start 'until Home' "open $screen" "monkey $1"
+    done
+}
+
+# Lines that check what must be true of any save that was made by played_save.
+sound_save() {
+    printf 'expect setting %s 0..2147483647\n' kUserGems kUserHonors kUserPoints kUserTeamKey kUserRaid
+    cat <<'LINES'
+expect sql "PRAGMA integrity_check" ok
+expect sql "SELECT COUNT(*) || ' ' || COUNT(DISTINCT HeroName) FROM DataHero" "16 16"
+expect sql "SELECT COUNT(*) FROM DataHero WHERE ID <= 8 AND Unlock = 'No' AND MIN(Power, Defence, Heath, Ki) >= 0" 8
+expect sql "SELECT COUNT(*) FROM DataMap WHERE ID <= 70 AND MapUnlock = 'No' AND MapStar = 3" 70
+expect sql "SELECT MIN(Shard1, Shard2, Shard3, Shard4) FROM DataShard" 0..2147483647
+LINES
+    for type in Glove Armor Boot Scouter Earring KiMeter; do
+        local slots="SELECT ${type}ID, HeroName FROM DataHero WHERE ${type}ID <> 0"
+        local worn="SELECT ID, HeroUsed FROM DataItem WHERE ItemType = '$type' AND Used = 'Yes'"
+        echo "expect sql \"SELECT COUNT(*) FROM ($slots EXCEPT $worn)\" 0"
+        echo "expect sql \"SELECT COUNT(*) FROM ($worn EXCEPT $slots)\" 0"
+    done
+}
