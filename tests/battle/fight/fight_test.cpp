@@ -145,7 +145,7 @@ TEST_F(FightTest, EachSkillOfEitherSideCostsHitsAndTidiesUp) {
             battle->setMpPercentage(opponentOf(side), 0);
             const Hero* caster = battle->fighter(side);
             const Hero* target = battle->fighter(opponentOf(side));
-            side == Side::Hero ? useSkill(skill) : (battle.get()->*enemySkills[skill - 1])();
+            side == Side::Hero ? useSkill(skill) : std::invoke(enemySkills[skill - 1], battle.get());
             advance(1);
             EXPECT_TRUE(battle->isDark() && battle->areControlsLocked());
             expectCalm();

@@ -61,7 +61,7 @@ TEST_F(MeleeTest, EachComboRunsItsCourseAndKnocksOut) {
         const int combo = round % 4;
         SCOPED_TRACE(combo + 1);
         newRound(500, round % 8 < 4 ? 600 : 400);
-        (hero->*kCombos[combo])();
+        std::invoke(kCombos[combo], hero);
         EXPECT_NEAR(stepUntil(enemy, KnockedOut), kFinisherAt[combo], 0.06);
         EXPECT_TRUE(hero->flags.isCombo);
         EXPECT_NEAR(enemy->health.hitPoints, kEnemyHealth - kBlows[combo] * kBlow, 0.01);
@@ -77,7 +77,7 @@ TEST_F(MeleeTest, AComboThatMissesLeavesTheFighterAsItWas) {
     ring->blowsConnect = false;
     for (int round = 0; round < 24; ++round) {
         SCOPED_TRACE(round % 4 + 1);
-        (hero->*kCombos[round % 4])();
+        std::invoke(kCombos[round % 4], hero);
         EXPECT_LT(stepUntil(hero, Idle), 0.52);
         EXPECT_FALSE(hero->flags.isCombo);
         expectNormalLook(hero);
@@ -105,7 +105,7 @@ TEST_F(MeleeTest, CombosAreRefusedByState) {
         for (int combo = 0; combo < 4; ++combo) {
             hero->actionState = test.own;
             enemy->actionState = test.opponent;
-            (hero->*kCombos[combo])();
+            std::invoke(kCombos[combo], hero);
             EXPECT_EQ(hero->actionState != test.own, test.starts[combo])
                 << "combo " << combo + 1 << " in state " << static_cast<int>(test.own);
         }
