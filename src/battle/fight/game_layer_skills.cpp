@@ -195,7 +195,10 @@ void GameLayer::hitWithThirdSkill() {
 void GameLayer::endVSKame() {
     roundTimeLabel_->setVisible(true);
     for (Side side : kSides) {
-        put(*fighter(side), thirdSkill_.posBeforeSpecial[side]);
+        Vec2 place = thirdSkill_.posBeforeSpecial[side];
+        // One that will not get up again must not be left lying in the air.
+        if (fighter(side)->health.hitPoints <= 0) place.y = units(kGroundLane).y;
+        put(*fighter(side), place);
         fighter(side)->setVisible(true);
     }
     for (Side side : kSides) {

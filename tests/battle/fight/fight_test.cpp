@@ -193,6 +193,17 @@ TEST_F(FightTest, TheStruggleGoesToWhoeverPushesHarder) {
     }
 }
 
+TEST_F(FightTest, AFighterFelledInTheAirByAThirdSkillLiesOnTheGround) {
+    begin();
+    battle->setMpPercentage(Side::Enemy, 0);
+    boss()->health.hitPoints = 1;
+    boss()->flyStand();
+    advance(0.5);
+    useSkill(3);
+    until([] { return shows("Victory.png"); });
+    EXPECT_EQ(boss()->y(), units(kGroundLane).y);
+}
+
 TEST_F(FightTest, ASkillStartedAsTheControlsReturnStillFires) {
     begin();
     battle->setMpPercentage(Side::Enemy, 0);
