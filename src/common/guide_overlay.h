@@ -3,7 +3,7 @@
 //
 //     guide->swap([this] {
 //         guide->say("Tap Here To View Skill Hero", 1.2f);
-//         guide->highlight("SkillBt.png", {{-490, -250}, {0.9f, 1}});
+//         guide->highlight("SkillBt.png", column::kBottomTab);
 //         guide->pointAt({-460, -280});
 //     });
 //

@@ -21,6 +21,11 @@ std::string heroIcon(std::string_view heroName) {
     return isHeroName(heroName) ? fmt::format("{}Icon.png", heroName) : kUnknownIcon;
 }
 
+std::string avatarPicture(std::string_view fighterId) {
+    // This fighter has two spellings and one picture.
+    return fmt::format("{}Avatar.png", fighterId == "Jeice" ? "Jecie" : fighterId);
+}
+
 std::string starStrip(int stars) {
     return fmt::format("Avatar{}Sao.png", isRank(stars) ? stars : 1);
 }

@@ -2,12 +2,9 @@
 
 #include <fmt/core.h>
 
-namespace qv {
+#include "common/stat_texts.h"
 
-const char* statCaption(Stat stat) {
-    constexpr const char* kCaptions[] = {"Pow", "Def", "Hp", "Ki"};
-    return kCaptions[static_cast<int>(stat)];
-}
+namespace qv {
 
 ItemDetailPanel::ItemDetailPanel(Screen&, const Options& options)
     : picture_(addSprite(*this, options.placeholder, {{-494, 230}})),
@@ -26,7 +23,7 @@ void ItemDetailPanel::show(const DataItem& item) {
     typeName_->setPicture(item.ItemType + "Text.png");
     const auto fill = [&](const Row& row, Stat stat) {
         row.caption->setText(statCaption(stat));
-        row.value->setText(fmt::format("+{}", static_cast<int>(item.*statInfo(stat).ofItem)));
+        row.value->setText(fmt::format("+{}", wholePart(item.*statInfo(stat).ofItem)));
     };
     // In the order of a hero's stats, whichever is the type's first.
     fill(rows_[0], std::min(type->firstStat, type->secondStat));

@@ -9,9 +9,6 @@
 
 namespace qv {
 
-// "Pow", "Def", "Hp" or "Ki".
-const char* statCaption(Stat stat);
-
 class ItemDetailPanel : public Layer {
 public:
     struct Options {

@@ -2,7 +2,7 @@
 //
 //     Menu* menu = addMenu();
 //     addSprite("BgSceen.png", {});
-//     addButton(menu, "MixBt.png", {{-490, -174}, {0.9f, 1}}, [this] { MixClick(); });
+//     addButton(menu, "MixBt.png", column::kMiddleTab, [this] { MixClick(); });
 //     message_ = add<MessageBox>({.z = 500});
 #pragma once
 

@@ -2,15 +2,14 @@
 // when the player gives up or has beaten them all.
 #pragma once
 
+#include <optional>
 #include <vector>
 
-#include "common/screen.h"
+#include "common/fight_preview.h"
 #include "data/records.h"
 #include "screens/arena/arena_tile.h"
 
 namespace qv {
-
-class FoldingPanel;
 
 class ArenaMap : public Screen {
 public:
@@ -23,13 +22,7 @@ private:
 
     struct Detail {
         FoldingPanel* panel = nullptr;
-        Sprite* mapImage = nullptr;
-        Sprite* avatar = nullptr;
-        Sprite* reward = nullptr;
-        Label* overAll = nullptr;
-        Label* points = nullptr;
-        Label* honors = nullptr;
-        Sprite* honorsIcon = nullptr;
+        std::optional<FightPreview> preview;
         MenuItem* go = nullptr;
     };
 

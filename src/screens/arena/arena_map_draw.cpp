@@ -1,5 +1,6 @@
 // The pop-up in which the next opponent is drawn.
-#include "common/folding_panel.h"
+#include "common/hero_pictures.h"
+#include "common/roulette.h"
 #include "data/database.h"
 #include "data/saved.h"
 #include "screens/arena/arena_map.h"
@@ -9,13 +10,13 @@ namespace qv {
 namespace {
 
 // The same faces every time; they say nothing about who is drawn.
-ActionPtr roulette() {
-    Animation faces{.delayPerFrame = 0.05f};
+ActionPtr spin() {
+    std::vector<std::string> faces;
     for (const char* name :
          {"Zarbon", "Frieza", "DrGero", "Cell", "Android16", "Goku", "VegitoOzt1", "VegetaOzt1", "Paragus", "GokuOzt3",
           "PuiPui", "Dabura", "Gohan", "BrolyOzt2", "Ginyus", "EvilBuu", "SuperBuu", "Vegito"})
-        faces.frames.push_back(pictures::file(avatarPicture(name)));
-    return act::repeat(act::animate(std::move(faces)), 3);
+        faces.push_back(avatarPicture(name));
+    return roulette(faces, 0.05f, 3);
 }
 
 }  // namespace
@@ -45,8 +46,8 @@ void ArenaMap::EnemyClick() {
     sound::effect("MixItem.mp3");
     saved::newEnemy.set(false);
     setShown(btEnemy_, false);
-    enemyAvatar_->runAction(act::sequence(
-        {roulette(), act::call([this] { RandomArenaMap(); }), act::after(1.5f, [this] { EndRandom(); })}));
+    enemyAvatar_->runAction(
+        act::sequence({spin(), act::call([this] { RandomArenaMap(); }), act::after(1.5f, [this] { EndRandom(); })}));
 }
 
 void ArenaMap::RandomArenaMap() {

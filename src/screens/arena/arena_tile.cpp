@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "common/hero_pictures.h"
+
 namespace qv {
 namespace {
 
@@ -19,10 +21,6 @@ constexpr const char* kCardPictures[] = {"MapBlack.png", "MapBlack.png", "MapRed
 constexpr const char* kUnknownDrop = "RandomItem.png";
 
 }  // namespace
-
-std::string avatarPicture(std::string_view opponentName) {
-    return fmt::format("{}Avatar.png", opponentName);
-}
 
 ArenaTile::ArenaTile(Screen& screen, Menu* menu, Callback onTap)
     : button_(transparent(addButton(menu, kCardPictures[0], {}, std::move(onTap)))),

@@ -1,16 +1,10 @@
 // One of the five cards on a page of the arena's ladder: an opponent's rank, face, OverAll and drop box, or a blank.
 #pragma once
 
-#include <string>
-
 #include "common/screen.h"
 #include "data/records.h"
 
 namespace qv {
-
-inline constexpr const char* kUnknownAvatar = "UnknowAvatar.png";
-
-std::string avatarPicture(std::string_view opponentName);
 
 class ArenaTile {
 public:

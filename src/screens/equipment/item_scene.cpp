@@ -6,6 +6,7 @@
 #include "common/hero_pictures.h"
 #include "common/item_detail_panel.h"
 #include "common/item_grid.h"
+#include "common/left_column.h"
 #include "common/message_box.h"
 #include "data/database.h"
 #include "screens/equipment/set_message.h"
@@ -14,9 +15,6 @@
 namespace qv {
 namespace {
 
-constexpr Vec2 kPortraitAt{-490, 172};
-constexpr Vec2 kTabBarAt{-490, -178};
-constexpr Place kTopTab{{-490, -100}, {0.9f, 1}};
 constexpr Vec2 kHeadingScale{0.9f, 0.8f};
 constexpr int kShopZ = 900;
 
@@ -80,12 +78,12 @@ void ItemScene::createBackgrounds() {
     addSprite("BgInfo.png", {{-114, 194}, {1.03f, 1.05f}});
     addSprite("BgSelectItem.png", {{372, 194}, {1, 1.05f}});
     addSprite("BgItem.png", {{170, -150}, {1, 1.05f}});
-    heroPanel_ = {addSprite("BgHeroDetail.png", {kPortraitAt}), addSprite("BarMenu.png", {kTabBarAt}),
-                  addSprite("ItemsBtClick.png", kMixButton)};
+    heroPanel_ = {addSprite("BgHeroDetail.png", column::kCard), addSprite("BarMenu.png", column::kBar),
+                  addSprite("ItemsBtClick.png", column::kMiddleTab)};
 }
 
 void ItemScene::CreateItemDetail() {
-    detailPanel_ = {addSprite("BgItemDetail.png", {kPortraitAt}), addSprite("BarMenuItem.png", {kTabBarAt})};
+    detailPanel_ = {addSprite("BgItemDetail.png", column::kCard), addSprite("BarMenuItem.png", column::kBar)};
     detail_ = add<ItemDetailPanel>({.placeholder = "Glove6Sao.png", .secondValue = "+2"});
     detailPanel_.push_back(detail_);
 }
@@ -108,11 +106,11 @@ void ItemScene::createTabs(Menu* menu) {
         exits_.push_back(tab);
         return tab;
     };
-    addTab(heroPanel_, "StatsBt.png", kTopTab, openStatUpgrade);
-    skillButton_ = addTab(heroPanel_, "SkillBt.png", kSkillButton, openSkills);
-    addTab(detailPanel_, "AllItemBt.png", kTopTab, openItemCatalogue);
-    mixButton_ = addTab(detailPanel_, "MixBt.png", kMixButton, openItemMixing);
-    addTab(detailPanel_, "UpgradeBt.png", kSkillButton, openItemUpgrade);
+    addTab(heroPanel_, "StatsBt.png", column::kTopTab, openStatUpgrade);
+    skillButton_ = addTab(heroPanel_, "SkillBt.png", column::kBottomTab, openSkills);
+    addTab(detailPanel_, "AllItemBt.png", column::kTopTab, openItemCatalogue);
+    mixButton_ = addTab(detailPanel_, "MixBt.png", column::kMiddleTab, openItemMixing);
+    addTab(detailPanel_, "UpgradeBt.png", column::kBottomTab, openItemUpgrade);
 }
 
 void ItemScene::createInventory(Menu* menu) {
@@ -135,8 +133,8 @@ void ItemScene::createInventory(Menu* menu) {
 }
 
 void ItemScene::CreateText() {
-    heroPanel_.push_back(addSprite(heroPortrait(heroName_), {kPortraitAt}));
-    heroPanel_.push_back(addSprite(starStrip(hero_.HeroStar), {{-490, 300}}));
+    heroPanel_.push_back(addSprite(heroPortrait(heroName_), column::kCard));
+    heroPanel_.push_back(addSprite(starStrip(hero_.HeroStar), column::kStars));
     addLabel(font::kGold, "Equipment  ", {{300, 346}, kHeadingScale}, kMiddleLeft);
     stats_ = addChild(make<StatRows>());
     selectionMarker_ = addSprite("ItemSelected.png", {slotPlace(chosenSlot_), kBoxScale, 120});

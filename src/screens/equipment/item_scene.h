@@ -31,8 +31,6 @@ public:
 private:
     // Of slots, boxes and what lies on them.
     static constexpr Vec2 kBoxScale{0.7f, 0.7f};
-    static constexpr Place kMixButton{{-490, -174}, {0.9f, 1}};
-    static constexpr Place kSkillButton{{-490, -250}, {0.9f, 1}};
     static Vec2 slotPlace(ItemKind kind);
 
     // Building and leaving (item_scene.cpp).

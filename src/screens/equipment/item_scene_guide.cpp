@@ -2,6 +2,7 @@
 // Each lesson switches the controls at once, not when its text comes up, so that no quick tap can leave the path.
 #include "common/guide_overlay.h"
 #include "common/item_grid.h"
+#include "common/left_column.h"
 #include "screens/equipment/item_scene.h"
 
 namespace qv {
@@ -64,8 +65,8 @@ void ItemScene::GuidePointMix() {
     guide_->swap([this] {
         guide_->moveText(kRaisedText);
         guide_->say("You Can Upgrade Or Mix Item", 1.5f);
-        guide_->highlight("MixBt.png", kMixButton);
-        guide_->pointAt(kMixButton.at + kHandFromTab);
+        guide_->highlight("MixBt.png", column::kMiddleTab);
+        guide_->pointAt(column::kMiddleTab.at + kHandFromTab);
     });
 }
 
@@ -75,8 +76,8 @@ void ItemScene::GuidePointSkill() {
     guide_->swap([this] {
         guide_->moveText(kRaisedText);
         guide_->say("Tap Here To View Skill Hero", 1.2f);
-        guide_->highlight("SkillBt.png", kSkillButton);
-        guide_->pointAt(kSkillButton.at + kHandFromTab);
+        guide_->highlight("SkillBt.png", column::kBottomTab);
+        guide_->pointAt(column::kBottomTab.at + kHandFromTab);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "screens/equipment/stat_rows.h"
 
-#include "common/item_detail_panel.h"
+#include "common/stat_texts.h"
 
 namespace qv {
 namespace {
@@ -40,7 +40,7 @@ void StatRows::preview(const DataHero& hero, const StatChanges& changes) {
     const auto figures = figuresOf(hero);
     for (int row = 0; row < kStatRowCount; ++row) {
         const float figure = figures[row] + static_cast<float>(changes[row].signedAmount());
-        rows_[row].figure->setText(std::to_string(static_cast<int>(figure)));
+        rows_[row].figure->setText(wholeNumber(figure));
     }
     showChanges(changes);
 }

@@ -1,5 +1,6 @@
 #include "screens/items/item_screen.h"
 
+#include "common/left_column.h"
 #include "data/database.h"
 
 namespace qv {
@@ -14,9 +15,9 @@ struct TabLook {
 
 // By tab.
 constexpr TabLook kTabs[] = {
-    {"AllItemBt.png", "AllItemBtClick.png", {{-490, -100}, {0.9f, 1}}, openItemCatalogue},
-    {"MixBt.png", "MixBtClick.png", {{-490, -174}, {0.9f, 1}}, openItemMixing},
-    {"UpgradeBt.png", "UpgradeBtClick.png", {{-490, -250}, {0.9f, 1}}, openItemUpgrade},
+    {"AllItemBt.png", "AllItemBtClick.png", column::kTopTab, openItemCatalogue},
+    {"MixBt.png", "MixBtClick.png", column::kMiddleTab, openItemMixing},
+    {"UpgradeBt.png", "UpgradeBtClick.png", column::kBottomTab, openItemUpgrade},
 };
 
 }  // namespace
@@ -27,8 +28,8 @@ void ItemScreen::CreateBackground(Tab own, std::string_view panel, const Place& 
     ownTab_ = own;
     addSprite("BgSceen.png", {});
     addSprite(panel, place);
-    addSprite("BgItemDetail.png", {{-490, 172}});
-    addSprite("BarMenuItem.png", {{-490, -178}});
+    addSprite("BgItemDetail.png", column::kCard);
+    addSprite("BarMenuItem.png", column::kBar);
     const TabLook& tab = kTabs[static_cast<int>(own)];
     addSprite(tab.ownPicture, tab.place);
     detail_ = add<ItemDetailPanel>({own == Tab::Catalogue ? "Armor6Sao.png" : "Armor1Sao.png"});

@@ -1,4 +1,5 @@
 // The mixing screen's part of the first-run guide: one sure mix, and then the way on.
+#include "common/left_column.h"
 #include "screens/items/mix_item_scene.h"
 
 namespace qv {
@@ -116,7 +117,7 @@ void MixItemScene::putGuideAway() {
 void MixItemScene::guideToUpgrade() {
     const auto point = [this] {
         guide_->say("You Can Upgrade Item Same Type", 1.5f);
-        guide_->highlight("UpgradeBt.png", {{-490, -250}, {0.9f, 1}}, 0.3f);
+        guide_->highlight("UpgradeBt.png", column::kBottomTab, 0.3f);
         guide_->pointAt({-460, -280});
     };
     tabButton(Tab::Upgrade)->setEnabled(true);

@@ -2,7 +2,7 @@
 // player opens, and the screen cannot be left before that.
 #pragma once
 
-#include "common/folding_panel.h"
+#include "common/roulette.h"
 #include "screens/results/duel_result.h"
 
 namespace qv {
@@ -18,17 +18,14 @@ private:
     void openMap() override { openArenaMap(); }
     void onBackKey() override;
 
-    void CreateRandomItem();
     void RandomItemClick();
-    void takeItemOut();
+    std::string takeItemOut();
 
     std::vector<DataArenaMap> arenaMapList;
     DataArenaMap opponent;
     bool itemOwed = false;  // From winning the box until its item is stored.
 
-    FoldingPanel* itemBox = nullptr;
-    Sprite* itemBoxPicture = nullptr;
-    MenuItem* itemBoxButton = nullptr;
+    RandomItemBox* itemBox = nullptr;
 };
 
 }  // namespace qv

@@ -3,7 +3,9 @@
 #include "common/advert_block.h"
 #include "common/currency_bar.h"
 #include "common/hero_pictures.h"
+#include "common/left_column.h"
 #include "common/message_box.h"
+#include "common/stat_texts.h"
 #include "data/database.h"
 
 namespace qv {
@@ -48,7 +50,7 @@ Vec2 CharacterScene::selectButtonPlace(int place) {
 
 void CharacterScene::CreateMenu() {
     Menu* icons = addMenu();
-    avatarButton_ = addButton(icons, "BgHeroDetail.png", {kPortraitPlace}, [this] { AvatarClick(); });
+    avatarButton_ = addButton(icons, "BgHeroDetail.png", column::kCard, [this] { AvatarClick(); });
     tapUpButton_ = addButton(icons, "TapUpBt.png", {{180, 350}, {1.2f, 1.2f}}, [this] { turnToPage(0); });
     tapDownButton_ = addButton(icons, "TapDownBt.png", {{180, -250}, {1.2f, 1.2f}}, [this] { turnToPage(1); });
     for (int icon = 0; icon < kIconsPerPage; ++icon)
@@ -74,7 +76,8 @@ void CharacterScene::CreateText() {
     };
     overAllLabel_ = addRow("OverAll", font::kGold, -94, {0.78f, 0.75f});
     for (size_t row = 0; row < kStats.size(); ++row)
-        statLabels_[row] = addRow(kStatCaptions[row], font::kBlue, -138 - 40 * static_cast<float>(row), {0.7f, 0.6f});
+        statLabels_[row] =
+            addRow(statName(kStats[row].stat), font::kBlue, -138 - 40 * static_cast<float>(row), {0.7f, 0.6f});
 
     for (int icon = 0; icon < kIconsPerPage; ++icon) {
         const Vec2 offset{icon % kColumns == 0 ? 4.0f : 0.0f, 80};

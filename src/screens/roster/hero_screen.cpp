@@ -2,18 +2,19 @@
 
 #include "common/guide_overlay.h"
 #include "common/hero_pictures.h"
+#include "common/left_column.h"
 
 namespace qv {
 
 void HeroScreen::addBackdrop() {
     addSprite("BgSceen.png", {});
     addSprite("BgHeroSelect.png", {{170, 60}});
-    addSprite("BarMenu.png", {{-490, -178}});
+    addSprite("BarMenu.png", column::kBar);
 }
 
 void HeroScreen::addPortrait(std::string_view picture, int stars) {
-    avatarSprite_ = addSprite(picture, {kPortraitPlace});
-    starSprite_ = addSprite(starStrip(stars), {{-490, 300}});
+    avatarSprite_ = addSprite(picture, column::kCard);
+    starSprite_ = addSprite(starStrip(stars), column::kStars);
 }
 
 void HeroScreen::addGuide() {

@@ -14,14 +14,7 @@ class MessageBox;
 
 class HeroScreen : public Screen {
 protected:
-    static constexpr Vec2 kPortraitPlace{-490, 172};
-    // In the order of kStats.
-    static constexpr const char* kStatCaptions[] = {"Power", "Defence", "Heath", "Ki"};
-
     explicit HeroScreen(Origin origin) : origin_(origin) {}
-
-    // A stat as it is shown: without its fraction.
-    static std::string wholeNumber(float value) { return std::to_string(static_cast<int>(value)); }
 
     void addBackdrop();
     void addPortrait(std::string_view picture, int stars);

@@ -3,7 +3,9 @@
 #include "common/advert_block.h"
 #include "common/currency_bar.h"
 #include "common/hero_pictures.h"
+#include "common/left_column.h"
 #include "common/message_box.h"
+#include "common/stat_texts.h"
 #include "data/database.h"
 #include "data/skills.h"
 #include "screens/roster/hero_store.h"
@@ -52,16 +54,16 @@ void UpgradeScene::GetHeroByName() {
 
 void UpgradeScene::addPanels() {
     addBackdrop();
-    addSprite("BgHeroDetail.png", {kPortraitPlace});
+    addSprite("BgHeroDetail.png", column::kCard);
     addSprite("UpgradeTab.png", {{170, 260}});
-    addSprite("StatsBtClick.png", {{-490, -100}, {0.9f, 1}});
+    addSprite("StatsBtClick.png", column::kTopTab);
     for (const float y : {182, 102, 22, -58, -138})
         addSprite("BarStat.png", {{80, y}, {1, 1.3f}});
 }
 
 void UpgradeScene::CreateMenu() {
     Menu* menu = addMenu();
-    itemButton_ = addButton(menu, "ItemBt.png", kItemPlace, [this] { ItemSceneClick(); });
+    itemButton_ = addButton(menu, "ItemBt.png", column::kMiddleTab, [this] { ItemSceneClick(); });
     for (const StatInfo& info : kStats) {
         const Stat stat = info.stat;
         row(stat).up = addButton(menu, "UpStatBt.png", upPlace(stat), [this, stat] { UpStatClick(stat); });
@@ -76,7 +78,7 @@ void UpgradeScene::CreateMenu() {
     }
     saveButton_ = addButton(menu, "SaveStatBt.png", kSavePlace, [this] { SaveClick(); });
     saveButton_->setEnabled(false);
-    skillButton_ = addButton(menu, "SkillBt.png", kSkillPlace, [this] { SkillSceneClick(); });
+    skillButton_ = addButton(menu, "SkillBt.png", column::kBottomTab, [this] { SkillSceneClick(); });
     closeButton_ = addCloseButton(addMenu(100), [this] { CloseClick(); });
 }
 
@@ -98,7 +100,7 @@ void UpgradeScene::CreateText() {
 
     for (const StatInfo& info : kStats) {
         const float y = rowY(info.stat);
-        addText(font::kBlue, kStatCaptions[static_cast<int>(info.stat)], {-230, y});
+        addText(font::kBlue, statName(info.stat), {-230, y});
         row(info.stat).value = addText(font::kGold, "", {0, y});
         row(info.stat).added = addText(font::kGreen, "", {180, y});
         row(info.stat).arrow = addSprite("Up.png", {{150, y + 2}, {0.9f, 1}});

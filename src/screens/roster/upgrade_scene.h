@@ -44,8 +44,6 @@ private:
     }};
     static constexpr Vec2 kButtonScale{1, 1.15f};
     static constexpr Place kSavePlace{{90, -220}, kButtonScale};
-    static constexpr Place kItemPlace{{-490, -174}, {0.9f, 1}};
-    static constexpr Place kSkillPlace{{-490, -250}, {0.9f, 1}};
 
     static constexpr float rowY(Stat stat) { return 180 - 80 * static_cast<float>(stat); }
     static constexpr Place upPlace(Stat stat) { return {{410, rowY(stat)}, kButtonScale}; }

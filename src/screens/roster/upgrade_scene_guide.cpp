@@ -1,5 +1,6 @@
 // The stat screen's lessons in the first-run guide: up, down and save, and later the way to the items and the skills.
 #include "common/guide_overlay.h"
+#include "common/left_column.h"
 #include "screens/roster/upgrade_scene.h"
 
 namespace qv {
@@ -12,12 +13,12 @@ void UpgradeScene::SetTutorial() {
         });
     } else if (guideStep_ <= GuideStep::UpgradeItem) {
         guide_->swap([this] {
-            teach("You Can Select Item For Hero", "ItemBt.png", kItemPlace, {-460, -214});
+            teach("You Can Select Item For Hero", "ItemBt.png", column::kMiddleTab, {-460, -214});
             itemButton_->setEnabled(true);
         });
     } else {
         guide_->swap([this] {
-            teach("Tap Here To View Skill Hero", "SkillBt.png", kSkillPlace, {-460, -280});
+            teach("Tap Here To View Skill Hero", "SkillBt.png", column::kBottomTab, {-460, -280});
             guide_->moveText({0, 300});
         });
         skillButton_->setEnabled(true);

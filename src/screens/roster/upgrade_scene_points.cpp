@@ -1,5 +1,6 @@
 // Moving and saving points, and the message and the warning with which the screen refuses a click.
 #include "common/message_box.h"
+#include "common/stat_texts.h"
 #include "data/wallet.h"
 #include "screens/roster/hero_store.h"
 #include "screens/roster/upgrade_scene.h"

@@ -3,12 +3,10 @@
 #include <fmt/core.h>
 
 #include "common/fonts.h"
+#include "common/stat_texts.h"
 
 namespace qv {
 namespace {
-
-// By stat.
-constexpr const char* kStatNames[] = {"Power", "Defence", "Heath", "Ki"};
 
 DetailRow priceRow(const Price& price, float valueX) {
     return {.caption = "Price ",
@@ -35,9 +33,8 @@ DetailRows rowsOf(const Bundle& bundle, const Price& price) {
 DetailRows statRows(const Gear& gear, const DetailRow& last) {
     const DataItem item = CreateItem(gear);
     const auto statRow = [&](Stat stat) {
-        return DetailRow{.caption = kStatNames[static_cast<int>(stat)],
-                         .value = std::to_string(static_cast<int>(item.*statInfo(stat).ofItem)),
-                         .valueX = last.valueX};
+        return DetailRow{
+            .caption = statName(stat), .value = wholeNumber(item.*statInfo(stat).ofItem), .valueX = last.valueX};
     };
     return {statRow(itemType(gear.kind).firstStat), statRow(itemType(gear.kind).secondStat), last};
 }

@@ -11,6 +11,7 @@
 
 #include "common/currency_bar.h"
 #include "common/message_box.h"
+#include "common/roulette.h"
 #include "screens/shop/goods_detail.h"
 
 namespace qv {
@@ -48,13 +49,6 @@ private:
         MenuItem* buyButton = nullptr;
         // Whether it keeps the page behind it dead, which it does until a refusal is confirmed or a swap is made.
         bool holdsPage = false;
-    };
-
-    struct RandomPanel {
-        FoldingPanel* panel = nullptr;
-        Sprite* picture = nullptr;
-        MenuItem* button = nullptr;
-        std::string prizePicture;  // Of the item in the box, which the player owns already.
     };
 
     struct SwapPage {
@@ -126,7 +120,8 @@ private:
     CurrencyBar* currencies_ = nullptr;
     MessageBox* message_ = nullptr;
     DetailPanel detail_;
-    RandomPanel random_;
+    RandomItemBox* randomBox_ = nullptr;
+    std::string prizePicture_;  // Of the item in the box, which the player owns already.
     SwapPage swap_;
 };
 

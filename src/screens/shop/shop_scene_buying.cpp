@@ -5,25 +5,12 @@
 namespace qv {
 namespace {
 
-constexpr int kRandomZ = 500;
-
 // Only a show: the item was rolled when the box was paid for.
-constexpr const char* kFlickerPictures[] = {
-    "Scouter3Sao.png", "KiMeter2Sao.png", "Glove4Sao.png",   "Armor5Sao.png", "Boot2Sao.png",
-    "Armor2Sao.png",   "KiMeter1Sao.png", "Glove3Sao.png",   "Boot5Sao.png",  "Earring5Sao.png",
-    "Armor1Sao.png",   "Scouter1Sao.png", "KiMeter3Sao.png", "Armor3Sao.png", "Glove2Sao.png",
-};
-
 ActionPtr flicker() {
-    Animation animation{.delayPerFrame = 0.1f};
-    for (const char* picture : kFlickerPictures)
-        animation.frames.push_back(pictures::file(picture));
-    return act::repeat(act::animate(std::move(animation)), 2);
-}
-
-ActionPtr bounce() {
-    return act::sequence({scaleToDesign(0.5f, {1.2f, 1.2f}), scaleToDesign(0.4f, {0.8f, 0.8f}),
-                          scaleToDesign(0.5f, {1.1f, 1.1f}), scaleToDesign(0.4f, {1, 1})});
+    return roulette({"Scouter3Sao.png", "KiMeter2Sao.png", "Glove4Sao.png", "Armor5Sao.png", "Boot2Sao.png",
+                     "Armor2Sao.png", "KiMeter1Sao.png", "Glove3Sao.png", "Boot5Sao.png", "Earring5Sao.png",
+                     "Armor1Sao.png", "Scouter1Sao.png", "KiMeter3Sao.png", "Armor3Sao.png", "Glove2Sao.png"},
+                    0.1f, 2);
 }
 
 }  // namespace
@@ -35,15 +22,7 @@ void ShopScene::CreateMessage() {
 }
 
 void ShopScene::CreateRandomItem() {
-    // The button lies behind the panel, so that only the picture is seen.
-    FoldingPanel* panel = add<FoldingPanel>(
-        {.picture = "BgItemSuccess.png", .place = {.z = kRandomZ}, .seconds = 0.15f, .menuZ = kRandomZ - 1});
-    random_.panel = panel;
-    panel->addContent(addSprite("BlackSceen.png", {.scale = {1.4f, 1.4f}, .z = 450}));
-    random_.picture = panel->addContent(addSprite("RandomItem1.png", {.z = kRandomZ}));
-    panel->addContent(addLabel(font::kGold, "Item Random", {{0, 140}, {0.9f, 0.8f}, kRandomZ}));
-    panel->addContent(addLabel(font::kGold, "Tap To Random", {{0, -140}, {0.9f, 0.8f}, kRandomZ}));
-    random_.button = panel->addContent(addButton(panel->menu(), "RandomItem1.png", {}, [this] { RandomItemClick(); }));
+    randomBox_ = add<RandomItemBox>({.onTap = [this] { RandomItemClick(); }});
 }
 
 void ShopScene::BuyClick() {
@@ -88,17 +67,13 @@ void ShopScene::okClick() {
 }
 
 void ShopScene::showItemRandom(std::string_view boxPicture, std::string prizePicture) {
-    random_.picture->setPicture(boxPicture);
-    random_.prizePicture = std::move(prizePicture);
-    random_.panel->open();
+    prizePicture_ = std::move(prizePicture);
+    randomBox_->show(boxPicture);
 }
 
 void ShopScene::RandomItemClick() {
     sound::effect("MixItem.mp3");
-    random_.button->setEnabled(false);
-    const auto reveal = [this] { random_.picture->setPicture(random_.prizePicture); };
-    random_.picture->runAction(
-        act::sequence({flicker(), act::call(reveal), bounce(), act::after(1, [this] { random_.panel->close(); })}));
+    randomBox_->reveal(flicker(), [this] { return prizePicture_; });
 }
 
 }  // namespace qv

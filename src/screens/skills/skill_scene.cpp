@@ -3,6 +3,7 @@
 #include "common/advert_block.h"
 #include "common/currency_bar.h"
 #include "common/hero_pictures.h"
+#include "common/left_column.h"
 #include "common/message_box.h"
 #include "screens/skills/skill_row.h"
 #include "screens/skills/skill_rules.h"
@@ -10,7 +11,7 @@
 namespace qv {
 namespace {
 
-constexpr Vec2 kTabScale{0.9f, 1};
+constexpr Vec2 kArrowScale{0.9f, 1};
 constexpr int kPriceZ = 120;
 // The gem price stands this far above the middle of its row, and the honor price as far below.
 constexpr Vec2 kPriceOffset{0, 32};
@@ -44,26 +45,24 @@ bool SkillScene::init() {
 void SkillScene::createBackgrounds() {
     addSprite("BgSceen.png", {});
     addSprite("BgHeroSelect.png", {{170, 60}});
-    addSprite("BarMenu.png", {{-490, -178}});
-    addSprite("BgHeroDetail.png", {{-490, 172}});
-    addSprite("SkillsBtClick.png", {{-490, -250}, kTabScale});
+    addSprite("BarMenu.png", column::kBar);
+    addSprite("BgHeroDetail.png", column::kCard);
+    addSprite("SkillsBtClick.png", column::kBottomTab);
 }
 
 void SkillScene::CreateText() {
-    addSprite(heroPortrait(heroName_), {{-490, 172}});
-    addSprite(starStrip(book_.hero().HeroStar), {{-490, 300}});
+    addSprite(heroPortrait(heroName_), column::kCard);
+    addSprite(starStrip(book_.hero().HeroStar), column::kStars);
     for (int row = 0; row < kRows; ++row)
         rows_[row] = addChild(make<SkillRow>(row));
 }
 
 void SkillScene::CreateMenu() {
     Menu* menu = addMenu();
-    itemButton_ =
-        addButton(menu, "ItemBt.png", {{-490, -174}, kTabScale}, leaveBy([] { openEquipment(Origin::Solo); }));
-    statsButton_ =
-        addButton(menu, "StatsBt.png", {{-490, -100}, kTabScale}, leaveBy([] { openStatUpgrade(Origin::Solo); }));
-    tapUpButton_ = addButton(menu, "TapUpBt.png", {{180, 350}, kTabScale}, [this] { scroll(-1); });
-    tapDownButton_ = addButton(menu, "TapDownBt.png", {{180, -256}, kTabScale}, [this] { scroll(1); });
+    itemButton_ = addButton(menu, "ItemBt.png", column::kMiddleTab, leaveBy([] { openEquipment(Origin::Solo); }));
+    statsButton_ = addButton(menu, "StatsBt.png", column::kTopTab, leaveBy([] { openStatUpgrade(Origin::Solo); }));
+    tapUpButton_ = addButton(menu, "TapUpBt.png", {{180, 350}, kArrowScale}, [this] { scroll(-1); });
+    tapDownButton_ = addButton(menu, "TapDownBt.png", {{180, -256}, kArrowScale}, [this] { scroll(1); });
     for (int row = 0; row < kRows; ++row)
         upgradeButtons_[row] = addButton(menu, "UpgradeSkill.png", {SkillRow::buttonPlace(row), kButtonScale},
                                          [this, row] { UpgradeSkillClick(row); });

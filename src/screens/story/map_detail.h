@@ -1,7 +1,7 @@
 // The panel that tells of one story map: its enemy, its strength and what a win brings.
 #pragma once
 
-#include "common/folding_panel.h"
+#include "common/fight_preview.h"
 #include "data/records.h"
 
 namespace qv {
@@ -27,13 +27,7 @@ public:
     void hide();
 
 private:
-    Sprite* detailMapImage;
-    Sprite* detailEnemyAvatar;
-    Sprite* detailDropImage;
-    Label* detailOverAllLabel;
-    Label* detailPointLabel;
-    Label* detailMoneyLabel;
-    Sprite* detailStarBar;
+    FightPreview preview;
     MenuItem* closeDetailButton;
     MenuItem* fightButton;
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "common/advert_block.h"
+#include "common/hero_pictures.h"
 #include "data/database.h"
 #include "data/saved.h"
 #include "engine/log.h"
@@ -21,8 +22,7 @@ constexpr bool isRematchNode(int node) {
 }
 
 std::string GetImageMapByName(std::string_view enemy, bool locked) {
-    if (locked || enemy.empty()) return "UnknowAvatar.png";
-    return fmt::format("{}Avatar.png", enemy == "Jeice" ? "Jecie" : enemy);
+    return locked || enemy.empty() ? kUnknownAvatar : avatarPicture(enemy);
 }
 
 std::string GetImageStarMap(int stars) {
@@ -100,7 +100,7 @@ void StoryMap::CreateMenu() {
 void StoryMap::CreateText() {
     const ChapterLayout& path = kChapterLayouts[0];
     for (int node = 0; node < kMapsPerChapter; node += 2)
-        nodes[node].avatar = addSprite("UnknowAvatar.png", {path.avatarPlace(node), {0.75f, 0.75f}});
+        nodes[node].avatar = addSprite(kUnknownAvatar, {path.avatarPlace(node), {0.75f, 0.75f}});
     for (int node = 0; node < kMapsPerChapter; node += 2)
         nodes[node].stars = addSprite("Map0Star.png", {path.starsPlace(node)});
 }

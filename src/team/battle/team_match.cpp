@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/stat_texts.h"
 #include "team/battle/team_rules.h"
 
 namespace qv {

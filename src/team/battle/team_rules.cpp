@@ -1,5 +1,6 @@
 #include "team/battle/team_rules.h"
 
+#include "common/stat_texts.h"
 #include "engine/random.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "team/fighter/combatant.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "data/skills.h"
 
@@ -49,11 +49,6 @@ std::vector<DataSkill> BuiltInEnemySkills() {
         {.SkillName = "Super Ball", .PowerAdd = 220, .Unlock = kNo},
         {.SkillName = "Ki Cannon", .PowerAdd = 400, .Unlock = kNo},
     };
-}
-
-int wholePart(float value) {
-    constexpr float kLimit = 2e9f;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
 }  // namespace qv

@@ -49,7 +49,4 @@ private:
 // The three attacks that every enemy has, whatever its name.
 std::vector<DataSkill> BuiltInEnemySkills();
 
-// Towards zero, and within what an int can hold and negate.
-int wholePart(float value);
-
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "team/fighter/health_display.h"
 
+#include "common/stat_texts.h"
 #include "common/widgets.h"
 #include "team/fighter/combatant.h"
 
@@ -12,10 +13,6 @@ constexpr Vec2 kLabelScale{0.7f, 0.65f};
 constexpr float kDrainSeconds = 0.3f;
 constexpr float kTrailDelay = 0.5f;
 
-std::string hpText(float hp) {
-    return std::to_string(wholePart(hp));
-}
-
 }  // namespace
 
 HealthDisplay::HealthDisplay(std::string_view avatar, float hp)
@@ -23,7 +20,7 @@ HealthDisplay::HealthDisplay(std::string_view avatar, float hp)
       lostHpBar_(addBar("LostBar.png")),
       hpBar_(addBar("HpBar.png")),
       avatar_(addSprite(*this, avatar, {.scale = kAvatarScale})),
-      hpLabel_(addLabel(*this, font::kGreen, hpText(hp), {.scale = kLabelScale})) {}
+      hpLabel_(addLabel(*this, font::kGreen, wholeNumber(hp), {.scale = kLabelScale})) {}
 
 ProgressBar* HealthDisplay::addBar(std::string_view picture) {
     ProgressBar* bar = addChild(ProgressBar::create(pictures::file(picture), ProgressBar::Kind::Horizontal, {0, 0}));
@@ -48,7 +45,7 @@ void HealthDisplay::IconHeroMove(const Places& places, int slot) {
 }
 
 void HealthDisplay::RunEffectHp(float hp, float percent, float delay) {
-    hpLabel_->runAction(act::sequence({act::after(delay, [this, hp] { hpLabel_->setText(hpText(hp)); }),
+    hpLabel_->runAction(act::sequence({act::after(delay, [this, hp] { hpLabel_->setText(wholeNumber(hp)); }),
                                        scaleToDesign(0.1f, {1.2f, 1.15f}), scaleToDesign(0.1f, kLabelScale)}));
     hpBar_->runAction(
         act::sequence({act::delay(delay), act::progressFromTo(kDrainSeconds, lostHpBar_->percentage(), percent)}));

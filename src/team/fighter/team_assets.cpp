@@ -1,6 +1,6 @@
 #include "team/fighter/team_assets.h"
 
-#include <fmt/core.h>
+#include "common/hero_pictures.h"
 
 namespace qv {
 namespace {
@@ -25,7 +25,7 @@ FighterAssets teamFighterAssets(std::string_view name, HeroClass form) {
 }
 
 std::string GetImageIcon(std::string_view id) {
-    return fmt::format("{}Avatar.png", findFighterAssets(id) ? id : kStandIn);
+    return avatarPicture(findFighterAssets(id) ? id : kStandIn);
 }
 
 }  // namespace qv

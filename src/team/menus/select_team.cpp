@@ -2,6 +2,7 @@
 
 #include "common/advert_block.h"
 #include "common/hero_pictures.h"
+#include "common/stat_texts.h"
 #include "data/saved.h"
 #include "team/fighter/combatant.h"
 
@@ -118,7 +119,7 @@ void SelectTeam::showSlots() {
 
 void SelectTeam::SetHeroDetail(const DataHero& hero) {
     for (size_t row = 0; row < statValues_.size(); ++row)
-        statValues_[row]->setText(std::to_string(wholePart(hero.*kStatRows[row].value)));
+        statValues_[row]->setText(wholeNumber(hero.*kStatRows[row].value));
 }
 
 void SelectTeam::showChosenHero(bool open) {
