@@ -1,5 +1,7 @@
 #include "fighters/backdrop.h"
 
+#include <cmath>
+
 #include "core/noise.h"
 
 namespace qv::art::figure {
@@ -7,8 +9,9 @@ namespace qv::art::figure {
 void drawBurst(Canvas& canvas, Point middle, Color energy) {
     constexpr Color kNight = rgb(0x1a1448);
     const double reach = std::max(canvas.width(), canvas.height());
-    canvas.paint(Paint::radial(middle, reach * 0.75,
-                               {{0, energy.lighter(0.2)}, {0.45, mix(energy, rgb(0x3a2c9c), 0.55)}, {1, kNight}}));
+    // Deepening the colour keeps it pure, where mixing it with the night would turn it grey.
+    const Color deep{std::pow(energy.r, 3), std::pow(energy.g, 3), std::pow(energy.b, 2)};
+    canvas.paint(Paint::radial(middle, reach * 0.8, {{0, energy.lighter(0.3)}, {0.45, deep.darker(0.22)}, {1, mix(deep.darker(0.45), kNight, 0.55)}}));
     Random random("burst");
     for (int angle = 0; angle < 360; angle += 24) {
         const double width = random.between(5, 13);

@@ -23,7 +23,7 @@ constexpr Build kSmall  {.86,  .86,  .95,  .86,  .9,   .84,   1.3};
 constexpr Build kSprite {.86,  .78,  .86,  .74,  .84,  .88,   1.3, true};
 // clang-format on
 
-// The same fighter, `rank` steps fiercer: bigger, darker in dress, and burning with another energy.
+// The same fighter, `rank` steps fiercer: bigger, otherwise dressed, and burning with another energy.
 Look risen(Look look, int rank, std::uint32_t energy, std::uint32_t main, std::initializer_list<Gear> added) {
     look.rank = rank;
     look.build.size += 0.015 * rank;
@@ -33,9 +33,12 @@ Look risen(Look look, int rank, std::uint32_t energy, std::uint32_t main, std::i
     look.palette.main = main;
     look.gear.insert(look.gear.end(), added);
     look.gear.push_back(Runes);
-    if (rank >= 2) {
+    if (rank == 1) {
+        look.gear.push_back(Streamers);
+        look.palette.trim = energy;
+    } else {
         look.gear.push_back(Shards);
-        look.palette.leather = 0x2b2542;
+        look.palette.leather = 0x4a4274;
     }
     return look;
 }
@@ -56,13 +59,13 @@ std::vector<Role> makeCast() {
         {Wolf, BushyTail, Harness, Bandages, Baggy, Kilt, Talons}};
     const Look duelist{kAgile, Palms, {0xf4c7a0, 0x1f6f8f, 0xf3ede0, 0x1d4a52, 0xf2695c, 0x2d3550, 0x62d8ff},
         {Sleek, Ponytail, Wrap, Bandages, Tights, Boots, Sash}, {-8, 18}};
-    const Look drake{kStrong, Claws, {0xd2483a, 0xf6b93b, 0x5b2a55, 0x32284a, 0xf0b849, 0x3a2a3a, 0xffb13d},
+    const Look drake{kStrong, Claws, {0xd2483a, 0xf6b93b, 0x7c3580, 0x45386c, 0xf0b849, 0x3a2a3a, 0xffb13d},
         {Lizard, BatWings, LizardTail, Shorts, Tabard, Talons}, {-5, 15}};
     const Look hare{kAgile, Boxer, {0xb87a50, 0xf2e6d4, 0x5fa834, 0x4b3a2e, 0xf59a3a, 0x8a5630, 0xc8ff5a},
         {Bob, HareEars, Shirt, Vest, Gloves, Shorts, Greaves}, {-8, 32}};
     const Look hexling{kSprite, Mystic, {0xf7d2b4, 0xe8642c, 0x2c6e6a, 0x3a2b52, 0xf7cf4a, 0x5c3550, 0xff7ad9},
         {Bob, WitchHat, Wrap, WideSleeves, Tights, Kilt, Boots}, {-16, 11}};
-    const Look furnace{kBrute, Boxer, {0xc98d4a, 0x555b70, 0x3d6f8e, 0x474c63, 0x8fa0b8, 0x50435a, 0xff8a2a},
+    const Look furnace{kBrute, Boxer, {0xd99a48, 0x555b70, 0x2f86b0, 0x565e80, 0xa4b6d0, 0x70586a, 0xff8a2a},
         {Automaton, Chimneys, Breastplate, Core, Gauntlets, Tights, Greaves}, {20, 44}};
     const Look warden{kAmazon, Proud, {0x8a5638, 0x3f8f4a, 0xc9622f, 0x4d5a32, 0xf0d58a, 0x5e3b26, 0xb6ff6a},
         {Sleek, Mane, Antlers, LongEars, WarPaint, Shirt, FurCollar, Bandages, Kilt, Boots}, {-6, 22}};
@@ -70,15 +73,15 @@ std::vector<Role> makeCast() {
         {Sleek, Moustache, Tricorn, Shirt, Jacket, CoatTails, Tights, Boots}, {-14, 20}};
     const Look dawn{kAmazon, Mystic, {0x7a4a34, 0xfff1d6, 0xfaf3e3, 0x1f8f9c, 0xffc83d, 0xb9772e, 0xffe36a},
         {Curls, Circlet, Wheel, Wrap, Gauntlets, Flared, Tabard}, {-17, 15}};
-    const Look dusk{kTall, Proud, {0x9d94d6, 0x241c46, 0x3a2a78, 0x241f42, 0xc9d2ee, 0x3d3566, 0xd37bff},
+    const Look dusk{kTall, Proud, {0xb4aaea, 0x33286a, 0x6a48d0, 0x453c86, 0xdfe6fa, 0x6a62a8, 0xd37bff},
         {Sleek, RamHorns, HighCollar, Cape, Shirt, Breastplate, Sleeves, Gloves, Tights, Greaves}};
     const Look falcon{kTall, Claws, {0xe9d9b8, 0x9a5a2c, 0x1f6fa8, 0x6b4226, 0xf7b92b, 0x4a3426, 0x8fe3ff},
         {Hawk, FeatherWings, Harness, Shorts, Tabard, Bandages, Talons}, {24, 20}};
     const Look knight{kStrong, Boxer, {0x6c7490, 0xe23a48, 0xb8c3da, 0x8c2234, 0xe9b648, 0x69728f, 0x6ad0ff},
         {GreatHelm, Banner, Shirt, Breastplate, Pauldrons, Sleeves, Gauntlets, Tights, Tassets, Greaves}, {-14, 28}};
-    const Look boulder{kStout, Proud, {0x9a9684, 0x5f9c3f, 0x5f9c3f, 0x6f7a54, 0xb98a4a, 0x5e5040, 0x7dffc4},
-        {Golem, Shell, Capelet, Kilt}, {24, 24}};
-    const Look geode{kAthlete, Claws, {0x4d4868, 0x2a2540, 0x27607a, 0x2a2540, 0x9ad8e8, 0x2f2b48, 0x45f0e0},
+    const Look boulder{kStout, Proud, {0xdcc596, 0x6cc04a, 0x2f7fc0, 0xa88f78, 0xff8a7a, 0x7a5238, 0x5affd0},
+        {Golem, Moss, Ruin, Core, Gauntlets, Kilt}, {24, 24}};
+    const Look geode{kAthlete, Claws, {0x6c66a0, 0x2a2540, 0x2784a0, 0x2a2540, 0x9ad8e8, 0x3f3a66, 0x45f0e0},
         {Golem, CrystalHorn, Spires, Core, ArmBlades, Tassets, Runes}, {8, 32}};
 
     return {
@@ -89,11 +92,11 @@ std::vector<Role> makeCast() {
         {"Goku", "goku", {"Goku"}, pilgrim},
         {"GokuS2", "gokuQX2", {"GokuOzt1", "GokuOzt2"}, chargingAt(risen(pilgrim, 1, 0x6affe6, 0x9c2f6e, {Beads, Sash}), {-18, 15})},
         {"GokuS3", "gokuQX3", {"GokuOzt3"}, risen(pilgrim, 2, 0xb0ff6a, 0x25604f, {Beads, Sash, LongBeard, Pauldrons})},
-        {"gokuQX4", "gokuQX4", {"GokuOzt4"}, chargingAt(risen(pilgrim, 3, 0xff8ad8, 0x35285c, {Beads, LongBeard, CrystalPauldrons, Cape}), {-20, 26})},
+        {"gokuQX4", "gokuQX4", {"GokuOzt4"}, chargingAt(risen(pilgrim, 3, 0xff8ad8, 0x4a3cb0, {Beads, LongBeard, CrystalPauldrons, Cape}), {-20, 26})},
         {"gokuQX5", "gokuQX5", {"GokuOzt5"}, chargingAt(risen(pilgrim, 4, 0x8affd0, 0xf4f0e4, {Beads, LongBeard, CrystalPauldrons, Tabard, LightWings}), {-20, 26})},
         {"Vege", "vege", {"Vegeta"}, wolf},
         {"VegeS2", "vegeQX2", {"VegetaOzt1", "VegetaOzt2"}, risen(wolf, 1, 0xffa23d, 0x8c2450, {SpikedPauldrons})},
-        {"VegeS3", "vegeQX3", {"VegetaOzt3"}, risen(wolf, 2, 0xff4d4d, 0x3d3560, {SpikedPauldrons, Mane, Gauntlets})},
+        {"VegeS3", "vegeQX3", {"VegetaOzt3"}, risen(wolf, 2, 0xff4d4d, 0x5a4aa0, {SpikedPauldrons, Mane, Gauntlets})},
         {"vegetaQX4", "vegetaQX4", {"VegetaOzt4"}, chargingAt(risen(wolf, 3, 0x7ae0ff, 0x21558c, {CrystalPauldrons, Mane, FurCollar, ArmBlades}), {-20, 26})},
         {"vegetaQX5", "vegetaQX5", {"VegetaOzt5"}, chargingAt(risen(wolf, 4, 0xc99bff, 0xe9e6f5, {CrystalPauldrons, Mane, Breastplate, ArmBlades, Halo, Spires}), {-20, 26})},
         {"Gohan", "gohan", {"Gohan"}, duelist},
@@ -101,38 +104,38 @@ std::vector<Role> makeCast() {
         {"GohanS3", "gohanQX3", {"GohanOzt3"}, risen(duelist, 2, 0x8ab8ff, 0x23407c, {Circlet, CrystalPauldrons, ArmBlades, CoatTails, Greaves})},
         {"Xicor", "xicor", {"Xicor"}, drake},
         {"XicorS2", "S2xicor", {"XicorOzt1", "XicorOzt2"}, risen(drake, 1, 0xffd84a, 0x8c2c3c, {BullHorns, Gauntlets})},
-        {"XicorS3", "S3xicor", {"XicorOzt3"}, risen(drake, 2, 0xff9a2a, 0x2c2340, {BullHorns, Gauntlets, CrystalPauldrons, Breastplate, Core})},
+        {"XicorS3", "S3xicor", {"XicorOzt3"}, risen(drake, 2, 0xff9a2a, 0x54348c, {BullHorns, Gauntlets, CrystalPauldrons, Breastplate, Core})},
         {"trunksS1", "trunksS1", {"Trunk"}, hare},
         {"trunksS2", "trunksS2", {"TrunkOzt1", "TrunkOzt2"}, risen(hare, 1, 0xffe85a, 0x1f8f6a, {Scarf, Gauntlets})},
         {"trunksS3", "trunksS3", {"TrunkOzt3"}, chargingAt(risen(hare, 2, 0x9dff7a, 0xc43d4a, {Scarf, Gauntlets, Breastplate, Tassets, LightWings}), {-20, 20})},
         {"gotenksS1", "S1gotenks", {"Gotenks"}, hexling},
         {"Gotenks", "gotenks", {"GotenksOzt1", "GotenksOzt2"}, risen(hexling, 1, 0xff9a6a, 0x6a35a0, {Cape, Beads})},
-        {"gotenksS3", "S3gotenks", {"GotenksOzt3"}, risen(hexling, 2, 0x6affd9, 0x28244f, {Cape, Mane, CrystalPauldrons, LightWings})},
+        {"gotenksS3", "S3gotenks", {"GotenksOzt3"}, risen(hexling, 2, 0x6affd9, 0x3a48b0, {Cape, Mane, CrystalPauldrons, LightWings})},
         {"broly", "S1broly", {"Broly"}, furnace},
         {"brolyS2", "S2broly", {"BrolyOzt1", "BrolyOzt2"}, risen(furnace, 1, 0xff5a3a, 0x9c3430, {Pauldrons, Tassets})},
-        {"brolyS3", "S3broly", {"BrolyOzt3"}, risen(furnace, 2, 0x5ab8ff, 0x2f2c48, {SpikedPauldrons, Tassets, BullHorns, ArmBlades})},
+        {"brolyS3", "S3broly", {"BrolyOzt3"}, risen(furnace, 2, 0x5ab8ff, 0x35508f, {SpikedPauldrons, Tassets, BullHorns, ArmBlades})},
         {"gogentaS1", "S1gogenta", {"Gogeta"}, warden},
         {"Gogenta", "gogenta", {"GogetaOzt1", "GogetaOzt2"}, risen(warden, 1, 0xffd35a, 0xa8323a, {Cape, Gauntlets})},
         {"gogentaS3", "S3gogenta", {"GogetaOzt3"}, risen(warden, 2, 0x8affe8, 0xe8f0f2, {Cape, Gauntlets, CrystalPauldrons, Greaves, Halo})},
         {"vegitoS1", "S1vegito", {"Vegito"}, corsair},
         {"Vegito", "vegito", {"VegitoOzt1", "VegitoOzt2"}, risen(corsair, 1, 0x6ab8ff, 0x7a2346, {Pauldrons, Sash, Gloves})},
-        {"vegitoS3", "S3vegito", {"VegitoOzt3"}, risen(corsair, 2, 0x5affb0, 0x232a4a, {CrystalPauldrons, Sash, Gloves, Cape, Beard, ArmBlades})},
+        {"vegitoS3", "S3vegito", {"VegitoOzt3"}, risen(corsair, 2, 0x5affb0, 0x2f4a9c, {CrystalPauldrons, Sash, Gloves, Cape, Beard, ArmBlades})},
         {"gokuGS1", "gokuGS1", {"GokuGod"}, dawn},
         {"gokuGS2", "gokuGS2", {"GokuGs1", "GokuGs2"}, risen(dawn, 1, 0xffa84a, 0xf2795a, {Pauldrons, Cape})},
         {"gokuGS3", "gokuGS3", {"GokuGs3"}, risen(dawn, 2, 0xfff0a0, 0xffffff, {CrystalPauldrons, Breastplate, Crown, Mane, LightWings})},
         {"vegeGS1", "vegeGS1", {"VegetaGod"}, dusk},
-        {"vegeGS2", "vegeGS2", {"VegetaGs1", "VegetaGs2"}, risen(dusk, 1, 0xff6ab8, 0x6a1f5c, {Pauldrons, Core, Tassets})},
-        {"vegeGS3", "vegeGS3", {"VegetaGs3"}, risen(dusk, 2, 0x8a9dff, 0x1f1b3a, {CrystalPauldrons, Core, Tassets, Halo, BatWings})},
+        {"vegeGS2", "vegeGS2", {"VegetaGs1", "VegetaGs2"}, risen(dusk, 1, 0xff6ab8, 0xa82f86, {Pauldrons, Core, Tassets})},
+        {"vegeGS3", "vegeGS3", {"VegetaGs3"}, risen(dusk, 2, 0x8a9dff, 0x3558c8, {CrystalPauldrons, Core, Tassets, Halo, BatWings})},
         {"Fide", "fide", {"Frieza"}, falcon},
         {"goFide", "gofide", {"GoFrie"}, chargingAt(risen(falcon, 2, 0x6affe0, 0x14506e, {Breastplate, CrystalPauldrons, Greaves, Halo}), {-6, 15})},
         {"Cell", "cell", {"Cell"}, knight},
         {"cell2", "cell2", {"Cell2"}, chargingAt(risen(knight, 1, 0xffb04a, 0x9c6a48, {BullHorns, FurCollar}), {10, 28})},
-        {"goCell", "gocell", {"GoCell"}, risen(knight, 2, 0xff4d6a, 0x3a3554, {Crown, Cape, Core, ArmBlades})},
+        {"goCell", "gocell", {"GoCell"}, risen(knight, 2, 0xff4d6a, 0x5c4f8c, {Crown, Cape, Core, ArmBlades})},
         {"Fatbu", "fatbu", {"MajinBuu"}, boulder},
-        {"Bucom", "bucom", {"EvilBuu"}, {kStout, Claws, {0x7a5f58, 0x3a2c30, 0x8c3a2a, 0x4f3f42, 0xd9873a, 0x3a2c30, 0xff7a2a},
-            {Golem, Shell, SpikedPauldrons, Kilt, Runes}, {10, 16}, 1}},
+        {"Bucom", "bucom", {"EvilBuu"}, {kStout, Claws, {0x94706a, 0xe0522a, 0xb8402a, 0x66505a, 0xd9873a, 0x3a2c30, 0xff7a2a},
+            {Golem, Ruin, SpikedPauldrons, Kilt, Runes}, {10, 16}, 1}},
         {"Superbu", "superbu", {"SuperBuu"}, {kBrute, Proud, {0x66708c, 0x3a3f5c, 0x2f4f8c, 0x3f4666, 0xb8c8e0, 0x33384f, 0x6ab8ff},
-            {Golem, Shell, CrystalPauldrons, Core, Tassets, Runes}, {8, 32}, 2}},
+            {Golem, Ruin, CrystalPauldrons, Core, Tassets, Runes}, {8, 32}, 2}},
         {"kidbuu", "kidbuu", {"KidBuu"}, geode},
         {"buten", "buugotenk", {"BuuGotenks"}, risen(geode, 1, 0xa6ff4d, 0x3a6a2c, {CrystalPauldrons})},
         {"buhan", "buugohan", {"BuuGohan"}, risen(geode, 2, 0xffa23d, 0x7a3524, {CrystalPauldrons, Greaves, Sting})},
@@ -140,7 +143,7 @@ std::vector<Role> makeCast() {
 
         // Rivals
         {"Piccolo", "piccolo", {"Piccolo", "Nail"}, {kAthlete, Claws, {0xe8b04a, 0x5a3520, 0x2a6f8f, 0x27405c, 0xe8e0cc, 0x4a3426, 0xffd24a},
-            {Cat, LizardTail, Vest, Bandages, Baggy, Sash}, {24, 28}}},
+            {Cat, CatTail, Vest, Bandages, Baggy, Sash}, {24, 28}}},
         {"guldo", "guldo", {"Guldo"}, {kSmall, Mystic, {0xf0dcc0, 0x8a6a4a, 0x3a62c9, 0x7a5a3c, 0xd9c08a, 0x5a3d2a, 0xffe98a},
             {Toadstool, LongBeard, Wrap, Shorts, Boots}, {-8, 26}}},
         {"puipui", "puipui", {"PuiPui"}, {kLean, Claws, {0xe8743a, 0x2a2c55, 0x27507a, 0x27305a, 0xf2e2b0, 0x3a3050, 0x6ae0ff},
@@ -155,11 +158,11 @@ std::vector<Role> makeCast() {
             {Bull, BullHorns, Harness, Gauntlets, Shorts, Kilt}, {36, 45}}},
         {"Ginyu", "ginyu", {"Ginyus"}, {kAthlete, Proud, {0xc9875a, 0x1f9c9c, 0xe8e0cc, 0x24506a, 0xd9a03a, 0x6a4228, 0x6affd9},
             {PlumedHelm, Breastplate, Cape, Kilt, Greaves, Gloves}, {-20, 66}}},
-        {"Dr", "dr", {"DrGero"}, {kTall, Mystic, {0x4a4560, 0x2a2540, 0x2f5c4a, 0x22302f, 0xb9d98a, 0x2a2f30, 0x9dff6a},
+        {"Dr", "dr", {"DrGero"}, {kTall, Mystic, {0x4a4560, 0x2a2540, 0x3a8060, 0x35504a, 0xb9d98a, 0x2a2f30, 0x9dff6a},
             {Shade, Hood, Wrap, WideSleeves, Flared, Beads, Tabard}, {20, 50}}},
         {"Kong", "kong", {"Android16"}, {kBrute, Boxer, {0x6a8fb8, 0xe8eef5, 0x8a5a3a, 0x4a3a35, 0xd9d0b8, 0x5a4030, 0xa8f0ff},
             {Mane, Tusks, Sleek, LongEars, FurCollar, Bandages, Baggy, Boots}, {20, 24}}},
-        {"Pic", "pic", {"Android17"}, {kLean, Palms, {0xe8c8a8, 0xe8e8f0, 0xc92f3f, 0x26243c, 0xe8b84a, 0x35304a, 0xff5a6a},
+        {"Pic", "pic", {"Android17"}, {kLean, Palms, {0xe8c8a8, 0xe8e8f0, 0xc92f3f, 0x403c68, 0xe8b84a, 0x35304a, 0xff5a6a},
             {Mask, Topknot, Shirt, Sleeves, Pauldrons, Flared, Sash, Boots}, {-24, 24}}},
         {"Poc", "poc", {"Android18"}, {kAgile, Mystic, {0xc9b0e0, 0x4a2f6e, 0x5a3a8c, 0xe0a04a, 0x5a3a5c, 0x3f2a55, 0xfff08a},
             {Bob, Feelers, MothWings, Wrap, FurCollar, Tights, Boots}, {-24, 24}}},
@@ -171,13 +174,13 @@ std::vector<Role> makeCast() {
             {Crop, FoxEars, BushyTail, Jacket, Shirt, Shorts, Boots}, {-18, 16}}},
         {"Trunks", "trunks", {"Trunks"}, {kSprite, Boxer, {0x8a5638, 0xe8486a, 0xf2c230, 0x35506e, 0xe8e4d8, 0x6a4a35, 0xffb84a},
             {Sleek, Pigtails, Goggles, Shirt, Vest, Gauntlets, Baggy, Boots}, {30, 25}}},
-        {"vegetaM", "vegetaM", {"MVegeta"}, {kStrong, Claws, {0x45405c, 0x2a2540, 0x4a2a6e, 0x2a2438, 0x9c8ab8, 0x2a2235, 0xb0ff4d},
+        {"vegetaM", "vegetaM", {"MVegeta"}, {kStrong, Claws, {0x5f5884, 0x3a3460, 0x6f35a8, 0x40365c, 0x9c8ab8, 0x2a2235, 0xb0ff4d},
             {Wolf, BushyTail, Mane, SpikedPauldrons, Baggy, Kilt, Talons, Runes}, {-20, 20}, 2}},
         {"paragus", "paragus", {"Paragus"}, {kStout, Palms, {0x6aa89c, 0x2f5c55, 0xd9773a, 0x8a5a35, 0xf0d9a0, 0x5a3d2a, 0x8affd9},
             {Frog, Shell, StrawHat, Wrap, Beads, Shorts}, {20, 44}}},
         {"king", "king", {"KingVegeta"}, {kStrong, Proud, {0xe0b070, 0x9c4a24, 0x1f6a5a, 0x2a3545, 0xf7c93d, 0x5a3a28, 0xffd86a},
             {Cat, Mane, Crown, Cape, Breastplate, Gauntlets, Tights, Tabard, Greaves}}},
-        {"chilled", "chilled", {"Chilled"}, {kLean, Claws, {0x3f3545, 0xff8a2a, 0xb93a2a, 0x4a2a30, 0xffb84a, 0x35262f, 0xffb03a},
+        {"chilled", "chilled", {"Chilled"}, {kLean, Claws, {0x5c4a60, 0xff8a2a, 0xb93a2a, 0x8c3034, 0xffb84a, 0x35262f, 0xffb03a},
             {Shade, Blaze, Core, Gauntlets, Baggy, Sash, Runes}, {20, 44}}},
         {"bardock", "bardock", {"Bardock"}, {kAmazon, Boxer, {0xe8b48a, 0x2fb8c9, 0x6e3a2a, 0x3f3a55, 0xc9ccd9, 0x3f3038, 0x6ad0ff},
             {Crest, EyePatch, Shirt, Jacket, SpikedPauldrons, Gloves, Tights, Greaves}, {20, 44}}},

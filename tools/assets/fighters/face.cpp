@@ -27,10 +27,6 @@ const Mouth& mouthFor(Mood mood) {
     return *std::ranges::find(mouths, mood, &Mouth::mood);
 }
 
-bool wearsAny(const Look& look, std::initializer_list<Gear> pieces) {
-    return std::ranges::any_of(pieces, [&](Gear piece) { return look.wears(piece); });
-}
-
 class FacePainter {
 public:
     FacePainter(Cel& cel, const Look& look, const Frame& head, Mood mood)
@@ -105,7 +101,7 @@ private:
 }  // namespace
 
 bool hasBurningEyes(const Look& look) {
-    return wearsAny(look, {Gear::GreatHelm, Gear::Golem, Gear::Automaton, Gear::Mask, Gear::Shade});
+    return look.wearsAny({Gear::GreatHelm, Gear::Golem, Gear::Automaton, Gear::Mask, Gear::Shade});
 }
 
 void addFace(Cel& cel, const Look& look, const Frame& head, Mood mood) {
@@ -115,14 +111,14 @@ void addFace(Cel& cel, const Look& look, const Frame& head, Mood mood) {
             painter.burningEye(eye);
         return;
     }
-    const bool snouted = wearsAny(look, {Gear::Wolf, Gear::Hawk, Gear::Lizard, Gear::Bull});
+    const bool snouted = look.wearsAny({Gear::Wolf, Gear::Hawk, Gear::Lizard, Gear::Bull});
     for (Frame eye : kEyes) {
         if (snouted || look.wears(Gear::Frog)) eye.origin.y += 3;
         painter.livingEye(eye);
         painter.brow(eye);
     }
     if (snouted) return;
-    if (!wearsAny(look, {Gear::Cat, Gear::Frog})) painter.nose();
+    if (!look.wearsAny({Gear::Cat, Gear::Frog})) painter.nose();
     painter.mouth();
 }
 

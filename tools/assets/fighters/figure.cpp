@@ -27,6 +27,32 @@ Color colorOf(const Palette& palette, Tone tone) {
     return rgb(0x211733);
 }
 
+// The wrist is at the origin and the fingers point along x.
+struct HandShape {
+    Hand kind;
+    double wristBend;
+    Contour outline;
+    std::vector<Contour> lines;
+};
+
+const HandShape& shapeOf(Hand kind) {
+    // clang-format off
+    static const HandShape shapes[] = {
+        {Hand::Fist, 0, "-2,-4.6 -2,4.6 3,7.4 11,8 15.4,5.4 16,-3 13.6,-7.6 4,-7.4",
+            {"2,3 8,2.4 10.6,4.6 10,7.6", "10.6,1.2 15.6,1.4", "9.6,-2 15.6,-1.8", "9.4,-5 14.6,-4.8"}},
+        {Hand::Palm, 52, "-2,-4.2 -2,4.2 3,6.4 8,10.6 13.6,11.6 11,4.6! 22,4.2 25.4,1 23,-3.4 14,-5.6 4,-5.8",
+            {"14,1.4 24.6,1.6", "14,-2 23.6,-1.6"}},
+        {Hand::Open, 0, "-2,-4.2 -2,4.2 3,6 7,11.4 11.6,14 12.4,12 9.6,5.6! 23,8.6 24,6 13,2.4! 26,2.2 26,-0.6 13,-1! "
+                        "24.4,-4.4 23.6,-7 12,-4.2! 19.6,-9.4 18,-11.4 6,-6",
+            {"4,4 6,0 4.6,-3"}},
+        {Hand::Claw, 0, "-2,-4.4 -2,4.4 4,8.6 12,13 20,12.4 25,7! 18,8.6 13,6! 21,5.6 27,-1! 19,1.4 13.6,0! 20,-2.6 "
+                        "23,-9.6! 17,-6 10,-4.2! 11,-9 15,-15! 7,-11.6 3,-6.6",
+            {"4,4 6,0 4.6,-3"}},
+    };
+    // clang-format on
+    return *std::ranges::find(shapes, kind, &HandShape::kind);
+}
+
 // Builds the cut-outs of one figure, from back to front.
 class Dresser {
 public:
@@ -137,7 +163,7 @@ private:
         solid(look_.build.feminine ? woman : man, place, Tone::Skin, 8);
         runes(marks, front);
         pinToTrunk(Slot::Trunk);
-        const bool covered = look_.wears(Gear::Shirt) || look_.wears(Gear::Wrap) || look_.wears(Gear::Jacket);
+        const bool covered = look_.wearsAny({Gear::Shirt, Gear::Vest, Gear::Wrap, Gear::Jacket});
         seams(covered ? std::span<const Contour>(folds) : muscles, front);
     }
 
@@ -196,20 +222,13 @@ private:
     }
 
     void hand(const Joints& joints, Hand kind) {
-        static const Contour fist = "-2,-4.6 -2,4.6 3,7.4 11,8 15.4,5.4 16,-3 13.6,-7.6 4,-7.4";
-        static const Contour fistLines[] = {"2,3 8,2.4 10.6,4.6 10,7.6", "10.6,1.2 15.6,1.4", "9.6,-2 15.6,-1.8",
-                                            "9.4,-5 14.6,-4.8"};
-        static const Contour open =
-            "-2,-4.4 -2,4.4 3,7 7,12.6 10,12 8.6,6.4! 18,8.4 19.6,5.8 12.6,3! 21,2.4 21,-0.6 12.6,-1! 19.4,-4 "
-            "18.4,-6.6 11,-4.8! 15,-9 13,-10.6 5,-6.4";
-        static const Contour openLines[] = {"4,4 6,0 4.6,-3"};
-        const double size = 0.42 + 0.66 * look_.build.arms;
+        const double size = 0.46 + 0.56 * look_.build.arms;
         const double forearm = bearing(joints.end - joints.middle);
-        const double wristBend = kind == Hand::Palm ? 52 : 0;
-        const Frame frame{joints.end, forearm + wristBend, {size, size}};
+        const HandShape& shape = shapeOf(kind);
+        const Frame frame{joints.end, forearm + shape.wristBend, {size, size}};
         const bool gloved = look_.wears(Gear::Gloves) || look_.wears(Gear::Gauntlets);
-        solid(kind == Hand::Fist ? fist : open, frame, gloved ? Tone::Leather : Tone::Skin, 2.4);
-        seams(kind == Hand::Fist ? std::span<const Contour>(fistLines) : openLines, frame);
+        solid(shape.outline, frame, gloved ? Tone::Leather : Tone::Skin, 2.4);
+        seams(shape.lines, frame);
     }
 
     void leg(const Joints& joints, const LegPose& pose) {
@@ -255,7 +274,9 @@ void drawFigure(Canvas& canvas, const Look& look, const Pose& pose, Point feet, 
         // Enlarged figures get finer lines than their size alone would give.
         paintCel(layer, Dresser(look, pose).dress(), energy.lighter(0.45), 1.1 * std::pow(scale, -0.4));
         layer.blend(Blend::Behind);
-        drawSmear(layer, Skeleton(look.build, pose), pose.smear, energy);
+        const Skeleton bones(look.build, pose);
+        drawSmear(layer, bones, pose.smear, energy);
+        if (pose.warded) drawWard(layer, bones, energy);
     }
     canvas.draw(layer);
 }

@@ -94,8 +94,8 @@ void addHomeCards(Catalogue& catalogue) {
         {"BossBt", "LEGEND", "Face the six great bosses", 0x23104f, 0xc94fd9, {300, 100},
             {{"XicorOzt3", "luyenluc_00", {305, 84}, 1.3}}},
         {"TeamBt", "TEAM", "Fight side by side", 0x0c6f78, 0xb8f58a, {280, 110},
-            {{"Broly", "idle_00", {290, 52}, 0.95}, {"Gogeta", "idle_00", {175, 84}, 1.05},
-             {"Gotenks", "idle_00", {385, 128}, 1.2}, {"Cell", "idle_00", {280, 132}, 1.1}}},
+            {{"Trunk", "idle_00", {160, 92}, -1.05}, {"Gotenks", "idle_00", {380, 108}, 1.15},
+             {"Cell", "idle_00", {272, 72}, 1.15}}},
     };
     // clang-format on
     for (const Card& card : cards) {

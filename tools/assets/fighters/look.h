@@ -1,5 +1,5 @@
 // What a fighter looks like: a build, a stance, a palette and the gear worn.
-// The cast (cast.cpp) is a table of these; the wardrobe (wardrobe.cpp) says how each piece of gear is drawn.
+// The cast (cast.cpp) is a table of these; the wardrobe (wardrobe.h) says how each piece of gear is drawn.
 #pragma once
 
 #include <algorithm>
@@ -30,7 +30,7 @@ enum class Gear {
     // Heads other than the human one
     Wolf, Cat, Hawk, Lizard, Bull, Frog, GreatHelm, Golem, Automaton, Mask, Shade,
     // Hair
-    Crop, Swept, Sleek, Bob, Curls, Crest, Blaze, Mane, Ponytail, Topknot, Braid, Pigtails, Locks,
+    Crop, Swept, Sleek, Bob, Curls, Crest, Blaze, Mane, Ponytail, Topknot, Braid, Pigtails, Locks, Moss,
     // On the face
     Beard, LongBeard, Moustache, Veil, EyePatch, WarPaint, Scar, Tusks,
     // On the head
@@ -44,9 +44,10 @@ enum class Gear {
     // From the waist down
     Tights, Baggy, Flared, Shorts, Boots, Greaves, Talons, Sash, Tabard, Kilt, Tassets, CoatTails,
     // On the back
-    Cape, FeatherWings, BatWings, MothWings, Banner, Shell, Chimneys, Spires, Wheel, BushyTail, LizardTail, Sting,
+    Cape, FeatherWings, BatWings, MothWings, Banner, Shell, Ruin, Chimneys, Spires, Wheel,
+    BushyTail, CatTail, LizardTail, Sting,
     // Marks of a higher form
-    Runes, Shards, Halo, LightWings,
+    Runes, Streamers, Shards, Halo, LightWings,
     // Worn by everybody
     Belt,
 };
@@ -67,6 +68,9 @@ struct Look {
     int rank = 0;
 
     bool wears(Gear piece) const { return piece == Gear::Belt || std::ranges::find(gear, piece) != gear.end(); }
+    bool wearsAny(std::initializer_list<Gear> pieces) const {
+        return std::ranges::any_of(pieces, [&](Gear piece) { return wears(piece); });
+    }
 };
 
 }  // namespace qv::art::figure

@@ -15,7 +15,7 @@ namespace qv::art::figure {
 constexpr double kFeetBelowMiddle = 70;
 
 enum class Mood { Stern, Grin, Grit, Shout, Wince, Out };
-enum class Hand { Fist, Palm, Open };
+enum class Hand { Fist, Palm, Open, Claw };
 enum class Limb { None, NearArm, FarArm, NearLeg, FarLeg };
 
 struct Trunk {
@@ -54,6 +54,7 @@ struct Pose {
     Smear smear;
     // Where the hands must be whatever the build, in pixels from between the feet; overrides the arm angles.
     std::optional<Point> nearGrip, farGrip;
+    bool warded = false;  // a shield of energy stands before the arms
 };
 
 // The frames of a sheet; each name is the end of the frame's name.

@@ -8,6 +8,9 @@ constexpr double kUpperArm = 32;
 constexpr double kForearm = 29;
 constexpr double kLegBone = 45;
 constexpr double kAnkleHeight = 10;
+constexpr double kHand = 18;
+constexpr double kArmClearance = 7;
+constexpr Point kToe{22, -9};
 constexpr double kHeadScale = 1.08;
 
 // Two equal bones from `root` towards `target`. The joint swings out anticlockwise, by `swing` of the true amount.
@@ -16,6 +19,14 @@ Joints reach(Point root, Point target, double bone, double swing) {
     const double half = std::min((target - root).length() / 2, bone * 1.04);
     const double out = std::sqrt(std::max(0.0, bone * bone - half * half));
     return {root, root + along * half + leftOf(along) * (out * swing), root + along * (2 * half)};
+}
+
+// The direction of a bone of this length, turned up as far as it takes to keep its end out of the ground.
+Point aboveGround(Point root, double degrees, double length) {
+    const Point wanted = heading(degrees);
+    const double lowest = std::min((kArmClearance - root.y) / length, 1.0);
+    if (wanted.y >= lowest) return wanted;
+    return {std::copysign(std::sqrt(1 - lowest * lowest), wanted.x), lowest};
 }
 
 }  // namespace
@@ -54,12 +65,14 @@ Joints Skeleton::placeArm(double side, const ArmPose& arm, const std::optional<P
         const Point wrist = *grip * (1 / build_.size);
         return reach(shoulder, wrist, (kUpperArm + kForearm) / 2, wrist.x > shoulder.x ? -1 : 1);
     }
-    const Point elbow = shoulder + heading(arm.upper) * kUpperArm;
-    return {shoulder, elbow, elbow + heading(arm.fore) * kForearm};
+    const Point elbow = shoulder + aboveGround(shoulder, arm.upper, kUpperArm) * kUpperArm;
+    return {shoulder, elbow, elbow + aboveGround(elbow, arm.fore, kForearm + kHand) * kForearm};
 }
 
 Joints Skeleton::placeLeg(double side, const LegPose& leg) const {
-    return reach(onTrunk({side * 6.5, -3}), stretched(leg.ankle), kLegBone * build_.legLength, leg.splayed ? -0.45 : 1);
+    Point ankle = stretched(leg.ankle);
+    ankle.y = std::max(ankle.y, -turned(kToe, leg.foot).y);
+    return reach(onTrunk({side * 6.5, -3}), ankle, kLegBone * build_.legLength, leg.splayed ? -0.45 : 1);
 }
 
 Point Skeleton::stretched(Point point) const {

@@ -22,8 +22,10 @@ Path crescent(Point pivot, Point tip, double sweep, double thickness) {
 void drawSmear(Canvas& canvas, const Skeleton& bones, Smear smear, Color energy) {
     if (smear.limb == Limb::None) return;
     const Joints& limb = bones.joints(smear.limb);
-    const double direction = bearing(limb.end - limb.middle);
-    const Point tip = limb.end + heading(direction) * 20;
+    // A folded limb strikes with its middle joint.
+    const bool folded = (limb.end - limb.root).length() < (limb.middle - limb.root).length() * 1.1;
+    const double direction = bearing(folded ? limb.middle - limb.root : limb.end - limb.middle);
+    const Point tip = (folded ? limb.middle : limb.end) + heading(direction) * 20;
     if (smear.sweep != 0) {
         canvas.fill(crescent(limb.root, tip, smear.sweep, 9), kWhite.alpha(0.92));
         canvas.fill(crescent(limb.root, tip, smear.sweep * 0.95, 22), energy.alpha(0.7));
@@ -35,6 +37,16 @@ void drawSmear(Canvas& canvas, const Skeleton& bones, Smear smear, Color energy)
     const Frame frame{tip, direction};
     canvas.fill(wave.mapped(frame).path(), kWhite.alpha(0.92));
     canvas.fill(wake.mapped(frame).path(), energy.alpha(0.5));
+}
+
+void drawWard(Canvas& canvas, const Skeleton& bones, Color energy) {
+    static const Contour edge = "-6,62! 20,36 29,0 20,-36 -6,-62! 16,-34 24,0 16,34";
+    static const Contour body = "-12,68! 22,40 33,0 22,-40 -12,-68! 10,-34 16,0 10,34";
+    static const Contour haze = "-12,68! 22,40 33,0 22,-40 -12,-68! -8,0";
+    const Frame frame{mix(bones.farArm.middle, bones.farArm.end, 0.2)};
+    canvas.fill(edge.mapped(frame).path(), kWhite.alpha(0.92));
+    canvas.fill(body.mapped(frame).path(), energy.alpha(0.7));
+    canvas.fill(haze.mapped(frame).path(), energy.alpha(0.28));
 }
 
 }  // namespace qv::art::figure
