@@ -11,7 +11,9 @@ void drawBurst(Canvas& canvas, Point middle, Color energy) {
     const double reach = std::max(canvas.width(), canvas.height());
     // Deepening the colour keeps it pure, where mixing it with the night would turn it grey.
     const Color deep{std::pow(energy.r, 3), std::pow(energy.g, 3), std::pow(energy.b, 2)};
-    canvas.paint(Paint::radial(middle, reach * 0.8, {{0, energy.lighter(0.3)}, {0.45, deep.darker(0.22)}, {1, mix(deep.darker(0.45), kNight, 0.55)}}));
+    canvas.paint(Paint::radial(
+        middle, reach * 0.8,
+        {{0, energy.lighter(0.3)}, {0.45, deep.darker(0.22)}, {1, mix(deep.darker(0.45), kNight, 0.55)}}));
     Random random("burst");
     for (int angle = 0; angle < 360; angle += 24) {
         const double width = random.between(5, 13);

@@ -79,15 +79,15 @@ std::vector<Role> makeCast() {
         {Hawk, FeatherWings, Harness, Shorts, Tabard, Bandages, Talons}, {24, 20}};
     const Look knight{kStrong, Boxer, {0x6c7490, 0xe23a48, 0xb8c3da, 0x8c2234, 0xe9b648, 0x69728f, 0x6ad0ff},
         {GreatHelm, Banner, Shirt, Breastplate, Pauldrons, Sleeves, Gauntlets, Tights, Tassets, Greaves}, {-14, 28}};
-    const Look boulder{kStout, Proud, {0xdcc596, 0x6cc04a, 0x2f7fc0, 0xa88f78, 0xff8a7a, 0x7a5238, 0x5affd0},
-        {Golem, Moss, Ruin, Core, Gauntlets, Kilt}, {24, 24}};
+    const Look boulder{kStout, Proud, {0xc4c6bc, 0x6cc04a, 0xd9603a, 0x949aa4, 0xf2c14e, 0x7a5238, 0x5affd0},
+        {Golem, Moss, Ruin, Core, Kilt}, {24, 24}};
     const Look geode{kAthlete, Claws, {0x6c66a0, 0x2a2540, 0x2784a0, 0x2a2540, 0x9ad8e8, 0x3f3a66, 0x45f0e0},
         {Golem, CrystalHorn, Spires, Core, ArmBlades, Tassets, Runes}, {8, 32}};
 
     return {
         // The heroes and their forms
         {"verud", "verud", {"Verud"}, skyRunner},
-        {"S2verud", "S2verud", {"VerudOzt1", "VerudOzt2"}, risen(skyRunner, 1, 0x5affc8, 0x0f7f96, {Gauntlets, Pauldrons, Sash})},
+        {"S2verud", "S2verud", {"VerudOzt1", "VerudOzt2"}, risen(skyRunner, 1, 0x5affc8, 0xc8405a, {Gauntlets, Pauldrons, Sash})},
         {"S3verud", "S3verud", {"VerudOzt3"}, risen(skyRunner, 2, 0x7df3ff, 0xf2f0e6, {Gauntlets, CrystalPauldrons, Mane, CoatTails, LightWings})},
         {"Goku", "goku", {"Goku"}, pilgrim},
         {"GokuS2", "gokuQX2", {"GokuOzt1", "GokuOzt2"}, chargingAt(risen(pilgrim, 1, 0x6affe6, 0x9c2f6e, {Beads, Sash}), {-18, 15})},
@@ -100,7 +100,7 @@ std::vector<Role> makeCast() {
         {"vegetaQX4", "vegetaQX4", {"VegetaOzt4"}, chargingAt(risen(wolf, 3, 0x7ae0ff, 0x21558c, {CrystalPauldrons, Mane, FurCollar, ArmBlades}), {-20, 26})},
         {"vegetaQX5", "vegetaQX5", {"VegetaOzt5"}, chargingAt(risen(wolf, 4, 0xc99bff, 0xe9e6f5, {CrystalPauldrons, Mane, Breastplate, ArmBlades, Halo, Spires}), {-20, 26})},
         {"Gohan", "gohan", {"Gohan"}, duelist},
-        {"GohanS2", "gohanQX2", {"GohanOzt1", "GohanOzt2"}, risen(duelist, 1, 0x7affea, 0x8fd6e8, {Circlet, Pauldrons, Gloves})},
+        {"GohanS2", "gohanQX2", {"GohanOzt1", "GohanOzt2"}, risen(duelist, 1, 0x7affea, 0xd8486a, {Circlet, Pauldrons, Gloves})},
         {"GohanS3", "gohanQX3", {"GohanOzt3"}, risen(duelist, 2, 0x8ab8ff, 0x23407c, {Circlet, CrystalPauldrons, ArmBlades, CoatTails, Greaves})},
         {"Xicor", "xicor", {"Xicor"}, drake},
         {"XicorS2", "S2xicor", {"XicorOzt1", "XicorOzt2"}, risen(drake, 1, 0xffd84a, 0x8c2c3c, {BullHorns, Gauntlets})},

@@ -45,7 +45,7 @@ const HandShape& shapeOf(Hand kind) {
         {Hand::Open, 0, "-2,-4.2 -2,4.2 3,6 7,11.4 11.6,14 12.4,12 9.6,5.6! 23,8.6 24,6 13,2.4! 26,2.2 26,-0.6 13,-1! "
                         "24.4,-4.4 23.6,-7 12,-4.2! 19.6,-9.4 18,-11.4 6,-6",
             {"4,4 6,0 4.6,-3"}},
-        {Hand::Claw, 0, "-2,-4.4 -2,4.4 4,8.6 12,13 20,12.4 25,7! 18,8.6 13,6! 21,5.6 27,-1! 19,1.4 13.6,0! 20,-2.6 "
+        {Hand::Claw, -24, "-2,-4.4 -2,4.4 4,8.6 12,13 20,12.4 25,7! 18,8.6 13,6! 21,5.6 27,-1! 19,1.4 13.6,0! 20,-2.6 "
                         "23,-9.6! 17,-6 10,-4.2! 11,-9 15,-15! 7,-11.6 3,-6.6",
             {"4,4 6,0 4.6,-3"}},
     };
@@ -276,7 +276,7 @@ void drawFigure(Canvas& canvas, const Look& look, const Pose& pose, Point feet, 
         layer.blend(Blend::Behind);
         const Skeleton bones(look.build, pose);
         drawSmear(layer, bones, pose.smear, energy);
-        if (pose.warded) drawWard(layer, bones, energy);
+        drawFlare(layer, bones, pose.flare, energy);
     }
     canvas.draw(layer);
 }

@@ -57,7 +57,7 @@ void drawPortrait(Canvas& canvas, const Look& look, const Shot& shot) {
 void drawStranger(Canvas& canvas, const Shot& shot) {
     const Look stranger{{}, Stance::Proud, {}, {Gear::Hood, Gear::Capelet, Gear::Cape}};
     drawFramed(canvas, shot.cut, 5, [&] {
-        drawBurst(canvas, shot.head, rgb(0x6a64b8));
+        drawBurst(canvas, shot.head, rgb(0xa49cf0));
         drawHaloed(canvas, rgb(0xa9a2ff), [&](Canvas& layer) {
             drawBust(layer, stranger, poseFor(stranger, "idle_00"), shot.head, shot.zoom);
             layer.blend(Blend::Atop);

@@ -17,6 +17,8 @@ constexpr double kFeetBelowMiddle = 70;
 enum class Mood { Stern, Grin, Grit, Shout, Wince, Out };
 enum class Hand { Fist, Palm, Open, Claw };
 enum class Limb { None, NearArm, FarArm, NearLeg, FarLeg };
+// Energy that belongs to the pose: a shield before the arms, or sparks rising round the body.
+enum class Flare { None, Ward, Surge };
 
 struct Trunk {
     Point hip;
@@ -54,7 +56,7 @@ struct Pose {
     Smear smear;
     // Where the hands must be whatever the build, in pixels from between the feet; overrides the arm angles.
     std::optional<Point> nearGrip, farGrip;
-    bool warded = false;  // a shield of energy stands before the arms
+    Flare flare = Flare::None;
 };
 
 // The frames of a sheet; each name is the end of the frame's name.

@@ -17,6 +17,29 @@ Path crescent(Point pivot, Point tip, double sweep, double thickness) {
     return Path::polygon(outer);
 }
 
+void drawWard(Canvas& canvas, const Skeleton& bones, Color energy) {
+    static const Contour edge = "-6,62! 20,36 29,0 20,-36 -6,-62! 16,-34 24,0 16,34";
+    static const Contour body = "-12,68! 22,40 33,0 22,-40 -12,-68! 10,-34 16,0 10,34";
+    static const Contour haze = "-12,68! 22,40 33,0 22,-40 -12,-68! -8,0";
+    const Frame frame{mix(bones.farArm.middle, bones.farArm.end, 0.2)};
+    canvas.fill(edge.mapped(frame).path(), kWhite.alpha(0.92));
+    canvas.fill(body.mapped(frame).path(), energy.alpha(0.7));
+    canvas.fill(haze.mapped(frame).path(), energy.alpha(0.28));
+}
+
+void drawSurge(Canvas& canvas, Color energy) {
+    static const Contour core = "0,0! 10,1.6! 46,0! 10,-1.6!", body = "-6,0! 10,4.5! 56,0! 10,-4.5!";
+    constexpr Frame kSparks[] = {
+        {{66, 6}, 52, {0.8, 1}}, {{58, 44}, 68}, {{76, 92}, 78, {0.7, 0.8}}, {{44, 160}, 74, {0.7, 0.8}}};
+    for (const Frame& spark : kSparks) {
+        const Frame mirrored{{-spark.origin.x, spark.origin.y}, 180 - spark.degrees, spark.scale};
+        for (const Frame& frame : {spark, mirrored}) {
+            canvas.fill(core.mapped(frame).path(), kWhite.alpha(0.92));
+            canvas.fill(body.mapped(frame).path(), energy.alpha(0.7));
+        }
+    }
+}
+
 }  // namespace
 
 void drawSmear(Canvas& canvas, const Skeleton& bones, Smear smear, Color energy) {
@@ -39,14 +62,9 @@ void drawSmear(Canvas& canvas, const Skeleton& bones, Smear smear, Color energy)
     canvas.fill(wake.mapped(frame).path(), energy.alpha(0.5));
 }
 
-void drawWard(Canvas& canvas, const Skeleton& bones, Color energy) {
-    static const Contour edge = "-6,62! 20,36 29,0 20,-36 -6,-62! 16,-34 24,0 16,34";
-    static const Contour body = "-12,68! 22,40 33,0 22,-40 -12,-68! 10,-34 16,0 10,34";
-    static const Contour haze = "-12,68! 22,40 33,0 22,-40 -12,-68! -8,0";
-    const Frame frame{mix(bones.farArm.middle, bones.farArm.end, 0.2)};
-    canvas.fill(edge.mapped(frame).path(), kWhite.alpha(0.92));
-    canvas.fill(body.mapped(frame).path(), energy.alpha(0.7));
-    canvas.fill(haze.mapped(frame).path(), energy.alpha(0.28));
+void drawFlare(Canvas& canvas, const Skeleton& bones, Flare flare, Color energy) {
+    if (flare == Flare::Ward) drawWard(canvas, bones, energy);
+    if (flare == Flare::Surge) drawSurge(canvas, energy);
 }
 
 }  // namespace qv::art::figure

@@ -9,7 +9,7 @@ namespace qv::art::figure {
 // In the skeleton's coordinates.
 void drawSmear(Canvas& canvas, const Skeleton& bones, Smear smear, Color energy);
 
-// The curved shield before a guard's leading forearm.
-void drawWard(Canvas& canvas, const Skeleton& bones, Color energy);
+// The shield of a guard or the sparks of a power-up.
+void drawFlare(Canvas& canvas, const Skeleton& bones, Flare flare, Color energy);
 
 }  // namespace qv::art::figure

@@ -22,7 +22,7 @@ std::span<const Piece> bodyPieces() {
         {Wheel, Back, Light, Energy, "-34,86! -40,104! -22,98! -24,88!"},
         {Wheel, Back, Light, Energy, "34,86! 40,104! 22,98! 24,88!"},
         {Wheel, Back, Light, Energy, "42,54! 55,64! 42,74! 35,64!"},
-        {FeatherWings, Back, Solid, Lining, "-8,50! -34,62 -56,90! -76,94 -100,86! -86,78 -100,66! -84,62 -60,40!", .15},
+        {FeatherWings, Back, Solid, Second, "-8,50! -34,62 -56,90! -76,94 -100,86! -86,78 -100,66! -84,62 -60,40!", .15},
         {FeatherWings, Back, Solid, Hair, "-8,50! -30,54 -52,72! -78,64 -102,42! -84,44! -96,20! -77,29! -82,2! -65,19! -63,-6! -51,16! -43,0! -36,20! -26,12! -14,30", .15},
         {FeatherWings, Back, Seam, Dark, "-8,50! -52,60! -84,44! -52,60! -77,29! -52,60! -65,19! -52,60! -51,16!", .15},
         {FeatherWings, Back, Print, Bone, "-8,50! -30,58 -52,76! -78,62! -66,57! -70,46! -58,48! -56,35! -47,42! -40,30! -34,38! -22,30!", .15},
@@ -47,7 +47,7 @@ std::span<const Piece> bodyPieces() {
         {Chimneys, Back, Shiny, Trim, "-44,22! -48,52 -38,62 -14,56! -12,16!"},
         {Chimneys, Back, Seam, Dark, "-47,46! -20,44! -20,30! -45,31!"},
         {Ruin, Back, Light, Energy, "-36,46! -52,58! -58,80! -44,70! -32,54!"},
-        {Ruin, Back, Solid, Pale, "-33,50! -38,98! -33,93! -29,106! -24,99! -20,101! -15,54!"},
+        {Ruin, Back, Solid, Bone, "-33,50! -38,98! -33,93! -29,106! -24,99! -20,101! -15,54!"},
         {Ruin, Back, Seam, Dark, "-32,90! -28,56! -22,56! -25,94!"},
         {Ruin, Back, Solid, Second, "-6,64! -26,70! -41,58! -46,36! -38,26! -33,8! -8,2!"},
         {Ruin, Back, Print, Hair, "-4,72! -48,74! -46,46! -40,42 -37,52! -32,47 -28,56! -4,50!"},
@@ -71,6 +71,9 @@ std::span<const Piece> bodyPieces() {
 
         // Printed on the trunk
         {Shirt, Trunk, Print, Second, "-34,-4! -34,62! -9,62! -2,54 8,54 11,62! 34,62! 34,-4!"},
+        {Golem, Trunk, Seam, Dark, "12,58! 10,50! 15,46! 13,41!"},
+        {Golem, Trunk, Seam, Dark, "-15,24! -9,26! -7,31!"},
+        {Moss, Trunk, Print, Hair, "-30,64! -30,48! -14,50 -9,46 -4,54! 8,56! 16,50 22,52 30,48! 30,64!"},
         {Harness, Trunk, Print, Leather, "-20,60! -11,62! 22,12! 13,8!"},
         {Harness, Trunk, Print, Leather, "20,58! 13,61! -20,14! -13,9!"},
         {Harness, Trunk, Print, Trim, "1,43! 8,36! 1,29! -6,36!"},
@@ -123,6 +126,12 @@ std::span<const Piece> bodyPieces() {
         {Shards, Back, Light, Energy, "42,70! 39,80! 45,92! 48,79!"},
 
         // On the limbs
+        {Golem, Shin, Solid, Skin, "-9,3! -4,11! 8,12! 15,5! 10,-5! -3,-6!"},
+        {Golem, Shin, Seam, Dark, "8,12! 5,5! 8,1!"},
+        {Moss, Forearm, Solid, Skin, "3,-8! 12,-12! 27,-9! 28,8! 14,12! 4,8!"},
+        {Moss, Forearm, Seam, Dark, "12,-12! 15,-4! 11,1! 14,12!"},
+        {Moss, Shoulder, Solid, Second, "13,-12! -1,-16! -12,-8! -11,6! 0,13! 12,10! 15,0!"},
+        {Moss, Shoulder, Print, Hair, "3,-20! 1,-9 -3,-6 0,0 -4,5 -2,16! -16,16! -16,-20!"},
         {Greaves, Shin, Shiny, Trim, "-11,4! -5,12 4,13 13,7! 5,-1 -4,-2"},
         {ArmBlades, Forearm, Light, Energy, "24,-5! 12,-15 -14,-22! 0,-11 4,-4!"},
         {Gauntlets, Forearm, Light, Energy, "10,0! 16,4! 22,0! 16,-4!"},
