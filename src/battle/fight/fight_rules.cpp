@@ -5,19 +5,21 @@
 #include <algorithm>
 #include <array>
 
+#include "common/chapters.h"
 #include "data/database.h"
 
 namespace qv {
 namespace {
 
-struct Saga {
-    std::string_view name;
-    FightPlan plan;
-};
-constexpr Saga kSagas[] = {{"Frieza", {1, "nen1.png"}},   {"Cell", {2, "nen4.png"}},
-                           {"MajinBuu", {3, "nen5.png"}}, {"KidBuu", {4, "nen3.png"}},
-                           {"Broly", {5, "nen6.png"}},    {"FusionReborn", {5, "nen2.png"}},
-                           {"Thalmyr", {6, "nen1.png"}},  {"SuperGod", {6, "nen6.png"}}};
+// By chapter.
+constexpr std::array<FightPlan, kChapters.size()> kSagaFights{{{1, "nen1.png"},
+                                                               {2, "nen4.png"},
+                                                               {3, "nen5.png"},
+                                                               {4, "nen3.png"},
+                                                               {5, "nen6.png"},
+                                                               {5, "nen2.png"},
+                                                               {6, "nen1.png"},
+                                                               {6, "nen6.png"}}};
 
 // These maps are harder than their saga.
 struct HardMaps {
@@ -50,9 +52,7 @@ constexpr std::string_view kGodForms[] = {"gokuGS1", "gokuGS2", "gokuGS3", "vege
 }  // namespace
 
 FightPlan storyFight(std::string_view saga, int map) {
-    FightPlan plan;
-    for (const Saga& row : kSagas)
-        if (row.name == saga) plan = row.plan;
+    FightPlan plan = kSagaFights[chapterOf(saga)];
     for (const HardMaps& maps : kHardMaps)
         if (map >= maps.first && map <= maps.last) plan.difficultyLevel = maps.difficultyLevel;
     return plan;

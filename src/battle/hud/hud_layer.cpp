@@ -5,6 +5,7 @@
 
 #include "battle/hud/battle_units.h"
 #include "common/fonts.h"
+#include "common/hero_pictures.h"
 #include "data/saved.h"
 #include "engine/actions.h"
 
@@ -39,10 +40,6 @@ Vec2 startOf(const Slot& slot, Side side) {
 
 void slideIn(Node* node, const Slot& slot, Side side) {
     node->runAction(act::moveTo(slot.seconds, unitsFromBottomCentre(outwards(side) * slot.fromMiddle, slot.height)));
-}
-
-std::string avatarOf(std::string_view id) {
-    return std::string(id == "Jeice" ? "Jecie" : id) + "Avatar.png";
 }
 
 const char* bannerOf(Verdict verdict) {
@@ -87,7 +84,7 @@ HudLayer::HudLayer() {
 
 void HudLayer::createSide(Side side, std::string_view id) {
     SideDisplay& display = sides_[side];
-    display.avatar = addChild(Sprite::create(avatarOf(id)), kAvatarZ);
+    display.avatar = addChild(Sprite::create(avatarPicture(id)), kAvatarZ);
     display.avatar->setScale(units(0.4f));
     display.avatar->setPosition(startOf(kAvatarSlot, side));
     display.hp = addChild(Gauge::create(kHealthLook, side), kBarZ);
@@ -137,7 +134,7 @@ void HudLayer::refreshSkillMenuRing() {
 }
 
 void HudLayer::setTranFromAvatar(std::string_view formId) {
-    sides_.hero.avatar->setPicture(avatarOf(formId));
+    sides_.hero.avatar->setPicture(avatarPicture(formId));
 }
 
 void HudLayer::moveBar() {
