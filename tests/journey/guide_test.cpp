@@ -85,7 +85,7 @@ void interruptEverywhere(const std::function<void(Pupil&)>& interrupt) {
     const int length = Pupil().followGuide();
     ASSERT_LT(length, kMostTaps);
     const std::vector<double> pauses = isWholeJourney() ? std::vector<double>{0, 0.3, 2, 4, 8} : std::vector<double>{0};
-    for (int taps = 0; taps < length; ++taps) {
+    for (int taps = 0; taps < length; taps += isWholeJourney() ? 1 : 3) {
         for (double pause : pauses) {
             SCOPED_TRACE(fmt::format("{} s after tap {}", pause, taps));
             Pupil pupil;
@@ -123,6 +123,18 @@ TEST(Guide, GoesOnAfterRandomPlay) {
             }
             pupil.finishGuide();
         });
+    }
+}
+
+TEST(Guide, ItsBattleCanBeFinishedAfterRandomPlay) {
+    for (int seed = 1; seed <= (isWholeJourney() ? 300 : 8); ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        Player player(seed);
+        player.play("fresh", "set int kModeGame 5", "open GameScene");
+        for (int seconds = player.randomInt(1, 25); seconds > 0 && isScreen("TutLayer"); --seconds)
+            monkey(player, 1);
+        if (!isScreen("TutLayer")) continue;  // It was skipped.
+        EXPECT_NO_THROW(player.play("autofight", "until StoryMap"));
     }
 }
 
