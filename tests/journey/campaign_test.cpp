@@ -45,21 +45,19 @@ private:
 };
 
 TEST_F(Campaign, TheStoryIsWonMapByMap) {
-    const int stride = isWholeJourney() ? 1 : 5;
-    if (stride > 1) sql(fmt::format("UPDATE DataMap SET MapUnlock = 'No' WHERE ID % {} = 0", stride));
     enter("MapBt.png");
     int map = 0;
     for (const ChapterLayout& chapter : kChapterLayouts) {
         if (map > 0) play("press MapNextBt.png", "wait 0.6");
         for (Vec2 place : chapter.places) {
-            if (++map % stride != 0) continue;
+            ++map;
             tap(toScreen(place));
             play("wait 0.5", fmt::format("expect setting kUserLastMap {}", map), "press MapFightBt.png");
             chooseNextHero();
             win("VictoryStory");
         }
     }
-    expectCount("DataMap WHERE MapStar > 0", 120 / stride);
+    expectCount("DataMap WHERE MapStar > 0", 120);
 }
 
 TEST_F(Campaign, EachLegendFalls) {
@@ -89,13 +87,13 @@ TEST_F(Campaign, AnArenaRunEndsWithAChampion) {
 
 TEST_F(Campaign, ATeamClearsEveryMap) {
     constexpr int kMapsInPage = 8;
-    const int maps = isWholeJourney() ? 64 : kMapsInPage + 1;
+    constexpr int kMaps = 64;
     sql("UPDATE DataMap SET MapUnlock = 'No'");
     sql("UPDATE DataTeam SET Hero1Name = 'Verud'");
-    play(fmt::format("set int kUserTeamKey {}", maps));
+    play(fmt::format("set int kUserTeamKey {}", kMaps));
     enter("TeamBt.png");
     play("press MapFightBt.png");
-    for (int map = 0; map < maps; ++map) {
+    for (int map = 0; map < kMaps; ++map) {
         // Every hero has a turn in every place.
         for (int slot = 1; slot <= 3; ++slot)
             sql(fmt::format("UPDATE DataTeam SET Hero{}Name = (SELECT HeroName FROM DataHero WHERE ID = {})", slot,
@@ -104,7 +102,7 @@ TEST_F(Campaign, ATeamClearsEveryMap) {
         collect("VictoryTeam");
     }
     play("expect setting kUserTeamKey 0");
-    expectCount("DataMapTeam WHERE MapStar > 0", maps);
+    expectCount("DataMapTeam WHERE MapStar > 0", kMaps);
 }
 
 }  // namespace

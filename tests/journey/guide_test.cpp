@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "data/saved.h"
 #include "journey/player.h"
@@ -11,6 +12,11 @@ namespace {
 
 constexpr int kLongestSilence = 25;  // Seconds. The tour of the modes takes 18.
 constexpr int kMostTaps = 80;
+
+// The tests take a sample of the interruptions, unless QUORVANE_WHOLE_JOURNEY is set.
+inline bool isWholeJourney() {
+    return std::getenv("QUORVANE_WHOLE_JOURNEY") != nullptr;
+}
 
 bool isGuided() {
     return saved::guideStep.get() != GuideStep::Finished;

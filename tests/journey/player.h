@@ -3,8 +3,6 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
-
 #include "playtest/commands.h"
 #include "playtest/inspect.h"
 
@@ -23,11 +21,6 @@ public:
 
 inline bool hasButton(std::string_view picture) {
     return !shownButtons(picture).empty();
-}
-
-// The journeys take a sample of their way, unless QUORVANE_WHOLE_JOURNEY is set.
-inline bool isWholeJourney() {
-    return std::getenv("QUORVANE_WHOLE_JOURNEY") != nullptr;
 }
 
 }  // namespace qv::playtest
