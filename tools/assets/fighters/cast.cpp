@@ -144,7 +144,7 @@ std::vector<Role> makeCast() {
         // Rivals
         {"Piccolo", "piccolo", {"Piccolo", "Nail"}, {kAthlete, Claws, {0xe8b04a, 0x5a3520, 0x2a6f8f, 0x27405c, 0xe8e0cc, 0x4a3426, 0xffd24a},
             {Cat, CatTail, Vest, Bandages, Baggy, Sash}, {24, 28}}},
-        {"guldo", "guldo", {"Guldo"}, {kSmall, Mystic, {0xf0dcc0, 0x8a6a4a, 0x3a62c9, 0x7a5a3c, 0xd9c08a, 0x5a3d2a, 0xffe98a},
+        {"guldo", "guldo", {"Guldo"}, {kSmall, Mystic, {0xf0dcc0, 0x8a6a4a, 0x8a4ac9, 0x7a5a3c, 0xd9c08a, 0x5a3d2a, 0xffe98a},
             {Toadstool, LongBeard, Wrap, Shorts, Boots}, {-8, 26}}},
         {"puipui", "puipui", {"PuiPui"}, {kLean, Claws, {0xe8743a, 0x2a2c55, 0x27507a, 0x27305a, 0xf2e2b0, 0x3a3050, 0x6ae0ff},
             {Frog, Scarf, Harness, Shorts, Bandages}}},

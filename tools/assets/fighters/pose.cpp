@@ -13,6 +13,7 @@ using enum Limb;
 constexpr bool kOut = true;
 // Pixels of a frame to one unit of the battle.
 constexpr double kBattleUnit = 2.38;
+constexpr double kShort = 0.85;
 
 // clang-format off
 const Pose kPoses[] = {
@@ -37,7 +38,7 @@ const Pose kPoses[] = {
     {"getup_02",    {{-12, 48}, 32, 12, 18, .2}, {-92, -78},       {-62, -5},       {{-54, 16}, -62},      {{28, 10}},        Grit, 6},
     {"getup_03",    {{-8, 72}, 22, 6, 8, .1},    {-125, -45},      {-62, 25},       {{-40, 10}, 0, kOut},  {{28, 10}},        Stern, 12},
     {"luyenluc_00", {{0, 78}, -3, -6, -16, -.2}, {-140, 118},      {-38, 64},       {{-48, 10}, 0, kOut},  {{46, 10}},        Shout, 95, {}, {}, {}, Flare::Surge},
-    {"kame_01",     {{-8, 80},  4,  6,  6, 0},   {0, 0, Open},     {0, 0, Open},    {{-52, 10}, 0, kOut},  {{38, 10}},        Grit, 48},
+    {"kame_01",     {{-8, 80},  4,  6,  6, 0},   {0, 0, Claw},     {0, 0, Claw},    {{-52, 10}, 0, kOut},  {{38, 10}},        Grit, 48, {}, {}, {}, Flare::Surge},
     {"kame_02",     {{0, 76},  16,  0,  4, .6},  {0, 0, Palm},     {0, 0, Palm},    {{-60, 10}, 0, kOut},  {{42, 10}},        Shout, 78, {}, Point{72, 112}, Point{72, 126}},
     {"kame_03",     {{0, 96},  -3, -4, -20, -.1}, {128, 88, Palm}, {58, 92, Palm},  {{-30, 10}, 0, kOut},  {{28, 10}},        Grit, 60},
     {"kame_04",     {{6, 82},  24, 12, 12, .8},  {18, 8, Open},    {-160, -125, Open}, {{-56, 16}, -38},   {{42, 10}},        Shout, 58},
@@ -92,6 +93,14 @@ void takeStance(Pose& pose, const StanceRow& row) {
     pose.farArm = {row.farArm.upper, row.farArm.fore + breath, row.farArm.hand};
 }
 
+// A short fighter straightens up, or the hands would be over the face at the height where beams leave.
+void standTall(Pose& pose) {
+    pose.trunk.hip.y = 96;
+    pose.trunk.lean /= 2;
+    pose.nearLeg.ankle.x = -30;
+    pose.farLeg.ankle.x = 28;
+}
+
 }  // namespace
 
 std::span<const Pose> sheetPoses() {
@@ -110,6 +119,7 @@ Pose poseFor(const Look& look, std::string_view name) {
         pose.nearGrip = ball + Point{look.charge.x < 0 ? 6.0 : -20.0, -18};
         pose.farGrip = ball + Point{look.charge.x < 0 ? 14.0 : -8.0, 14};
     }
+    if (pose.farGrip && look.build.size * look.build.legLength < kShort) standTall(pose);
     return pose;
 }
 
