@@ -45,4 +45,9 @@ void BenchGame::chooseLongFight() {
           "set text kUserLastHero GokuGod", R"(sql "UPDATE DataHero SET Heath = Heath * 10")"});
 }
 
+void BenchGame::chooseTeamBattle() {
+    rig.sql("UPDATE DataTeam SET Hero1Name = 'Goku', Hero2Name = 'Cell', Hero3Name = 'Broly', Hero4Name = 'Verud'");
+    play({"set int kUserLastTeamMap 8"});
+}
+
 }  // namespace qv

@@ -42,6 +42,8 @@ public:
     void drawFrame();
     // A story fight at the highest difficulty, in which both sides last the whole round.
     void chooseLongFight();
+    // Four heroes against a boss map.
+    void chooseTeamBattle();
 
     playtest::Rig rig{{}};
     Renderer renderer{benchWindow()};

@@ -20,17 +20,20 @@ double tour(BenchGame& game) {
     double most = 0;
     const auto visit = [&](const char* screen, int seconds) {
         game.open(screen);
-        for (int second = 0; second < seconds; ++second) {
-            game.rig.advance(1);
-            game.drawFrame();
+        for (int step = 0; step < seconds * kStepsPerSecond; ++step) {
+            game.rig.step();
+            game.renderer.prepareFrame();
+            if (step % kStepsPerSecond == 0) game.drawFrame();
+            most = std::max(most, megabytesHeld());
         }
         game.rig.takeStepTimes();
-        most = std::max(most, megabytesHeld());
     };
     for (const char* screen : kMenuScreens)
         visit(screen, 1);
     game.play({"set int kModeGame 0", "set int kUserLastMap 1", "set text kUserLastHero Verud"});
     visit("GameScene", 20);
+    game.chooseTeamBattle();
+    visit("TeamGame", 20);
     return most;
 }
 

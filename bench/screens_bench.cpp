@@ -1,7 +1,6 @@
 // From the push of a screen until its first frame is ready to be drawn. The aims: 16 ms with its pictures loaded, 60 ms
 // without, 150 ms for a battle, and 60 ms for the item screens with 5,000 items.
 #include "bench_game.h"
-#include "data/saved.h"
 
 namespace qv {
 namespace {
@@ -25,11 +24,25 @@ void openScreen(benchmark::State& state, const char* screen, Pictures pictures) 
     timeOpening(state, game, screen, pictures);
 }
 
+// A battle opens on its help picture, so the stage and the fighters that come after that are counted in.
+void enterBattle(benchmark::State& state) {
+    BenchGame game;
+    game.chooseLongFight();
+    while (state.KeepRunning()) {
+        game.open("Home");
+        state.SetIterationTime(secondsFor([&] {
+            game.open("GameScene");
+            for (int step = 0; step < 2 * kStepsPerSecond; ++step) {
+                game.rig.step();
+                game.renderer.prepareFrame();
+            }
+        }));
+    }
+}
+
 void openTeamBattle(benchmark::State& state) {
     BenchGame game;
-    game.rig.sql(
-        "UPDATE DataTeam SET Hero1Name = 'Goku', Hero2Name = 'Cell', Hero3Name = 'Broly', Hero4Name = 'Verud'");
-    saved::lastTeamMap.set(8);
+    game.chooseTeamBattle();
     timeOpening(state, game, "TeamGame", Pictures::NotLoaded);
 }
 
@@ -55,7 +68,7 @@ const bool registered = [] {
         add(std::string("open/loaded/") + screen, openScreen, screen, Pictures::Loaded);
         add(std::string("open/notLoaded/") + screen, openScreen, screen, Pictures::NotLoaded);
     }
-    add("open/battle", openScreen, "GameScene", Pictures::NotLoaded);
+    add("open/battle", enterBattle);
     add("open/teamBattle", openTeamBattle);
     for (const char* screen : {"ItemScene", "AllItemScene", "MixItemScene", "UpgradeItemScene"})
         add(std::string("open/5000Items/") + screen, openWithFullInventory, screen);

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build ccache pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsqlite3-dev libpugixml-dev libfmt-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev libsqlite3-dev libpugixml-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcairo2-dev libfreetype-dev libmp3lame-dev
     fonts-league-spartan fonts-roboto-unhinted

@@ -1,5 +1,6 @@
 #include "engine/pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -21,6 +22,7 @@ struct PictureFile {
 struct Cache {
     NameMap<PictureFile> files;
     NameMap<SpriteFrame> frames;
+    NameMap<Texture> cutOuts;  // By frame name.
     NameMap<bool> sheets;
 };
 
@@ -32,7 +34,7 @@ Cache& cache() {
 // Reads the size from the header of a PNG file, without decoding it.
 bool readSize(Texture& texture) {
     constexpr int kLargestSide = 16384;
-    std::array<char, 24> header{};
+    std::array<char, 26> header{};
     if (!files::assetExists(texture.file)) return false;
     if (!std::ifstream(files::assetPath(texture.file), std::ios::binary).read(header.data(), header.size()))
         return false;
@@ -45,6 +47,7 @@ bool readSize(Texture& texture) {
     };
     texture.width = numberAt(16);
     texture.height = numberAt(20);
+    texture.indexed = header[25] == 3;
     return texture.width > 0 && texture.height > 0;
 }
 
@@ -78,6 +81,20 @@ void readFrame(pugi::xml_node entry, const Texture* texture, SpriteFrame& frame)
     frame.area = {x + 0.5f, y + 0.5f, width - 1, height - 1};
     frame.size = {source[0], source[1]};
     frame.box = {left, bottom, left + width, bottom + height};
+    if (!texture || !texture->indexed) return;
+
+    const auto whole = [](float number, int most) {
+        return number > 0 ? static_cast<int>(std::min<float>(number, most)) : 0;
+    };
+    Texture& cutOut = cache().cutOuts[frame.name];
+    cutOut = {.file = texture->file,
+              .width = whole(width, texture->width),
+              .height = whole(height, texture->height),
+              .cutFrom = texture,
+              .cutX = whole(x, texture->width),
+              .cutY = whole(y, texture->height)};
+    frame.texture = &cutOut;
+    frame.area = {0, 0, width, height};
 }
 
 bool readSheet(std::string_view name) {

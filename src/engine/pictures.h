@@ -9,11 +9,18 @@
 
 namespace qv {
 
-// A picture file.
+// What the renderer loads as one piece: a picture file, or one frame cut out of a file.
+//
+// Sheets of 256 colours are the fighters'. They are large and show one frame at a time, so the renderer keeps them at
+// a byte a pixel and cuts out only the frames that are being drawn.
 struct Texture {
     std::string file;
     int width = 0;
     int height = 0;
+    bool indexed = false;
+    const Texture* cutFrom = nullptr;
+    int cutX = 0;
+    int cutY = 0;
 };
 
 // A part of a texture in pixels, counted from its top left corner.

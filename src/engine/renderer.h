@@ -33,15 +33,19 @@ private:
     struct Pixels {
         std::shared_ptr<SDL_Texture> texture;  // Null when the file cannot be decoded.
         bool opaque = false;
+        std::uint64_t lastDrawn = 0;
     };
 
     void letGoOfUnused(Scene& scene);
     void loadMissing();
+    void upload(const Texture& texture, SDL_Surface* surface, bool opaque);
 
     SDL_Renderer* target_;
     DrawList list_;
     std::unordered_map<const Texture*, Pixels> loaded_;
+    std::unordered_map<const Texture*, std::shared_ptr<SDL_Surface>> sheets_;  // Those that frames are cut from.
     std::uint64_t sceneSerial_ = 0;
+    std::uint64_t framesDrawn_ = 0;
 };
 
 // A renderer that draws into memory, for tests and tools.

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/files.h"
 #include "engine/label.h"
 #include "engine/progress_bar.h"
 #include "engine/renderer.h"
@@ -83,6 +86,25 @@ TEST_F(Drawing, PixelsGoWithTheirSceneAndComeBackOnDemand) {
     }
 }
 
+TEST_F(Drawing, OfAFightersSheetOnlyTheFramesOnShowAreHeldAtFullDepth) {
+    pictures::addSheet("Gotenks.plist");
+    Sprite* fighter = stage(Sprite::createWithFrame("gotenks_idle_00.png"));
+    fighter->setPosition(300, 300);
+    OffscreenRenderer screen(director().frameSize());
+    screen.drawFrame();
+    EXPECT_NE(screen.pixelAt(300, 320), 0u);
+    const Texture& sheet = *fighter->texture()->cutFrom;
+    const size_t atFirst = screen.renderer().textureBytes();
+    EXPECT_LT(atFirst, size_t{2} * sheet.width * sheet.height);
+
+    for (const char* frame : {"gotenks_run_00.png", "gotenks_idle_00.png"}) {
+        fighter->setFrame(frame);
+        for (int i = 0; i < kStepsPerSecond; ++i)
+            screen.renderer().prepareFrame();
+    }
+    EXPECT_EQ(screen.renderer().textureBytes(), atFirst);
+}
+
 TEST_F(Drawing, WhatIsMissingIsReportedOnceAndDrawsNothing) {
     allowFaults();
     for (int i = 0; i < 2; ++i) {
@@ -95,6 +117,33 @@ TEST_F(Drawing, WhatIsMissingIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(faults.size(), 5u);
     EXPECT_EQ(quadCount(), 0u);
     EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(Drawing, ACorruptFileIsReportedAndDrawsNothing) {
+    allowFaults();
+    const std::string assets = files::assetDirectory();
+    const auto write = [](const char* name, const std::string& content) {
+        std::ofstream(files::writablePath(name)) << content;
+    };
+    write("cut.png", files::readAsset(kOpaquePicture)->substr(0, 300));
+    write("cut.plist", files::readAsset("kame.plist")->substr(0, 300));
+    write("garbage.png", "This is no picture, whatever its name.");
+    write("garbage.fnt", "char id=99999 x=");
+    write("Dr.plist", *files::readAsset("Dr.plist"));
+    write("Dr.sheet.png", files::readAsset("Dr.sheet.png")->substr(0, 3000));
+
+    files::setAssetDirectory(files::writableDirectory());
+    pictures::addSheet("cut.plist");
+    pictures::addSheet("Dr.plist");
+    for (Node* node :
+         std::initializer_list<Node*>{Sprite::create("cut.png"), Sprite::create("garbage.png"),
+                                      Label::create("garbage.fnt", "text"), Sprite::createWithFrame("dr_idle_00.png")})
+        stage(node)->setPosition(300, 300);
+    OffscreenRenderer screen(director().frameSize());
+    screen.drawFrame();
+    files::setAssetDirectory(assets);
+    EXPECT_EQ(faults.size(), 5u);
+    EXPECT_EQ(screen.pixelAt(300, 300), 0u);
 }
 
 TEST_F(Drawing, ALabelBreaksBetweenWordsAndKnowsItsSizeAtOnce) {
