@@ -13,10 +13,17 @@ void resetAdvertCount() {
     saved::dayClickAdv.set(1);
 }
 
+// The settings may have been lost beside a played database. The guide begins with buying the first hero, so for
+// somebody who owns one it would never let go.
+GuideStep firstGuideStep() {
+    return std::ranges::all_of(Connection()->GetDataHero(), &DataHero::isLocked) ? GuideStep::UnlockHero
+                                                                                 : GuideStep::Finished;
+}
+
 void writeFirstRunSettings() {
     Wallet::reset();
     saved::vote.set(1);
-    saved::guideStep.set(GuideStep::UnlockHero);
+    saved::guideStep.set(firstGuideStep());
     saved::lastMap.set(1);
     saved::lastArenaMap.set(1);
     saved::lastTeamMap.set(1);

@@ -43,7 +43,7 @@ for harm in empty cut_off garbage; do
     cp "$save/settings.xml" "$scratch/damaged"
     survives "$harm settings.xml" settings.xml
     cmp "$save/settings.xml.damaged" "$scratch/damaged" || fail "$harm settings.xml: the file was not kept"
-    sound_save | "$driver" --data "$save" -
+    { echo 'expect setting kUserTutorial 0' && sound_save; } | "$driver" --data "$save" -
 done
 restore
 rm "$save/settings.xml"
