@@ -3,7 +3,6 @@
 #include "common/advert_block.h"
 #include "data/database.h"
 #include "data/saved.h"
-#include "engine/log.h"
 
 namespace qv {
 namespace {
@@ -69,7 +68,6 @@ void DuelResult::dropCurrency(Currency currency, int amount, std::string_view pi
 }
 
 bool DuelResult::CreateItem(const DataItem& item) {
-    logDebug("ItemNewName = {}", item.ItemName);
     if (!storeItem(item)) return false;
     showDrop(item.ItemImage);
     return true;
