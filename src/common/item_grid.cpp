@@ -17,6 +17,7 @@ ItemGrid::ItemGrid(Screen& screen, const Options& options)
         const Place marker{box.at, {options.markerScale, options.markerScale}, kMarkerZ};
         cells_.push_back({addButton(options.menu, kEmptyBox, box, [this, index] { tap(index); }),
                           screen.addSprite("UsedSelect.png", marker), screen.addSprite("ItemSelected.png", marker)});
+        if (options.wornMarkerOnTop) cells_.back().wornMarker->setZOrder(kMarkerZ + 1);
     }
     refresh();
 }

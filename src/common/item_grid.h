@@ -22,6 +22,7 @@ public:
         Vec2 spacing{160, -160};
         float boxScale = 0.75f;
         float markerScale = 0.75f;
+        bool wornMarkerOnTop = false;  // Otherwise the chosen marker covers it.
         Place leftArrow;
         Place rightArrow;
         // A tap on a box that holds an item. The grid plays no sound for it.

@@ -34,6 +34,7 @@ void UpgradeItemScene::CreateList(Menu* menu) {
     grid_ = add<ItemGrid>({
         .menu = menu,
         .firstBox = {-150, -40},
+        .wornMarkerOnTop = true,
         .leftArrow = {{-274, -120}, {1.1f, 1}},
         .rightArrow = {{614, -120}, {1.1f, 1}},
         .onTap = [this](int cell, const DataItem& item) { ItemClick(cell, item); },
