@@ -29,21 +29,22 @@ struct StarStrip {
     const char* name;  // takes the number of lit stars
     int fewest, most;
     int starSize;
+    int lift = 0;  // above the picture's middle, for a strip that would otherwise lie on a face
 };
 
 constexpr StarStrip kStarStrips[] = {
-    {"Avatar{}Sao", 1, 5, 40}, {"Stat{}Sao", 0, 5, 26}, {"Rank{}Sao", 0, 5, 34},
-    {"Skill{}Star", 0, 5, 32}, {"Map{}Star", 0, 3, 32}, {"MapTeam{}Star", 0, 3, 36},
+    {"Avatar{}Sao", 1, 5, 40}, {"Stat{}Sao", 0, 5, 26, 25}, {"Rank{}Sao", 0, 5, 34},
+    {"Skill{}Star", 0, 5, 32}, {"Map{}Star", 0, 3, 32},     {"MapTeam{}Star", 0, 3, 36},
 };
 
 void addStarStrip(Catalogue& catalogue, const StarStrip& strip) {
     const double size = strip.starSize;
     for (int lit = strip.fewest; lit <= strip.most; ++lit) {
         catalogue.picture(fmt::format(fmt::runtime(strip.name), lit), strip.most * strip.starSize + 6,
-                          strip.starSize + 6, [&strip, size, lit](Canvas& canvas) {
+                          strip.starSize + 6 + 2 * strip.lift, [&strip, size, lit](Canvas& canvas) {
                               for (int i = 0; i < strip.most; ++i) {
                                   drawIcon(canvas, i < lit ? icon::kStar : icon::kEmptyStar,
-                                           {3 + (i + 0.5) * size, canvas.middle().y}, size);
+                                           {3 + (i + 0.5) * size, canvas.middle().y - strip.lift}, size);
                               }
                           });
     }
