@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "data/saved.h"
 #include "screens/arena/arena_map.h"
+#include "screens/arena/opponent_draw.h"
 
 namespace qv {
 namespace {
@@ -23,7 +24,8 @@ void ArenaMap::endRun(RunEnd end) {
     setShown({btGiveUp_, btFight_, btTapLeft_, btTapRight_}, false);
 
     const settings::Batch batch;
-    saved::newEnemy.set(true);
+    // A draw that is due with no name left means a champion, so the last opponent stays to be fought.
+    if (!DataName(listArenaMap_).empty()) saved::newEnemy.set(true);
     saved::lastArenaMap.set(1);
     CreateWinning(end);
     WinnerEffect();
@@ -66,7 +68,7 @@ void ArenaMap::ReplayClick() {
         node->removeFromParent();
 
     listArenaMap_.clear();
-    resetArenaTable();
+    if (resetArenaTable()) saved::newEnemy.set(true);
     for (const ArenaTile& tile : tiles_)
         tile.park();
     chooseNewest();
