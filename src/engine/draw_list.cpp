@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -13,6 +14,17 @@ std::uint8_t toByte(float fraction) {
 bool isUprightRectangle(std::span<const Vec2> p, const Transform& transform) {
     return transform.b == 0 && transform.c == 0 && p.size() == 4 && p[0].y == p[1].y && p[1].x == p[2].x &&
            p[2].y == p[3].y && p[3].x == p[0].x;
+}
+
+// SDL's software renderer copies a plain rectangle, but fills a mirrored or turned one with 32-bit products of its area
+// in quarter pixels and a texel's place. When those overflow it draws noise, so a large one is cut into strips.
+int stripsFor(const SpriteFrame& frame, Rect part, const Transform& transform, bool flippedX) {
+    constexpr double kLargestProduct = 1.5e9;
+    const bool plain = transform.b == 0 && transform.c == 0 && transform.d > 0 && (transform.a < 0) == flippedX;
+    if (plain) return 1;
+    const double pixels = part.width() * part.height() * std::abs(transform.a * transform.d - transform.b * transform.c);
+    const double farthestTexel = std::max(frame.area.x + frame.area.width, frame.area.y + frame.area.height);
+    return 1 + static_cast<int>(std::min<double>(part.height(), 4 * pixels * farthestTexel / kLargestProduct));
 }
 
 }  // namespace
@@ -30,9 +42,13 @@ void DrawList::addPart(const SpriteFrame& frame, Rect part, const Transform& toS
     part = {std::max(part.left, frame.box.left), std::max(part.bottom, frame.box.bottom),
             std::min(part.right, frame.box.right), std::min(part.top, frame.box.top)};
     if (part.isEmpty()) return;
-    const std::array<Vec2, 4> corners{
-        {{part.left, part.top}, {part.right, part.top}, {part.right, part.bottom}, {part.left, part.bottom}}};
-    addFan(frame, corners, toScreen, style);
+    const float stripHeight = std::ceil(part.height() / stripsFor(frame, part, toScreen, style.flippedX));
+    for (float top = part.top; top > part.bottom; top -= stripHeight) {
+        const float bottom = std::max(top - stripHeight, part.bottom);
+        const std::array<Vec2, 4> corners{
+            {{part.left, top}, {part.right, top}, {part.right, bottom}, {part.left, bottom}}};
+        addFan(frame, corners, toScreen, style);
+    }
 }
 
 void DrawList::addFan(const SpriteFrame& frame, std::span<const Vec2> points, const Transform& toScreen, Style style) {

@@ -74,6 +74,25 @@ TEST_F(Drawing, AProgressBarCoversItsShareFromItsMidpoint) {
     }
 }
 
+TEST_F(Drawing, ALargeMirroredPictureIsTheMirrorImageOfThePlainOne) {
+    Sprite* sprite = stage(Sprite::create("nen1.png"));
+    sprite->setPosition(director().visibleCentre());
+    OffscreenRenderer plain(director().frameSize()), mirrored(director().frameSize());
+    plain.drawFrame();
+    sprite->setScale(-1, 1);
+    mirrored.drawFrame();
+
+    int samples = 0, unlike = 0;
+    for (int y = 70; y < 700; y += 7) {
+        for (int x = 10; x < 1324; x += 13, ++samples) {
+            const int green = plain.pixelAt(x, y) >> 8 & 0xff;
+            const int mirroredGreen = mirrored.pixelAt(1333 - x, y) >> 8 & 0xff;
+            unlike += std::abs(green - mirroredGreen) > 24;
+        }
+    }
+    EXPECT_LT(unlike, samples / 10);
+}
+
 TEST_F(Drawing, PixelsGoWithTheirSceneAndComeBackOnDemand) {
     OffscreenRenderer screen(director().frameSize());
     for (int visit = 0; visit < 2; ++visit) {
