@@ -22,7 +22,8 @@ int stripsFor(const SpriteFrame& frame, Rect part, const Transform& transform, b
     constexpr double kLargestProduct = 1.5e9;
     const bool plain = transform.b == 0 && transform.c == 0 && transform.d > 0 && (transform.a < 0) == flippedX;
     if (plain) return 1;
-    const double pixels = part.width() * part.height() * std::abs(transform.a * transform.d - transform.b * transform.c);
+    const double pixels =
+        part.width() * part.height() * std::abs(transform.a * transform.d - transform.b * transform.c);
     const double farthestTexel = std::max(frame.area.x + frame.area.width, frame.area.y + frame.area.height);
     return 1 + static_cast<int>(std::min<double>(part.height(), 4 * pixels * farthestTexel / kLargestProduct));
 }

@@ -155,9 +155,10 @@ void drawSoldStamp(Canvas& canvas) {
 // Goods that come in a bundle.
 void drawBundle(Canvas& canvas, const Icon& goods, Tone tone) {
     canvas.clip(drawPlate(canvas, canvas.area().inset(2), tone, tone::kGold, 20));
-    drawRays(canvas, canvas.middle(), 125, kWhite.alpha(0.6));
-    drawIcon(canvas, goods, canvas.middle(), 122);
-    drawSparkle(canvas, at(canvas, 56, 54), 14);
+    const Point middle = at(canvas, 0, -22);  // The shop writes the amount above it.
+    drawRays(canvas, middle, 125, kWhite.alpha(0.6));
+    drawIcon(canvas, goods, middle, 104);
+    drawSparkle(canvas, at(canvas, 60, 22), 14);
     drawSparkle(canvas, at(canvas, -54, -50), 10);
 }
 

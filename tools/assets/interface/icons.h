@@ -78,7 +78,7 @@ inline const Icon kTicket{{"M2 42 L78 10 L85 27 C73 33 79 47 91 42 L98 58 L22 90
 // Things.
 inline const Icon kStar{{"S50 54 50 25 5", kGold},
                         detail("M50 54 L50 9 L37 35 Z M50 54 L7 40 L28 61 Z M50 54 L93 40 L64 35 Z", {0, 0xfffbe0, 0})};
-inline const Icon kEmptyStar{{"S50 54 50 25 5", kSlate}, detail("S50 54 33 16 5", {0, 0x2d2e4b, 0})};
+inline const Icon kEmptyStar{{"S50 54 50 25 5", kSteel}, detail("S50 54 37 18 5", {0, 0x2d2e4b, 0})};
 inline const Icon kLock{{"M31 48 L31 32 C31 4 69 4 69 32 L69 48", kSteel, 11},
                         {"M22 44 L78 44 L85 51 L85 86 L78 93 L22 93 L15 86 L15 51 Z", kGold},
                         detail("O50 63 8 M46 64 L54 64 L56 82 L44 82 Z", kShadow)};

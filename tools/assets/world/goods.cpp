@@ -164,7 +164,7 @@ void addGoods(Catalogue& catalogue) {
     };
     for (int size = 1; size <= 6; ++size) {
         add(fmt::format("HonorShop{}", size),
-            [size](Canvas& canvas) { drawHoard(canvas, honor, kNightField, size, 0.3); });
+            [size](Canvas& canvas) { drawHoard(canvas, honor, kNightField, size, size < 3 ? 0.3 : 0.4); });
         if (size > 4) continue;
         add(fmt::format("GemShop{}", size), [size](Canvas& canvas) { drawHoard(canvas, gem, kPurpleField, size); });
         add(fmt::format("PointShop{}", size),

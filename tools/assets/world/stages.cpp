@@ -113,6 +113,21 @@ void paintBackdrop(Canvas& canvas, double dimness) {
     canvas.paint(Paint::radial(canvas.middle(), 800, {{0.3, night.alpha(dimness)}, {1, night.alpha(dimness + 0.25)}}));
 }
 
+// The story lays a stage between these two rails; the other maps write their titles in the gap of the upper one.
+void paintMapBackdrop(Canvas& canvas) {
+    constexpr double kStageTop = 50, kStageBottom = 690;
+    paintBackdrop(canvas, 0.05);
+    const double width = canvas.width();
+    const Color night = kTwilight.palette.zenith;
+    canvas.fill(Path::rect({0, 0, width, kStageTop}), night.alpha(0.8));
+    canvas.fill(Path::rect({0, kStageBottom, width, canvas.height() - kStageBottom}), night.alpha(0.8));
+    const Color gold = kGoldTone.base;
+    canvas.fill(Path::rect({0, kStageBottom, width, 3}), gold);
+    canvas.fill(
+        Path::rect({0, kStageTop - 3, width, 3}),
+        Paint::linear({0, 0}, {width, 0}, {{0.2, gold}, {0.38, gold.alpha(0)}, {0.62, gold.alpha(0)}, {0.8, gold}}));
+}
+
 void paintPostcard(Canvas& canvas, const Place& place, Point focus) {
     const Path frame = Path::cutRect(canvas.area().inset(3), 10);
     {
@@ -132,7 +147,7 @@ void addStages(Catalogue& catalogue) {
         catalogue.picture(fmt::format("nen{}", ++number), kStageWidth, kStageHeight,
                           [place](Canvas& canvas) { paintPlace(canvas, *place); });
     catalogue.picture("BgSceen", 1334, 768, [](Canvas& canvas) { paintBackdrop(canvas, 0.4); });
-    catalogue.picture("BgMapScene", 1334, 768, [](Canvas& canvas) { paintBackdrop(canvas, 0.05); });
+    catalogue.picture("BgMapScene", 1334, 768, paintMapBackdrop);
     catalogue.picture("BgMapImage1", 280, 165, [](Canvas& canvas) { paintPostcard(canvas, kMeadow, {640, 320}); });
     catalogue.picture("BgMapImage2", 280, 165, [](Canvas& canvas) { paintPostcard(canvas, kCaldera, {560, 320}); });
 }
