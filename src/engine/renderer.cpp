@@ -109,7 +109,10 @@ void decodeAll(std::vector<Decoded>& pictures) {
     };
     std::vector<std::jthread> threads;
     for (size_t i = 1; i < std::min(pictures.size(), kMostThreads); ++i)
-        threads.emplace_back(work);
+        threads.emplace_back([&] {
+            work();
+            SDL_TLSCleanup();  // SDL frees what it keeps for a thread only on those that it started itself.
+        });
     work();
 }
 
