@@ -16,23 +16,22 @@ expect_exit 1 "Cannot save in" env XDG_DATA_HOME=/dev/null "$game"
 options=(--data "$XDG_DATA_HOME/quorvane")
 play fresh
 
-# until_saved TEXT COMMAND...: repeats the command until the settings hold the text.
-until_saved() {
-    local text=$1
-    shift
-    for _ in {1..60}; do
-        "$@"
-        sleep 1
-        ! grep -q "$text" "$XDG_DATA_HOME/quorvane/settings.xml" || return 0
-    done
-    fail "the settings never held $text"
+# At half size, with bars above and below, so that the click has to be mapped. The window is looked for anew each
+# time, because SDL may replace it while it starts.
+click_sound_switch() {
+    xdotool search --onlyvisible --name '^Quorvane$' windowsize 667 584 sleep 0.3 mousemove --window %1 131 118 click 1
+}
+sound_is_off() {
+    grep -q '"kUserMusicOff" value="Yes"' "$XDG_DATA_HOME/quorvane/settings.xml"
 }
 
 "$game" &
-window=$(xdotool search --sync --onlyvisible --name '^Quorvane$')
-# At half size, with bars above and below, so that the click has to be mapped.
-xdotool windowsize --sync "$window" 667 584
-until_saved '"kUserMusicOff" value="Yes"' xdotool mousemove --window "$window" 131 118 click 1
+for _ in {1..60}; do
+    click_sound_switch || true
+    sleep 1
+    ! sound_is_off || break
+done
+sound_is_off || fail "no click reached the sound switch"
 xdotool key Escape
 wait $! || fail "the game did not quit cleanly"
 
