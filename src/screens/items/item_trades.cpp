@@ -17,8 +17,11 @@ bool roll(const Chance& chance, Luck luck) {
     return luck == Luck::Rigged || randomInt(0, chance.rollRange) == 0;
 }
 
-ItemKind mixedKind(Luck luck) {
-    return luck == Luck::Rigged ? ItemKind::Armor : kItemTypes[randomInt(0, std::ssize(kItemTypes) - 1)].kind;
+// Makes and stores what a won mix gives.
+std::optional<DataItem> RandomItemMix(int star, Luck luck) {
+    const ItemKind kind =
+        luck == Luck::Rigged ? ItemKind::Armor : kItemTypes[randomInt(0, std::ssize(kItemTypes) - 1)].kind;
+    return storeItem(makeItem(kind, star));
 }
 
 bool payFor(int cost, const std::function<bool(Database&)>& change) {
@@ -38,7 +41,7 @@ TradeOutcome mixItems(const std::vector<DataItem>& inputs, const MixRecipe& reci
     const bool stored = payFor(recipe.cost, [&](Database& db) {
         if (!deleteFreeItems(db, inputs)) return false;
         if (!roll(recipe.chance, luck)) return true;
-        made = storeItem(makeItem(mixedKind(luck), recipe.resultStar()));
+        made = RandomItemMix(recipe.resultStar(), luck);
         return made.has_value();
     });
     return {stored, stored ? made : std::nullopt};

@@ -68,16 +68,16 @@ void MixItemScene::CreateText() {
         slotPictures_[slot] = hidden(addSprite(kEmptySlot, slotPlace(slot, 190)));
 }
 
-std::vector<DataItem> MixItemScene::freeItemsOf(int star) const {
+std::vector<DataItem> MixItemScene::GetDataItemByItemStar(int star) const {
     return listItems(allItems_, [star](const DataItem& item) { return !item.isWorn() && item.ItemStar == star; });
 }
 
 void MixItemScene::ItemSaoClick(const MixRecipe& recipe) {
     slotCursor_->setVisible(false);
-    if (freeItemsOf(recipe.star).empty()) return warn(kNoItem);
+    if (!CheckHaveItemByStar(recipe.star)) return warn(kNoItem);
     sound::click();
     recipe_ = &recipe;
-    emptySlots();
+    ResetItemInList();
     for (MenuItem* slot : slots_)
         slot->setVisible(true);
     ResetMixItem();
@@ -89,8 +89,8 @@ void MixItemScene::showRecipe() {
     // The background shows the chosen star where its button is missing.
     for (int index = 0; index < std::ssize(kMixRecipes); ++index)
         setShown(starButtons_[index], &kMixRecipes[index] != recipe_);
-    showList(false);
-    grid_->setItems(freeItemsOf(recipe_->star));
+    HideItemChosen();
+    grid_->setItems(GetDataItemByItemStar(recipe_->star));
     showFirst(grid_->items());
     costRow_->setAmount(std::to_string(recipe_->cost));
     chanceLabel_->setText(recipe_->chance.shown);
@@ -122,14 +122,14 @@ void MixItemScene::ItemClick(int box, const DataItem& item) {
 
 void MixItemScene::okSelectClick() {
     sound::click();
-    showList(false);
+    HideItemChosen();
     if (isTeachingMix()) guideToMix();
 }
 
 void MixItemScene::cancelSelectClick() {
     sound::back();
-    showList(false);
-    emptySlots();
+    HideItemChosen();
+    ResetItemInList();
 }
 
 // The list takes the place of the mix panel.
@@ -150,7 +150,7 @@ void MixItemScene::fillSlot(int slot, const DataItem& item) {
     slots_[slot]->setPicture(item.ID != 0 ? item.ItemImage : kEmptySlot);
 }
 
-void MixItemScene::emptySlots() {
+void MixItemScene::ResetItemInList() {
     for (int slot = 0; slot < kMixInputs; ++slot)
         fillSlot(slot, {});
 }

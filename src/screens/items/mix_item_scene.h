@@ -30,7 +30,8 @@ private:
     void CreateMenu();
     void CreateList(Menu* menu);
     void CreateText();
-    std::vector<DataItem> freeItemsOf(int star) const;
+    std::vector<DataItem> GetDataItemByItemStar(int star) const;
+    bool CheckHaveItemByStar(int star) const { return !GetDataItemByItemStar(star).empty(); }
     void ItemSaoClick(const MixRecipe& recipe);
     void showRecipe();
     void ItemBoxClick(int slot);
@@ -38,10 +39,12 @@ private:
     void okSelectClick();
     void cancelSelectClick();
     void showList(bool shown);
+    void HideItemChosen() { showList(false); }
     // The first slot that holds the item of that ID (0: that is empty).
     std::optional<int> slotOf(int itemId) const;
+    bool CheckFullListItem() const { return !slotOf(0); }
     void fillSlot(int slot, const DataItem& item);
-    void emptySlots();
+    void ResetItemInList();
     void moveCursor(int slot);
 
     // The mix: mix_sequence.cpp.

@@ -7,8 +7,8 @@ namespace {
 constexpr float kFirstFlightSeconds = 0.7f;
 constexpr float kFlightSeconds = 0.6f;
 
-// Scaled by the screen's width on both axes.
-ActionPtr throb() {
+// The throb of the result before the roll, scaled by the screen's width on both axes.
+ActionPtr EffectItem() {
     const auto to = [](float seconds, Vec2 scale) { return act::scaleTo(seconds, scale * layout::factors().x); };
     return act::sequence({to(0.7f, {0.9f, 0.9f}), to(0.8f, {1, 1}), to(0.8f, {0.9f, 0.9f}), to(0.9f, {1.1f, 0.9f}),
                           to(1, {0.9f, 1.1f}), to(1.2f, {1.2f, 1.2f}), to(0.8f, {1, 1})});
@@ -22,14 +22,14 @@ ActionPtr announce(ActionPtr ending) {
 
 void MixItemScene::MixClick() {
     slotCursor_->setVisible(false);
-    if (slotOf(0)) return warn(kSelectMore);
+    if (!CheckFullListItem()) return warn(kSelectMore);
     if (!Wallet::canAfford(Currency::Honors, recipe_->cost)) return warn(kNotEnoughHonors, sound::click, sound::click);
     sound::click();
     if (isTeachingMix()) putGuideAway();
     lock();
     showHonorsLess(recipe_->cost);
     Effect({chosen_.begin(), chosen_.end()});
-    emptySlots();
+    ResetItemInList();
 }
 
 void MixItemScene::Effect(const std::vector<DataItem>& inputs) {
@@ -45,7 +45,7 @@ void MixItemScene::Effect(const std::vector<DataItem>& inputs) {
             act::sequence({moveToPlace(flight, kResultPlace), act::delay(kFirstFlightSeconds - flight), act::hide()}));
     }
     mixItemPicture_->runAction(act::sequence(
-        {act::delay(kFirstFlightSeconds), throb(), act::call([this, inputs] { RollMixResult(inputs); })}));
+        {act::delay(kFirstFlightSeconds), EffectItem(), act::call([this, inputs] { RollMixResult(inputs); })}));
 }
 
 void MixItemScene::RollMixResult(const std::vector<DataItem>& inputs) {
@@ -53,7 +53,7 @@ void MixItemScene::RollMixResult(const std::vector<DataItem>& inputs) {
     const TradeOutcome outcome =
         mixItems(inputs, *recipe_, guideStep_ >= GuideStep::MixItems ? Luck::Rigged : Luck::Fair);
     reload();
-    grid_->setItems(freeItemsOf(recipe_->star));
+    grid_->setItems(GetDataItemByItemStar(recipe_->star));
 
     mixShade_->setVisible(false);
     setResultText(resultLabel_, outcome);

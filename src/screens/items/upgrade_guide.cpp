@@ -29,7 +29,7 @@ bool UpgradeItemScene::canTeachUpgrade() const {
     const auto beginsWithItem = [](const std::vector<DataItem>& list) {
         return !list.empty() && !list.front().ItemImage.empty();
     };
-    const std::vector<DataItem> mains = mainCandidates();
+    const std::vector<DataItem> mains = GetDataAllItem();
     return beginsWithItem(mains) && beginsWithItem(materialsFor(mains.front())) &&
            Wallet::canAfford(Currency::Honors, upgradeCost(mains.front().ItemStar));
 }

@@ -11,8 +11,8 @@ bool UpgradeItemScene::init() {
     CreateShop(ShopMode::Default);
     CreateMessage();
     ResetUp();
-    showList(false);
-    showFirst(mainCandidates());
+    HideItemChosen();
+    showFirst(GetDataAllItem());
     if (allItems_.empty()) showMessenge(kNoItem);
     if (guideStep_ >= GuideStep::UpgradeItem && guideStep_ <= GuideStep::FirstFight) CreateGuide();
     addAdvertBlock(*this, {.waitsForGuide = true});
@@ -71,7 +71,7 @@ bool UpgradeItemScene::isAvailable(const DataItem& item) const {
     return !item.isWorn() || item.HeroUsed == heroName_;
 }
 
-std::vector<DataItem> UpgradeItemScene::mainCandidates() const {
+std::vector<DataItem> UpgradeItemScene::GetDataAllItem() const {
     return listItems(allItems_, [this](const DataItem& item) {
         return isAvailable(item) && item.ItemStar < kMaxItemStar && (!mainItemType_ || item.ItemType == *mainItemType_);
     });
@@ -85,21 +85,21 @@ std::vector<DataItem> UpgradeItemScene::materialsFor(const DataItem& main) const
 
 void UpgradeItemScene::Item1BoxClick() {
     sound::click();
-    showList(false);
+    HideItemChosen();
     chooseBox(main_);
     if (main_.item) return;
     ResetUp();
-    openList(mainCandidates());
+    ShowItemChosen(GetDataAllItem());
     if (isTeachingMain()) guideToFirstCell("Tap Here To Chose Item !!!");
 }
 
 void UpgradeItemScene::Item2BoxClick() {
-    showList(false);
+    HideItemChosen();
     if (!main_.item) return warn({"Select Main Item First !!!", {30, 14}}, dismissWith(sound::click));
     sound::click();
     chooseBox(material_);
     if (material_.item) return;
-    openList(materialsFor(*main_.item));
+    ShowItemChosen(materialsFor(*main_.item));
     if (!isTeachingMain()) return;
     guideStep_ = GuideStep::UpgradeItemChosen;  // Never stored: who leaves now starts the lesson again.
     guideToFirstCell("Select Material Item To Upgrade");
@@ -131,12 +131,14 @@ void UpgradeItemScene::ItemClick(int cell, const DataItem& item) {
 void UpgradeItemScene::SelectItemClick() {
     sound::select();
     fill(*choosing_, tapped_);
-    showList(false);
+    HideItemChosen();
     if (choosing_ == &main_) {
         if (isTeachingMain()) guideToMaterialBox();
         return;
     }
-    showTerms();
+    ChangeNewItem();
+    SetMoneyUp();
+    SetRateItem();
     ResetIsItem();
     if (isTeachingMaterial()) guideToUp();
 }
@@ -147,19 +149,19 @@ void UpgradeItemScene::RemoveItemClick() {
     fill(*choosing_, std::nullopt);
     fill(material_, std::nullopt);
     ResetUp();
-    showList(false);
+    HideItemChosen();
     ResetIsItem();
     mainItemType_.reset();
 }
 
 void UpgradeItemScene::CloseChoisenClick() {
     sound::back();
-    showList(false);
+    HideItemChosen();
     ResetIsItem();
     mainItemType_.reset();
 }
 
-void UpgradeItemScene::openList(std::vector<DataItem> items) {
+void UpgradeItemScene::ShowItemChosen(std::vector<DataItem> items) {
     grid_->setItems(std::move(items));
     showList(true);
 }

@@ -35,7 +35,7 @@ private:
     void CreateList(Menu* menu);
     void CreateText();
     bool isAvailable(const DataItem& item) const;
-    std::vector<DataItem> mainCandidates() const;
+    std::vector<DataItem> GetDataAllItem() const;
     std::vector<DataItem> materialsFor(const DataItem& main) const;
     void Item1BoxClick();
     void Item2BoxClick();
@@ -44,7 +44,8 @@ private:
     void SelectItemClick();
     void RemoveItemClick();
     void CloseChoisenClick();
-    void openList(std::vector<DataItem> items);
+    void ShowItemChosen(std::vector<DataItem> items);
+    void HideItemChosen() { showList(false); }
     void showList(bool shown);
     static void fill(Box& box, std::optional<DataItem> item);
     void ResetIsItem();
@@ -52,7 +53,10 @@ private:
     Callback dismissWith(Callback playSound);
 
     // The upgrade: upgrade_sequence.cpp.
-    void showTerms();
+    bool CheckFullListItem() const { return main_.item && material_.item; }
+    void ChangeNewItem();
+    void SetMoneyUp();
+    void SetRateItem();
     void UpClick();
     void UpItemClick();
     void Effect(Callback onEnd);

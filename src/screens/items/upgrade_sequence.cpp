@@ -22,24 +22,29 @@ ActionPtr clash(Vec2 centre, Side firstSwing) {
     return act::sequence(std::move(steps));
 }
 
-// 1.8 s.
-ActionPtr melt() {
+// The main item melts away, for 1.8 s.
+ActionPtr EndEffect() {
     return act::sequence(
         {act::spawn({scaleToDesign(0.5f, {1.1f, 1.1f}), act::fadeTo(0.7f, 0)}), scaleToDesign(1.1f, {1, 1})});
 }
 
 }  // namespace
 
-void UpgradeItemScene::showTerms() {
-    const int star = main_.item->ItemStar;
-    newItemPicture_->setPicture(makeItem(main_.item->ItemType, star + 1).ItemImage);
-    costRow_->setAmount(std::to_string(upgradeCost(star)));
-    rateLabel_->setText(fmt::format("Rate : {}", upgradeChance(star, material_.item->ItemStar).shown));
+void UpgradeItemScene::ChangeNewItem() {
+    newItemPicture_->setPicture(makeItem(main_.item->ItemType, main_.item->ItemStar + 1).ItemImage);
+}
+
+void UpgradeItemScene::SetMoneyUp() {
+    costRow_->setAmount(std::to_string(upgradeCost(main_.item->ItemStar)));
+}
+
+void UpgradeItemScene::SetRateItem() {
+    rateLabel_->setText(fmt::format("Rate : {}", upgradeChance(main_.item->ItemStar, material_.item->ItemStar).shown));
 }
 
 void UpgradeItemScene::UpClick() {
     if (isTeachingMaterial()) putGuideAway();
-    if (!main_.item || !material_.item) return warn(kSelectMore, dismissWith(sound::click));
+    if (!CheckFullListItem()) return warn(kSelectMore, dismissWith(sound::click));
     if (!Wallet::canAfford(Currency::Honors, upgradeCost(main_.item->ItemStar)))
         return warn(kNotEnoughHonors, dismissWith(sound::click), dismissWith(sound::back));
     if (!material_.item->isWorn()) return UpItemClick();
@@ -67,7 +72,7 @@ void UpgradeItemScene::Effect(Callback onEnd) {
     material_.copy->runAction(act::sequence(
         {clash(kResultPlace, kLeft), act::hide(), act::call([this] { newItemPicture_->setPicture(kUnknownResult); })}));
     main_.copy->runAction(
-        act::sequence({clash(kResultPlace, kRight), melt(), act::hide(), act::call(std::move(onEnd))}));
+        act::sequence({clash(kResultPlace, kRight), EndEffect(), act::hide(), act::call(std::move(onEnd))}));
 }
 
 void UpgradeItemScene::ApplyUpgradeResult(const DataItem& main, const DataItem& material) {

@@ -113,8 +113,7 @@ void ShopScene::refreshButtons() {
         const Offer* offer = rowAt(offers_, index);
         cells_[index].ItemBt->setEnabled(pageLive && offer && !offer->soldOut);
     }
-    for (MenuItem* row : swap_.rows)
-        row->setEnabled(pageLive);
+    EnableSwapItemClick(pageLive);
     setShown(SwapBt, tab_ == ShopTab::Swap && !message_->isOpen());
     placeAt(SwapBt, detailOpen ? kSwapInDetail : kSwapOnPage);
 }

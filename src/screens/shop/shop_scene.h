@@ -98,6 +98,7 @@ private:
     // The shard swap: shop_scene_swap.cpp.
     void CreateSwapShop();
     void ShowSwapShop(bool shown);
+    void EnableSwapItemClick(bool enabled);
     void ChangeSwapData();
     void SwapRowClick(int row);
     void SwapDetailClick();

@@ -42,6 +42,11 @@ void ShopScene::ShowSwapShop(bool shown) {
     if (shown) ChangeSwapData();
 }
 
+void ShopScene::EnableSwapItemClick(bool enabled) {
+    for (MenuItem* row : swap_.rows)
+        row->setEnabled(enabled);
+}
+
 void ShopScene::ChangeSwapData() {
     const int cost = kShardSwaps[swap_.chosen].cost;
     for (std::size_t shard = 0; shard < Shards.size(); ++shard) {
