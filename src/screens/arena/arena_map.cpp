@@ -36,8 +36,8 @@ void ArenaMap::CreateMenu() {
     menuMap_ = addMenu(10);
     for (int slot = 0; slot < ArenaTile::kPerPage; ++slot)
         tiles_.emplace_back(*this, menuMap_, [this, slot] { MapClick(slot); });
-    btTapLeft_ = hidden(addButton(menuMap_, "TapLeft.png", {{-620, 0}}, [this] { turnPage(-1); }));
-    btTapRight_ = hidden(addButton(menuMap_, "TapRight.png", {{620, 0}}, [this] { turnPage(1); }));
+    btTapLeft_ = hidden(addButton(menuMap_, "TapLeft.png", {{-620, 0}}, [this] { TapLeftClick(); }));
+    btTapRight_ = hidden(addButton(menuMap_, "TapRight.png", {{620, 0}}, [this] { TapRightClick(); }));
 
     menuButton_ = addMenu(210);
     addButton(menuButton_, "Close-icon.png", {{624, 340}}, [this] { CloseClick(); });
@@ -109,6 +109,14 @@ void ArenaMap::MapClick(int slot) {
     selectedMapId_ = listArenaMap_[pageIndex_ * ArenaTile::kPerPage + slot].ID;
     saved::lastArenaMap.set(selectedMapId_);
     ChangeDataMAp();
+}
+
+void ArenaMap::TapLeftClick() {
+    turnPage(-1);
+}
+
+void ArenaMap::TapRightClick() {
+    turnPage(1);
 }
 
 void ArenaMap::turnPage(int by) {

@@ -45,6 +45,8 @@ private:
     void showOpponentButtons();
     void EnableClick(bool enable);
     void MapClick(int slot);
+    void TapLeftClick();
+    void TapRightClick();
     void turnPage(int by);
     void CloseClick();
 

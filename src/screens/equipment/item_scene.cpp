@@ -122,7 +122,7 @@ void ItemScene::createInventory(Menu* menu) {
                            .leftArrow = {{-270, -140}, {1.1f, 1}},
                            .rightArrow = {{610, -140}, {1.1f, 1}},
                            .onTap = [this](int box, const DataItem& item) { ItemBoxClick(box, item); },
-                           .onPageTurned = [this] { hideOffers(); }});
+                           .onPageTurned = [this] { EnableClickDrop(false); }});
     for (const ItemScreenLink& link : kItemScreenLinks) {
         exits_.push_back(addButton(menu, link.picture, {{link.x, -180}}, leaveFor(link.route)));
         choseItemPanel_.push_back(exits_.back());

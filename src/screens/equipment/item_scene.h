@@ -59,7 +59,8 @@ private:
     void closeChoice();
     void setListShown(bool shown);
     void setDetailShown(bool shown);
-    void hideOffers();
+    // Hides the Equip and Drop buttons either way.
+    void EnableClickDrop(bool enabled);
     void EnableClickItem(bool enabled);
     void disableControls();
 

@@ -42,7 +42,7 @@ void ItemScene::ItemClick(ItemKind kind) {
     EnableClickItem(true);
     slotButtons_[static_cast<int>(kind)]->setEnabled(false);
     SetSelectedItemSprite();
-    hideOffers();
+    EnableClickDrop(false);
     stats_->show(hero_);
     setListShown(true);
     GetDataItemByType(kind);
@@ -61,7 +61,7 @@ void ItemScene::ItemBoxClick(int box, const DataItem& item) {
     grid_->box(box)->setEnabled(false);
     ChangeItemDetail(item);
     ChangeDataAdd();
-    hideOffers();
+    EnableClickDrop(false);
     offerAt(item.isWorn() ? dropButton_ : equipButton_, grid_->placeOf(box));
     if (guideStep_ == GuideStep::EquipItem) GuidePointEquip();
 }
@@ -90,7 +90,7 @@ void ItemScene::SetSelectedItemSprite() {
 void ItemScene::closeChoice() {
     setListShown(false);
     setDetailShown(false);
-    hideOffers();
+    EnableClickDrop(false);
     stats_->show(hero_);
     EnableClickItem(true);
 }
@@ -105,8 +105,11 @@ void ItemScene::setDetailShown(bool shown) {
     showGroup(heroPanel_, !shown);
 }
 
-void ItemScene::hideOffers() {
-    setShown({equipButton_, dropButton_}, false);
+void ItemScene::EnableClickDrop(bool enabled) {
+    for (MenuItem* offer : {equipButton_, dropButton_}) {
+        offer->setVisible(false);
+        offer->setEnabled(enabled);
+    }
 }
 
 void ItemScene::EnableClickItem(bool enabled) {

@@ -20,7 +20,7 @@ bool earnsSetHint(int piecesWorn) {
 
 void ItemScene::EquipBtClick() {
     sound::effect("SelectUpGrade.mp3");
-    hideOffers();
+    EnableClickDrop(false);
     const int formerId = hero_.*itemType(chosenSlot_).slot;
     if (const auto change = equipItem(heroName_, selectedItem_.ID)) {
         showStoredHero();
@@ -39,7 +39,7 @@ void ItemScene::EquipBtClick() {
 
 void ItemScene::DropClick() {
     sound::click();
-    hideOffers();
+    EnableClickDrop(false);
     ChangeDataAdd();
     SetSelectedItemSprite();
     question_->icon()->setPicture(heroIcon(selectedItem_.HeroUsed));

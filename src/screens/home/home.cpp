@@ -94,8 +94,8 @@ void Home::CreateMenu() {
     youtubeButton = topButton("NewsBt.png", {405, 348}, [this] { YoutubeClick(); });
     storyButton = modeButton(kStory, [this] { StoryClick(); });
     arenaButton = modeButton(kArena, [this] { ArenaClick(); });
-    legendButton = modeButton(kLegend, [this] { enterLockable(openLegendMap); });
-    teamButton = modeButton(kTeam, [this] { enterLockable(openSelectTeam); });
+    legendButton = modeButton(kLegend, [this] { LegendClick(); });
+    teamButton = modeButton(kTeam, [this] { TeamClick(); });
 }
 
 void Home::playIntro(Sprite* background, Sprite* topBar) {
@@ -134,6 +134,14 @@ void Home::leave(const Callback& route) {
 void Home::StoryClick() {
     logDebug("Home::StoryClick()=========================");
     leave(openStoryMap);
+}
+
+void Home::LegendClick() {
+    enterLockable(openLegendMap);
+}
+
+void Home::TeamClick() {
+    enterLockable(openSelectTeam);
 }
 
 void Home::enterLockable(const Callback& route) {

@@ -45,6 +45,8 @@ private:
     void leave(const Callback& route);
     void StoryClick();
     void ArenaClick();
+    void LegendClick();
+    void TeamClick();
     void enterLockable(const Callback& route);
     void VolumeClick();
     void FreeGemClick();

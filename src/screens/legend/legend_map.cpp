@@ -127,13 +127,14 @@ void LegendMap::selectBoss(int boss) {
 }
 
 void LegendMap::showMessenge(int boss) {
-    const auto okClick = [this] {
-        sound::click();
-        enableClick(true);
-    };
     message_->show({.title = "This Map Is Lock",
                     .text = fmt::format("Clear {} Saga To Unlock", kLegends[boss].saga),
-                    .onOk = okClick});
+                    .onOk = [this] { okClick(); }});
+}
+
+void LegendMap::okClick() {
+    sound::click();
+    enableClick(true);
 }
 
 void LegendMap::enableClick(bool enabled) {

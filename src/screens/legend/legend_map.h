@@ -28,6 +28,7 @@ private:
     bool CheckUnlockMap(int boss) const;
     void selectBoss(int boss);
     void showMessenge(int boss);
+    void okClick();
     void enableClick(bool enabled);
     void Fight();
     void CloseClick();

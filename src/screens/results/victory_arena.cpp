@@ -42,11 +42,15 @@ void VictoryArena::dropItem() {
                                   .captionAnchor = kMiddleLeft,
                                   .modal = false,
                                   .menuZ = 100});
-    after(1.6f, [this] { itemBox->show(opponent.ItemsDrop); });
+    after(1.6f, [this] { ShowItemRandom(); });
 }
 
 void VictoryArena::onBackKey() {
     if (!itemOwed) DuelResult::onBackKey();
+}
+
+void VictoryArena::ShowItemRandom() {
+    itemBox->show(opponent.ItemsDrop);
 }
 
 void VictoryArena::RandomItemClick() {

@@ -18,6 +18,7 @@ private:
     void openMap() override { openArenaMap(); }
     void onBackKey() override;
 
+    void ShowItemRandom();
     void RandomItemClick();
     std::string takeItemOut();
 

@@ -123,8 +123,8 @@ void SelectHero::CreateMenu() {
     fight.glow = addGlow("MapFightBt.png", {-4, -20}, {0.99f, 1}, {1.05f, 1.2f});
     unlock.glow = addGlow("UnlockHeroBt.png", {-4, -20}, {0.91f, 1}, {0.96f, 1.2f});
     mainMenu = addMenu(kMenuZ);
-    tapLeftItem = addButton(mainMenu, "TapLeft.png", {{-620, 0}, {1.1f, 1}}, [this] { turn(-1); });
-    tapRightItem = addButton(mainMenu, "TapRight.png", {{620, 0}, {1.1f, 1}}, [this] { turn(1); });
+    tapLeftItem = addButton(mainMenu, "TapLeft.png", {{-620, 0}, {1.1f, 1}}, [this] { TapLeftClick(); });
+    tapRightItem = addButton(mainMenu, "TapRight.png", {{620, 0}, {1.1f, 1}}, [this] { TapRightClick(); });
     addCloseButton(mainMenu, [this] { CloseClick(); });
     fight.item = addButton(mainMenu, "MapFightBt.png", {{-4, -20}, {0.99f, 1}}, [this] { Fight(); });
     unlock.item = addButton(mainMenu, "UnlockHeroBt.png", {{-2, -20}, {0.91f, 1}}, Unlock);
@@ -174,6 +174,14 @@ void SelectHero::CarouselSlotSettled() {
     unlock.show(hero.isLocked());
     fight.show(!hero.isLocked());
     raid.show(!hero.isLocked() && CheckRaid(hero, map, Wallet::balance(Currency::RaidTickets)));
+}
+
+void SelectHero::TapLeftClick() {
+    turn(-1);
+}
+
+void SelectHero::TapRightClick() {
+    turn(1);
 }
 
 void SelectHero::turn(int by) {

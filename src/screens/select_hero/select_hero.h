@@ -33,6 +33,8 @@ private:
 
     void MoveEffect();
     void CarouselSlotSettled();
+    void TapLeftClick();
+    void TapRightClick();
     void turn(int by);
 
     void Fight();

@@ -92,8 +92,8 @@ void StoryMap::CreateMenu() {
     };
     addNodes(0, "LockDot.png", 0.85f);
     addNodes(1, "GrayDot.png", 0.75f);
-    tapLeftButton = hidden(addButton(menu, "MapBackBt.png", {{-540, 270}}, [this] { turnChapter(tapLeftButton, -1); }));
-    tapRightButton = hidden(addButton(menu, "MapNextBt.png", {{540, 270}}, [this] { turnChapter(tapRightButton, 1); }));
+    tapLeftButton = hidden(addButton(menu, "MapBackBt.png", {{-540, 270}}, [this] { TapLeftClick(); }));
+    tapRightButton = hidden(addButton(menu, "MapNextBt.png", {{540, 270}}, [this] { TapRightClick(); }));
     closeButton = addCloseButton(menu, CloseClick);
 }
 
@@ -106,11 +106,7 @@ void StoryMap::CreateText() {
 }
 
 void StoryMap::CreateMapDetail() {
-    const auto onClose = [this] {
-        sound::click();
-        closeDetail();
-    };
-    detail = add<MapDetail>({.onClose = onClose, .onFight = Fight});
+    detail = add<MapDetail>({.onClose = [this] { CloseDetailClick(); }, .onFight = Fight});
 }
 
 void StoryMap::SetMapSaga() {
@@ -174,6 +170,14 @@ void StoryMap::CheckSelectMapAdd() {
         {act::fadeTo(0.1f, 255), moveToPlace(0.3f, at - kBob), act::fadeTo(0.1f, 0), moveToPlace(0.15f, at + kBob)})));
 }
 
+void StoryMap::TapLeftClick() {
+    turnChapter(tapLeftButton, -1);
+}
+
+void StoryMap::TapRightClick() {
+    turnChapter(tapRightButton, 1);
+}
+
 void StoryMap::turnChapter(MenuItem* arrow, int by) {
     sound::select();
     closeDetail();
@@ -203,6 +207,11 @@ void StoryMap::ShowMapDetail(int node) {
                   .closable = !guide || node != 0});
     enableClick(false);
     SetDataMap();
+}
+
+void StoryMap::CloseDetailClick() {
+    sound::click();
+    closeDetail();
 }
 
 void StoryMap::closeDetail() {

@@ -36,11 +36,14 @@ private:
     void glideToLayout();
     void EnableTap();
     void CheckSelectMapAdd();
+    void TapLeftClick();
+    void TapRightClick();
     void turnChapter(MenuItem* arrow, int by);
 
     // Choosing a map.
     void MapClick(int node);
     void ShowMapDetail(int node);
+    void CloseDetailClick();
     void closeDetail();
     void enableClick(bool enabled);
 
