@@ -116,13 +116,20 @@ void GameLayer::endRound(Verdict verdict) {
     roundTimeLabel_->setVisible(false);
     hud_->showMessage(verdict);
     if (verdict == Verdict::TimeOut) {
-        after(2, [this] { winGame(false, 0); });
+        after(2, [this] { gameOver(); });
         return;
     }
     for (Side side : kSides)
         fighter(side)->setScale(units(kFighterScale * fighter(side)->facing(), kFighterScale));
-    const bool won = verdict == Verdict::YouWin;
-    after(4, [this, won] { winGame(won, won ? starsFor(hero()->health.hpPercent) : 0); });
+    after(4, [this, verdict] { verdict == Verdict::YouWin ? checkStarWin() : gameOver(); });
+}
+
+void GameLayer::checkStarWin() {
+    winGame(true, starsFor(hero()->health.hpPercent));
+}
+
+void GameLayer::gameOver() {
+    winGame(false, 0);
 }
 
 void GameLayer::winGame(bool won, int stars) {
@@ -181,13 +188,13 @@ void GameLayer::selectPause() {
 }
 
 void GameLayer::selectHelp() {
-    hud_->setBarsVisible(false);
+    hud_->hideProgesHPandMP();
     roundTimeLabel_->setVisible(false);
     pauseMenu_.show(PauseMenu::View::Help);
 }
 
 void GameLayer::selectUnPause() {
-    hud_->setBarsVisible(true);
+    hud_->showProgesHPandMP();
     roundTimeLabel_->setVisible(true);
     enableButton();
     pauseMenu_.show(PauseMenu::View::PauseButton);

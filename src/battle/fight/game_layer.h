@@ -73,6 +73,8 @@ private:
     void updateRoundTimer(float seconds);
     void updateEvent();
     void endRound(Verdict verdict);
+    void checkStarWin();
+    void gameOver();
     void winGame(bool won, int stars);
     void finishGame(bool won, int stars);
     void controlsDidLock() override;
@@ -91,13 +93,17 @@ private:
     void showChainButton(int chainCombo);
     bool hasEnergyToDefend(float cost) const;
     void enableDefendHero(float cost);
+    void enableDefendKame(float cost);
+    void disableDefendKame();
 
     // Transformations and a legend's rage (game_layer_forms.cpp).
     void offerForms();
     void effectChangeForm(int form);
     void changeHeroForm();
     void bossRageSk();
+    void effectBossRage();
     void beginBossRage();
+    void setBossRageStat();
     void endBossRage();
     void gatherPower(Side side, float pauseSeconds);
 
@@ -105,10 +111,12 @@ private:
     void castBall(Side side);
     void actionSkill2();
     void beginSkillAction(Side actor);
+    void enableBgSpecialVS(const Hero& performer);
     void chargeThirdSkill(Side side);
     void updateKameVS(float seconds);
     void watchWaves(Side side);
     void takeOverBeam(Side side);
+    void notDefendSpecialKame(Side actor);
     void defenderCounterKame();
     void counterKameSpecial();
     void sendBeamThrough(Side shooter, float startBehind);
@@ -144,6 +152,7 @@ private:
     void bossPhanDon();
     void startBossChain(int highestCombo);
     void bossCombo(int highestCombo);
+    void bossKameNhoAttk();
 
     const Temperament& temperament_;
     Round round_;

@@ -59,7 +59,11 @@ void GameLayer::bossSkillKameNho() {
     if (!mayBossAttack()) return;
     startSmallShot(Side::Enemy);
     boss()->skillKameNho->quaKame->runAction(act::scaleTo(kShotChargeSeconds, units(kShotSize)));
-    after(kShotChargeSeconds, [this] { fireSmallShot(Side::Enemy, kShotSize); });
+    after(kShotChargeSeconds, [this] { bossKameNhoAttk(); });
+}
+
+void GameLayer::bossKameNhoAttk() {
+    fireSmallShot(Side::Enemy, kShotSize);
 }
 
 void GameLayer::bossSkillKame1() {
@@ -91,7 +95,7 @@ void GameLayer::bossSkillKameSpecial() {
     if (!mayBossAttack()) return;
     mind_.enemySkillRunning = true;
     beginSkillAction(Side::Enemy);
-    if (hasEnergyToDefend(hero()->stats.skills[2].manaCost)) HudLayer::openWindow(hud_->counterBt);
+    enableDefendKame(hero()->stats.skills[2].manaCost);
 }
 
 }  // namespace qv

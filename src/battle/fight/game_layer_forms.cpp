@@ -79,17 +79,25 @@ void GameLayer::changeHeroForm() {
 }
 
 void GameLayer::bossRageSk() {
-    gatherPower(Side::Enemy, 3.5f);
+    effectBossRage();
     after(1, [this] { beginBossRage(); });
 }
 
+void GameLayer::effectBossRage() {
+    gatherPower(Side::Enemy, 3.5f);
+}
+
 void GameLayer::beginBossRage() {
-    empower(Side::Enemy, kRageFactor);
-    hud_->rageHpBoss();
+    setBossRageStat();
     burstWithPower(*boss(), 3);
     after(1.5f, [this] { resetAfterSpecial(); });
     after(2, [this] { endBossRage(); });
     afterInSpecial(2.5f, [this] { enableButton(); });
+}
+
+void GameLayer::setBossRageStat() {
+    empower(Side::Enemy, kRageFactor);
+    hud_->rageHpBoss();
 }
 
 void GameLayer::endBossRage() {

@@ -80,7 +80,7 @@ void GameLayer::pressSkill(HudButtonTag tag) {
 
 void GameLayer::pressCounter() {
     hero()->flags.heroCounter = true;
-    HudLayer::closeWindow(hud_->counterBt);
+    disableDefendKame();
 }
 
 void GameLayer::checkComboImage() {
@@ -107,6 +107,14 @@ bool GameLayer::hasEnergyToDefend(float cost) const {
 
 void GameLayer::enableDefendHero(float cost) {
     if (hasEnergyToDefend(cost)) HudLayer::openWindow(hud_->defendBt);
+}
+
+void GameLayer::enableDefendKame(float cost) {
+    if (hasEnergyToDefend(cost)) HudLayer::openWindow(hud_->counterBt);
+}
+
+void GameLayer::disableDefendKame() {
+    HudLayer::closeWindow(hud_->counterBt);
 }
 
 }  // namespace qv

@@ -28,6 +28,13 @@ void put(Hero& fighter, Vec2 place) {
     fighter.motion.jumpHeight = 0;
 }
 
+// Back to its usual size, and down to the ground.
+void resetHeroSpecial(Hero& fighter) {
+    fighter.setScale(units(kFighterScale * fighter.facing(), kFighterScale));
+    fighter.luyen->setScale(fighter.scale());
+    fighter.downStand();
+}
+
 // A fighter may be caught falling or between the lanes.
 Vec2 restingPlaceOf(const Hero& fighter) {
     const bool high = fighter.motion.groundPosition.y > units((kGroundLane + kUpperLane) / 2).y;
@@ -61,14 +68,18 @@ void GameLayer::beginSkillAction(Side actor) {
     Hero* performer = fighter(actor);
     performer->checkHuongKame();
     beginSpecial(actor);
-    specialActive_ = true;
-    specialArt_.enableBgSpecial({performer->x(), unitsFromCentre(0, -50).y}, 2.8f);
-    setViewpointCenter(performer->position());
+    enableBgSpecialVS(*performer);
 
     const Side defender = opponentOf(actor);
     put(*fighter(defender), thirdSkill_.posBeforeSpecial[defender]);
     fighter(defender)->restartIdle();
     chargeThirdSkill(actor);
+}
+
+void GameLayer::enableBgSpecialVS(const Hero& performer) {
+    specialActive_ = true;
+    specialArt_.enableBgSpecial({performer.x(), unitsFromCentre(0, -50).y}, 2.8f);
+    setViewpointCenter(performer.position());
 }
 
 // The fighter has the screen to itself, and backs away while it grows.
@@ -117,18 +128,14 @@ void GameLayer::watchWaves(Side side) {
     const bool ballHasLanded = owner->skillKame2->kameState == KameState::End;
     const bool beamHasEnded = owner->skillKame1->kameState == KameState::End;
     if ((ballHasLanded || beamHasEnded) && isDark()) resetAfterSpecial();
-    if (ballHasLanded) {
-        owner->setScale(units(kFighterScale * owner->facing(), kFighterScale));
-        owner->luyen->setScale(owner->scale());
-        owner->downStand();
-    }
+    if (ballHasLanded) resetHeroSpecial(*owner);
     if (owner->skillKame12->kameState == KameState::Reached) takeOverBeam(side);
 }
 
 void GameLayer::takeOverBeam(Side side) {
     Beam* beam = fighter(side)->skillKame12;
     specialArt_.hidePose(side);
-    HudLayer::closeWindow(hud_->counterBt);
+    disableDefendKame();
     if (side != thirdSkill_.actor) {
         beam->kameState = KameState::End;
         after(0.5f, [this] { counterKameSpecial(); });
@@ -140,7 +147,11 @@ void GameLayer::takeOverBeam(Side side) {
     if (std::exchange(fighter(opponentOf(side))->flags.heroCounter, false))
         after(0.5f, [this] { defenderCounterKame(); });
     else
-        after(0.5f, [this, side] { sendBeamThrough(side, 200); });
+        after(0.5f, [this, side] { notDefendSpecialKame(side); });
+}
+
+void GameLayer::notDefendSpecialKame(Side actor) {
+    sendBeamThrough(actor, 200);
 }
 
 // The defender takes the actor's place on the screen.

@@ -24,6 +24,10 @@ void dress(Sprite* piece, std::string_view word, int style) {
     piece->runAction(act::repeatForever(numberedFrames(frames, 2)));
 }
 
+void setStateThanKame(int style, Sprite* segment) {
+    dress(segment, "kameThan", style);
+}
+
 }  // namespace
 
 void SpecialBeam::Head::launch(Vec2 start, int towards, int beamStyle) {
@@ -55,7 +59,7 @@ void SpecialBeam::setKamePosSpecial(Vec2 start, int direction, int style) {
     attKameEn_.sprite->setVisible(false);
     for (std::size_t index = 0; index < thanKame_.size(); ++index) {
         Sprite* segment = thanKame_[index];
-        dress(segment, "kameThan", style);
+        setStateThanKame(style, segment);
         segment->setVisible(false);
         segment->setScale(units(direction, 1));
         segment->setPosition(start + units(kSegmentDistances[index] * direction, 18));
@@ -82,7 +86,7 @@ void SpecialBeam::revealSegments() {
             segment->setVisible(true);
         const bool answered = contested && attKameEn_.distancePast(segment->x()) >= -180;
         const int style = answered ? attKameEn_.style : attKame_.style;
-        if (segment->tag() != style) dress(segment, "kameThan", style);
+        if (segment->tag() != style) setStateThanKame(style, segment);
     }
 }
 

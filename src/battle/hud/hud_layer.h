@@ -50,7 +50,8 @@ public:
     void setTranFromAvatar(std::string_view formId);
     // Slides avatars and bars in.
     void moveBar();
-    void setBarsVisible(bool visible);
+    void hideProgesHPandMP() { setBarsVisible(false); }
+    void showProgesHPandMP() { setBarsVisible(true); }
     void showHitWithValue(int count, Side attacker);
     void showMessage(Verdict verdict);
 
@@ -109,6 +110,7 @@ private:
     void createSide(Side side, std::string_view id);
     Label* createHitLabel(std::string_view text);
     void refreshSkillMenuRing();
+    void setBarsVisible(bool visible);
 
     // hud_buttons.cpp
     void setButtonHero(std::string_view heroId);

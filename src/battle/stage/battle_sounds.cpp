@@ -15,7 +15,7 @@ constexpr std::array kEffects{"DoKame.mp3",     "kameNho.wav", "explosion.wav", 
 }  // namespace
 
 BattleSounds::BattleSounds(bool musicOff) : musicOff_(musicOff) {
-    std::ranges::for_each(kEffects, audio::preloadEffect);
+    preloadSound();
     const char* track = sound::randomBattleTrack();
     if (!musicOff_) audio::playMusic(track, false);
 }
@@ -26,6 +26,10 @@ void BattleSounds::play(std::string_view effect) const {
 
 void BattleSounds::stopMusic() const {
     if (!musicOff_) audio::stopMusic();
+}
+
+void BattleSounds::preloadSound() const {
+    std::ranges::for_each(kEffects, audio::preloadEffect);
 }
 
 void BattleSounds::flushPreloadedSounds() const {

@@ -16,6 +16,8 @@ public:
     void flushPreloadedSounds() const;
 
 private:
+    void preloadSound() const;
+
     bool musicOff_;
 };
 

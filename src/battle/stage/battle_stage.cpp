@@ -36,8 +36,12 @@ int getZFromYPosition(float y) {
     return static_cast<int>(units(640).y - y);
 }
 
-void setPaused(Node& root, bool paused) {
-    root.forEachInDrawingOrder([paused](Node& node) { paused ? node.pause() : node.resume(); });
+void pauseSchedulerAndActionsRecursive(Node& root) {
+    root.forEachInDrawingOrder([](Node& node) { node.pause(); });
+}
+
+void resumeSchedulerAndActionsRecursive(Node& root) {
+    root.forEachInDrawingOrder([](Node& node) { node.resume(); });
 }
 
 void removeCharacter(Hero& fighter) {
@@ -58,12 +62,17 @@ BattleStage::BattleStage(const Setup& setup)
       feedback_(*stageLayer_, fighterLayers_),
       comboImages_(*this),
       listener_(addChild(make<Listener>())) {
+    initHero();
+    scheduleUpdate();
+}
+
+// Both fighters. The HUD, which is made next, finds them in the settings.
+void BattleStage::initHero() {
     addFighter(Side::Hero, HeroClass::Class1, units(kStageMiddle, kGroundLane));
-    addFighter(Side::Enemy, HeroClass::Class1, units(kStageMiddle + setup.enemyStart, kGroundLane));
+    addFighter(Side::Enemy, HeroClass::Class1, units(kStageMiddle + setup_.enemyStart, kGroundLane));
     const settings::Batch together;
     saved::pickHero.set(hero()->profile());
     saved::enemyHero.set(boss()->profile());
-    scheduleUpdate();
 }
 
 void BattleStage::setHud(HudLayer* hud) {
@@ -203,6 +212,13 @@ void BattleStage::reorderActors() {
     }
 }
 
+void BattleStage::reorderActorsSpecial(Side performer) {
+    reorderActors();
+    if (performer == Side::Hero) return;
+    for (Side side : kSides)
+        fighterLayers_[side]->setZOrder(getZFromYPosition(0) + 1);
+}
+
 ActionPtr BattleStage::after(float seconds, Callback step) {
     return runAction(act::after(seconds, std::move(step)));
 }
@@ -216,10 +232,7 @@ void BattleStage::afterInSpecial(float seconds, Callback step) {
 void BattleStage::beginSpecial(Side performer) {
     ++specialsBegun_;
     disableButton();
-    reorderActors();
-    if (performer == Side::Hero) return;
-    for (Side side : kSides)
-        fighterLayers_[side]->setZOrder(getZFromYPosition(0) + 1);
+    reorderActorsSpecial(performer);
 }
 
 void BattleStage::resetAfterSpecial() {
@@ -252,18 +265,18 @@ void BattleStage::disableDefendHero() {
 }
 
 void BattleStage::pauseActionAllAction() {
-    setPaused(*this, true);
+    pauseSchedulerAndActionsRecursive(*this);
     listener_->resume();
 }
 
 void BattleStage::pauseActionAllActionWithout(Side performer, float seconds) {
     pauseActionAllAction();
-    setPaused(*fighterLayers_[performer], false);
+    resumeSchedulerAndActionsRecursive(*fighterLayers_[performer]);
     scheduleOnce(seconds, [this] { resumeAction(); });
 }
 
 void BattleStage::resumeAction() {
-    setPaused(*this, false);
+    resumeSchedulerAndActionsRecursive(*this);
 }
 
 }  // namespace qv

@@ -154,9 +154,11 @@ protected:
     bool comboImageArmed_ = false;
 
 private:
+    void initHero();
     void addFighter(Side side, HeroClass form, Vec2 position);
     void sendManaFigures(Side side);
     void reorderActors();
+    void reorderActorsSpecial(Side performer);
     void meetWaves(Side target);
     void meetSmallShot(Side attacker);
     void applyWave(Side attacker, WaveKind kind, float attackDamage, int direction);
