@@ -37,8 +37,8 @@ TEST_F(CharacterTest, FormsKeepTheVoiceOfTheirHero) {
         {"Nail", Class1, "Nail", "Piccolo"},        {"Nobody", Class2, "Verud", "Verud"},
     };
     for (const auto& [name, form, id, voice] : cases) {
-        EXPECT_EQ(teamFighterAssets(name, form).id, id);
-        EXPECT_EQ(teamFighterAssets(name, form).soundName, voice);
+        EXPECT_EQ(GetNamePlist(name, form).id, id);
+        EXPECT_EQ(GetNamePlist(name, form).soundName, voice);
     }
 }
 

@@ -29,7 +29,7 @@ protected:
     int playOutRound() {
         int turns = 0;
         for (; !match.finishRound(); ++turns)
-            match.playTurn();
+            match.ActionRound();
         return turns;
     }
     void reachClash(std::vector<float> heroes, std::vector<float> enemies) {
@@ -89,11 +89,11 @@ TEST_F(TeamMatchTest, EachSlotFightsItsOppositeAndTheSidesAlternate) {
                                                           {heroes[2], enemies[2]}, {enemies[0], heroes[0]},
                                                           {heroes[1], enemies[1]}, {enemies[2], heroes[2]}};
     for (const auto& pair : expected) {
-        const TeamMatch::Turn turn = match.playTurn();
+        const TeamMatch::Turn turn = match.ActionRound();
         EXPECT_EQ(std::pair(turn.attacker, turn.hits.at(0).target), pair);
     }
     heroes[0]->fall();
-    EXPECT_TRUE(match.playTurn().hits.empty());
+    EXPECT_TRUE(match.ActionRound().hits.empty());
     EXPECT_EQ(playOutRound(), 18 - 7);
     EXPECT_EQ(match.round(), Round::Two);
 }
@@ -102,7 +102,7 @@ TEST_F(TeamMatchTest, TheSecondSkillHitsEveryoneWhoStands) {
     for (int attempt = 0; attempt < 500; ++attempt) {
         const TeamMatch::Team enemies{add({.Ki = 0}), add({.Heath = 0}), add({.Ki = 50})};
         match = TeamMatch({{add({.Power = 10, .Ki = 100}, BuiltInEnemySkills())}, enemies});
-        const TeamMatch::Turn turn = match.playTurn();
+        const TeamMatch::Turn turn = match.ActionRound();
         if (turn.skill != Skill::Second) continue;
         EXPECT_EQ(turn.hits.size(), 2);
         EXPECT_EQ(enemies[0]->GetHeroHp(), 500 - 122);

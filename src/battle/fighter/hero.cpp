@@ -21,11 +21,6 @@ constexpr float kToleranceRecoverTime = 5;
 constexpr std::string_view kQuietFighters[] = {"Frieza",  "KidBuu",   "MajinBuu",   "Cell",    "GoBuu",
                                                "EvilBuu", "SuperBuu", "BuuGotenks", "BuuGohan"};
 
-const FighterAssets& assetsOf(std::string_view heroId, HeroClass form) {
-    const FighterAssets* assets = findFighterAssets(formIdOf(heroId, form));
-    return assets ? *assets : *findFighterAssets(kStandInFighter);
-}
-
 // True on the frame on which `window` runs out.
 bool runsOut(float& window, float seconds) {
     if (window <= 0) return false;
@@ -43,7 +38,7 @@ Hero::Hero(Contender contender, bool isEnemy, HeroClass form)
     : sx(layout::battleFactors().x),
       sy(layout::battleFactors().y),
       stats(std::move(contender.stats)),
-      assets_(assetsOf(contender.heroId, form)),
+      assets_(GetNamePlist(contender.heroId, form)),
       heroClass_(form),
       isPlayer_(!isEnemy) {
     pictures::addSheet(assets_.sheet);
@@ -51,6 +46,11 @@ Hero::Hero(Contender contender, bool isEnemy, HeroClass form)
     createWaves();
     initAction();
     setStatHero(1);
+}
+
+const FighterAssets& Hero::GetNamePlist(std::string_view heroId, HeroClass form) {
+    const FighterAssets* assets = findFighterAssets(formIdOf(heroId, form));
+    return assets ? *assets : *findFighterAssets(kStandInFighter);
 }
 
 void Hero::createAurasAndShadow() {

@@ -193,7 +193,15 @@ public:
 private:
     using Stage = void (Hero::*)();
 
+    // Where a beam's ball gathers, and where it moves when the charge is over.
+    struct ChargePoints {
+        Vec2 start;
+        Vec2 end;
+    };
+
     // hero.cpp
+    // The sheet of the hero in that form, with its id, frames and voice.
+    static const FighterAssets& GetNamePlist(std::string_view heroId, HeroClass form);
     void createAurasAndShadow();
     void createWaves();
     std::array<Wave*, 4> waves() const;
@@ -276,6 +284,7 @@ private:
     bool startKiCharge(const ActionPtr& action);
     void fire(ActionState state, const ActionPtr& action);
     void setLuyenPostion(float height);
+    ChargePoints checkCauKame() const;
     void showBeamCharge(Beam* beam, Vec2 ballScale, float lift);
     Vec2 smallShotHand() const;
     void moveCauKame();

@@ -92,10 +92,14 @@ void Hero::moveCauKameB() {
     showBeamCharge(skillKame12, {1.5f * sx, 1.5f * sx}, 5);
 }
 
-void Hero::showBeamCharge(Beam* beam, Vec2 ballScale, float lift) {
+Hero::ChargePoints Hero::checkCauKame() const {
     const FighterBeams& row = HeroKameStyle(assets_.id);
-    const Vec2 kameChargeStart = position() + scaleOf(row.hand.x, row.hand.y);
-    const Vec2 kameChargeEnd = kameChargeStart + scaleOf(row.release.x, row.release.y);
+    const Vec2 hand = position() + scaleOf(row.hand.x, row.hand.y);
+    return {hand, hand + scaleOf(row.release.x, row.release.y)};
+}
+
+void Hero::showBeamCharge(Beam* beam, Vec2 ballScale, float lift) {
+    const auto [kameChargeStart, kameChargeEnd] = checkCauKame();
     Sprite* ball = beam->cauKame;
     ball->setScale(ballScale);
     ball->setVisible(true);

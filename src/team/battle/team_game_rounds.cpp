@@ -33,7 +33,7 @@ void TeamGame::playRound() {
     } else if (match_.finishRound()) {
         changeRound();
     } else {
-        DoAction(match_.playTurn());
+        DoAction(match_.ActionRound());
     }
 }
 
@@ -53,7 +53,7 @@ void TeamGame::ActionAtack(Character* attacker, const TeamMatch::Hit& hit) {
     defender->ActionHpEffect(hit.damage, kStrike.impact);
     attacker->ActtackActions(defender->position());
     after(kStrike.impact, [this, defender] { stage_.RunHitEffect(defender->position() + layout::scaled({0, 70})); });
-    const auto reaction = defender->isFallen() ? &Character::KnocDownAction : &Character::HurtAction;
+    const auto reaction = defender->CheckHeroDie() ? &Character::KnocDownAction : &Character::HurtAction;
     defender->runAction(act::after(0.5f, [defender, reaction] { (defender->*reaction)(); }));
     next(kStrike.end, &TeamGame::playRound);
 }
@@ -69,7 +69,7 @@ void TeamGame::ActionsKame(Character* attacker, Skill skill, const TeamMatch::Hi
     Character* defender = figure(hit.target);
     knockDown(defender, hit.damage, kBeam.impact);
     after(kBeam.impact, [this, defender] { stage_.ShowHitKameEffect(defender->position() + layout::scaled({0, 30})); });
-    if (skill == Skill::Third && !defender->isFallen()) after(4.6f, [defender] { defender->GetupAction(); });
+    if (skill == Skill::Third && !defender->CheckHeroDie()) after(4.6f, [defender] { defender->GetupAction(); });
     next(kBeam.end, &TeamGame::playRound);
 }
 
@@ -84,7 +84,7 @@ void TeamGame::ActionsKame2(Character* attacker, const std::vector<TeamMatch::Hi
 
 void TeamGame::stageSkill(const Character& attacker, Skill skill) {
     stage_.showSkill(attacker.skill(skill)->SkillName, attacker.position(), attacker.facing());
-    after(kSkillBandSeconds, [this] { stage_.hideSkill(); });
+    after(kSkillBandSeconds, [this] { stage_.ShowEffectKame(false); });
 }
 
 void TeamGame::changeRound() {
@@ -101,7 +101,7 @@ void TeamGame::changeRound() {
 void TeamGame::ClearHeroDieEffect() {
     for (Side side : kSides)
         for (Combatant* fighter : match_.team(side))
-            if (fighter->isFallen()) figure(fighter)->DieAction();
+            if (fighter->CheckHeroDie()) figure(fighter)->DieAction();
 }
 
 void TeamGame::GetNewData() {

@@ -27,7 +27,7 @@ bool TeamMatch::finishRound() {
     return true;
 }
 
-TeamMatch::Turn TeamMatch::playTurn() {
+TeamMatch::Turn TeamMatch::ActionRound() {
     const Side side = (phase_ + turnIndex_) % 2 == 0 ? Side::Hero : Side::Enemy;
     const Team& opponents = teams_[opponentOf(side)];
     Combatant* attacker = teams_[side][turnIndex_];
@@ -36,11 +36,14 @@ TeamMatch::Turn TeamMatch::playTurn() {
         turnIndex_ = 0;
         ++phase_;
     }
-    if (attacker->isFallen() || defender->isFallen()) return {attacker};
+    if (attacker->CheckHeroDie() || defender->CheckHeroDie()) return {attacker};
+    return SkipAction(attacker, defender, opponents);
+}
 
+TeamMatch::Turn TeamMatch::SkipAction(Combatant* attacker, Combatant* defender, const Team& opponents) {
     Turn turn{attacker, drawSkill(*attacker)};
     for (Combatant* target : turn.skill == Skill::Second ? opponents : Team{defender}) {
-        if (target->isFallen()) continue;
+        if (target->CheckHeroDie()) continue;
         const int damage = turn.skill
                                ? skillDamage(attacker->getHero(), *attacker->skill(*turn.skill), target->getHero())
                                : meleeDamage(attacker->getHero(), target->getHero());
@@ -52,14 +55,14 @@ TeamMatch::Turn TeamMatch::playTurn() {
 
 bool TeamMatch::CheckHeroInListDie() const {
     return std::ranges::any_of(kSides,
-                               [this](Side side) { return std::ranges::any_of(teams_[side], &Combatant::isFallen); });
+                               [this](Side side) { return std::ranges::any_of(teams_[side], &Combatant::CheckHeroDie); });
 }
 
 TeamMatch::Team TeamMatch::dropFallen() {
     Team fallen;
     for (Side side : kSides) {
-        std::ranges::copy_if(teams_[side], std::back_inserter(fallen), &Combatant::isFallen);
-        std::erase_if(teams_[side], std::mem_fn(&Combatant::isFallen));
+        std::ranges::copy_if(teams_[side], std::back_inserter(fallen), &Combatant::CheckHeroDie);
+        std::erase_if(teams_[side], std::mem_fn(&Combatant::CheckHeroDie));
     }
     return fallen;
 }
@@ -93,7 +96,7 @@ TeamResult TeamMatch::skipToEnd() {
     while (!result()) {
         if (finishRound()) dropFallen();
         if (round_ != Round::Three) {
-            playTurn();
+            ActionRound();
         } else {
             const Side stronger = teamStrength(Side::Hero) >= teamStrength(Side::Enemy) ? Side::Hero : Side::Enemy;
             clashResult_ = winFor(clashWinner_.value_or(stronger));
@@ -107,7 +110,7 @@ int TeamMatch::pairs() const {
 }
 
 bool TeamMatch::isWipedOut(Side side) const {
-    return std::ranges::all_of(teams_[side], &Combatant::isFallen);
+    return std::ranges::all_of(teams_[side], &Combatant::CheckHeroDie);
 }
 
 float TeamMatch::strengthLeft(Side side, const Combatant* fighter) const {
@@ -118,7 +121,7 @@ float TeamMatch::strengthLeft(Side side, const Combatant* fighter) const {
 float TeamMatch::teamStrength(Side side) const {
     float sum = 0;
     for (const Combatant* fighter : teams_[side])
-        if (!fighter->isFallen()) sum += strengthLeft(side, fighter);
+        if (!fighter->CheckHeroDie()) sum += strengthLeft(side, fighter);
     return sum;
 }
 

@@ -56,7 +56,7 @@ public:
     // Moves on to the next round, and returns true, if this one has had all its turns.
     bool finishRound();
     // The damage is taken at once.
-    Turn playTurn();
+    Turn ActionRound();
     bool CheckHeroInListDie() const;
     // Between rounds: takes the fallen out, so that the others move up, and returns them.
     Team dropFallen();
@@ -74,6 +74,8 @@ public:
     TeamResult skipToEnd();
 
 private:
+    // Draws the attack and deals its damage, with nothing shown.
+    static Turn SkipAction(Combatant* attacker, Combatant* defender, const Team& opponents);
     int pairs() const;
     bool isWipedOut(Side side) const;
     float strengthLeft(Side side, const Combatant* fighter) const;

@@ -89,12 +89,13 @@ void TeamStage::showSkill(std::string_view name, Vec2 attacker, int facing) {
     specialBackgroundSprite_->setY(y);
     for (Sprite* streak : specialStreakSprites_)
         streak->setY(y);
-    openBand(0.3f);
+    ShowEffectKame(true);
     RunTitleKame(name, attacker + layout::scaled({20.0f * facing, 170}),
                  {.delay = kBandSeconds + 3.1f, .opening = 0.2f, .reading = 1});
 }
 
-void TeamStage::hideSkill() {
+void TeamStage::ShowEffectKame(bool show) {
+    if (show) return openBand(0.3f);
     showStreaks(false);
     specialBackgroundSprite_->runAction(act::sequence({act::delay(kBandSeconds), act::hide()}));
 }

@@ -25,7 +25,8 @@ public:
 
     // Opens the band behind `attacker`, and names the skill once it has been fired.
     void showSkill(std::string_view name, Vec2 attacker, int facing);
-    void hideSkill();
+    // Opens or closes that band.
+    void ShowEffectKame(bool show);
 
     void RunHitEffect(Vec2 point);
     void ShowHitKameEffect(Vec2 point);

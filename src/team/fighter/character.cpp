@@ -9,7 +9,7 @@ namespace qv {
 
 Character::Character(Combatant fighter, Vec2 position, HeroClass form)
     : Combatant(std::move(fighter)),
-      assets_(teamFighterAssets(getHero().HeroName, form)),
+      assets_(GetNamePlist(getHero().HeroName, form)),
       beams_(teamBeamsOf(assets_.id)),
       facing_(position.x > layout::at({}).x ? -1 : 1),
       display_(HealthDisplay::create(GetImageIcon(assets_.id), GetHeroHp())),

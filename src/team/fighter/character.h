@@ -72,6 +72,12 @@ public:
 private:
     using Step = void (Character::*)();
 
+    // Where a beam's ball gathers, and where it is pushed before the beam fires.
+    struct ChargePoints {
+        Vec2 chargePoint;
+        Vec2 releasePoint;
+    };
+
     void InitEffect();
     void HeroKameStyle();
     void SetInitAnimation();
@@ -94,6 +100,7 @@ private:
     void LuyenCauKame1();
     void LuyenCauKame2();
     void LuyenCauKame3();
+    ChargePoints checkCauKame() const;
     void chargeBeam(Beam& beam, float ballScale);
     void Kame1Action();
     void Kame2Action();

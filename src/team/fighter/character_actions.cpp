@@ -99,8 +99,8 @@ void Character::HurtAction() {
 
 void Character::KnocDownAction() {
     play(animations_.knocDown);
-    say(isFallen() ? Voice::Die : Voice::DinhDon);
-    if (!isFallen()) runAction(act::after(kLyingSeconds, [this] { GetupAction(); }));
+    say(CheckHeroDie() ? Voice::Die : Voice::DinhDon);
+    if (!CheckHeroDie()) runAction(act::after(kLyingSeconds, [this] { GetupAction(); }));
 }
 
 void Character::GetupAction() {

@@ -83,13 +83,18 @@ void Character::LuyenCauKame3() {
     chargeBeam(*teamKame3_, 1.4f);
 }
 
+Character::ChargePoints Character::checkCauKame() const {
+    return {ahead(beams_.hand), ahead(beams_.hand + beams_.release)};
+}
+
 void Character::chargeBeam(Beam& beam, float ballScale) {
+    const auto [chargePoint, releasePoint] = checkCauKame();
     sound::effect("changeBeam.wav");
     beam.cauKame->setScale(layout::scaled(ballScale));
     beam.cauKame->setVisible(true);
-    beam.cauKame->setPosition(ahead(beams_.hand));
+    beam.cauKame->setPosition(chargePoint);
     beam.cauKame->runAction(
-        act::sequence({act::delay(kBeamChargeSeconds), act::moveTo(0.12f, ahead(beams_.hand + beams_.release))}));
+        act::sequence({act::delay(kBeamChargeSeconds), act::moveTo(0.12f, releasePoint)}));
 }
 
 void Character::Kame1Action() {

@@ -22,7 +22,7 @@ public:
 
     const DataHero& getHero() const { return hero_; }
     float GetHeroHp() const { return hp_; }
-    bool isFallen() const { return !(hp_ > 0); }
+    bool CheckHeroDie() const { return !(hp_ > 0); }
     // What counts in the final clash.
     float strength() const { return hp_ + hero_.Defence + hero_.Power; }
 

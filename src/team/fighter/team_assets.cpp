@@ -16,7 +16,7 @@ std::string_view teamFormIdOf(std::string_view name, HeroClass form) {
 
 }  // namespace
 
-FighterAssets teamFighterAssets(std::string_view name, HeroClass form) {
+FighterAssets GetNamePlist(std::string_view name, HeroClass form) {
     const FighterAssets* base = findFighterAssets(name);
     if (!base) return *findFighterAssets(kStandIn);
     FighterAssets assets = *findFighterAssets(teamFormIdOf(name, form));

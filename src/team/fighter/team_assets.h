@@ -10,7 +10,7 @@ namespace qv {
 
 // The id, sheet and frames of `name` in that form, with the voice that it has in its base form. A name that no fighter
 // has is drawn as Verud.
-FighterAssets teamFighterAssets(std::string_view name, HeroClass form);
+FighterAssets GetNamePlist(std::string_view name, HeroClass form);
 
 // The avatar of a hero, a form or an enemy.
 std::string GetImageIcon(std::string_view id);

@@ -51,7 +51,7 @@ SelectTeam::SelectTeam() {
     addLabel(font::kGold, "Select Team", {{0, 350}, {1, 0.9f}});
     CreateMenu();
     CreateText();
-    message_ = add<MessageBox>(MessageBox::centred(100, 400));
+    CreateMessege();
     addAdvertBlock(*this);
 
     showSlots();
@@ -101,20 +101,28 @@ void SelectTeam::CreateText() {
     }
 }
 
+void SelectTeam::CreateMessege() {
+    message_ = add<MessageBox>(MessageBox::centred(100, 400));
+}
+
 void SelectTeam::showHero(const Tile& tile, std::string_view name) {
     if (name == kEmptyTeamSlot)
         tile.button->setPicture(kEmptySlotIcon);
     else
         tile.button->setPicture(roster_.isLocked(name) ? kUnknownIcon : heroIcon(name));
-    const DataHero* hero = roster_.GetHeroDetailByName(name);
-    tile.stars->setPicture(smallStarStrip(hero ? hero->HeroStar : 0));
+    tile.stars->setPicture(smallStarStrip(roster_.GetStarByHeroName(name)));
 }
 
 void SelectTeam::showSlots() {
-    for (int slot = 0; slot < kTeamSlots; ++slot) {
+    for (int slot = 0; slot < kTeamSlots; ++slot)
         showHero(slots_[slot], roster_.nameIn(slot));
+    ShowLbSlot();
+}
+
+// Only an empty slot shows its number.
+void SelectTeam::ShowLbSlot() {
+    for (int slot = 0; slot < kTeamSlots; ++slot)
         slotNumbers_[slot]->setVisible(roster_.isEmpty(slot));
-    }
 }
 
 void SelectTeam::SetHeroDetail(const DataHero& hero) {

@@ -24,9 +24,11 @@ private:
 
     void CreateMenu();
     void CreateText();
+    void CreateMessege();
 
     void showHero(const Tile& tile, std::string_view name);
     void showSlots();
+    void ShowLbSlot();
     void SetHeroDetail(const DataHero& hero);
     void showChosenHero(bool open);
     void ChangeChosenHeroBt();

@@ -48,9 +48,7 @@ TeamMap::TeamMap() : dataMapTeam_(Connection()->GetDataMapTeam()), page_(GetPage
     addSprite("BgMapScene.png", {});
     CreateText();
     CreateMenu();
-    MessageBox::Options box = MessageBox::centred(20, 0);
-    box.modal = false;
-    message_ = add<MessageBox>(box);
+    CreateMessege();
     ChangeDataMap();
     lbAdvertise_ = addAdvertBlock(*this);
 }
@@ -94,6 +92,12 @@ void TeamMap::CreateMenu() {
                       [this, card] { MapFightClick(card); });
     tapLeftBt_ = addButton(menu, "TapLeft.png", {{-620, 20}, {1.1f, 1}}, [this] { turnPage(-1); });
     tapRightBt_ = addButton(menu, "TapRight.png", {{620, 20}, {1.1f, 1}}, [this] { turnPage(1); });
+}
+
+void TeamMap::CreateMessege() {
+    MessageBox::Options box = MessageBox::centred(20, 0);
+    box.modal = false;
+    message_ = add<MessageBox>(box);
 }
 
 void TeamMap::ChangeDataMap() {

@@ -30,6 +30,7 @@ private:
 
     void CreateText();
     void CreateMenu();
+    void CreateMessege();
     void ChangeDataMap();
     static void showMap(const Card& card, const DataMapTeam* map);
     // Null for a map that is locked or missing.

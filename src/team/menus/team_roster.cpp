@@ -17,6 +17,11 @@ const DataHero* TeamRoster::GetHeroDetailByName(std::string_view name) const {
     return findRow(dataHeroes_, &DataHero::HeroName, name);
 }
 
+int TeamRoster::GetStarByHeroName(std::string_view name) const {
+    const DataHero* hero = GetHeroDetailByName(name);
+    return hero ? hero->HeroStar : 0;
+}
+
 bool TeamRoster::isLocked(std::string_view name) const {
     const DataHero* hero = GetHeroDetailByName(name);
     return hero && hero->isLocked();

@@ -17,6 +17,8 @@ public:
 
     // Null for a name that no hero has.
     const DataHero* GetHeroDetailByName(std::string_view name) const;
+    // 0 for a name that no hero has.
+    int GetStarByHeroName(std::string_view name) const;
     bool isLocked(std::string_view name) const;
 
     // A hero's name, or kEmptyTeamSlot.
