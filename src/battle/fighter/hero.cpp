@@ -39,7 +39,6 @@ Hero::Hero(Contender contender, bool isEnemy, HeroClass form)
       sy(layout::battleFactors().y),
       stats(std::move(contender.stats)),
       assets_(GetNamePlist(contender.heroId, form)),
-      heroClass_(form),
       isPlayer_(!isEnemy) {
     pictures::addSheet(assets_.sheet);
     createAurasAndShadow();

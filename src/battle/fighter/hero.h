@@ -93,7 +93,6 @@ public:
     // What the names of its frames begin with.
     std::string avString() const { return std::string(assets_.framePrefix); }
     bool isPlayer() const { return isPlayer_; }
-    HeroClass heroClass() const { return heroClass_; }
 
     // Multiplies the stats, on top of earlier calls, and restores full health.
     void setStatHero(float factor);
@@ -312,7 +311,6 @@ private:
     const float jumpForce_ = 340 * sx;
 
     const FighterAssets& assets_;
-    const HeroClass heroClass_;
     const bool isPlayer_;
     std::vector<const SpriteFrame*> hitFrames_;
     int comboVariant_ = 1;
