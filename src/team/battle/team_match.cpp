@@ -54,8 +54,8 @@ TeamMatch::Turn TeamMatch::SkipAction(Combatant* attacker, Combatant* defender, 
 }
 
 bool TeamMatch::CheckHeroInListDie() const {
-    return std::ranges::any_of(kSides,
-                               [this](Side side) { return std::ranges::any_of(teams_[side], &Combatant::CheckHeroDie); });
+    return std::ranges::any_of(
+        kSides, [this](Side side) { return std::ranges::any_of(teams_[side], &Combatant::CheckHeroDie); });
 }
 
 TeamMatch::Team TeamMatch::dropFallen() {

@@ -93,8 +93,7 @@ void Character::chargeBeam(Beam& beam, float ballScale) {
     beam.cauKame->setScale(layout::scaled(ballScale));
     beam.cauKame->setVisible(true);
     beam.cauKame->setPosition(chargePoint);
-    beam.cauKame->runAction(
-        act::sequence({act::delay(kBeamChargeSeconds), act::moveTo(0.12f, releasePoint)}));
+    beam.cauKame->runAction(act::sequence({act::delay(kBeamChargeSeconds), act::moveTo(0.12f, releasePoint)}));
 }
 
 void Character::Kame1Action() {
