@@ -242,12 +242,6 @@ ActionPtr scaleTo(float seconds, Vec2 scale) {
                  [scale](Node& node, Vec2 start, double progress) { node.setScale(mix(start, scale, progress)); });
 }
 
-ActionPtr rotateBy(float seconds, float degrees) {
-    return tween(seconds, &Node::rotation, [degrees](Node& node, float start, double progress) {
-        node.setRotation(mix(start, start + degrees, progress));
-    });
-}
-
 ActionPtr fadeTo(float seconds, int opacity) {
     return tween(seconds, &Node::opacity, [opacity](Node& node, int start, double progress) {
         node.setOpacity(static_cast<int>(mix(static_cast<float>(start), static_cast<float>(opacity), progress)));

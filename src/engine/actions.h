@@ -32,7 +32,6 @@ ActionPtr removeSelf();
 ActionPtr moveTo(float seconds, Vec2 position);
 ActionPtr moveBy(float seconds, Vec2 offset);
 ActionPtr scaleTo(float seconds, Vec2 scale);
-ActionPtr rotateBy(float seconds, float degrees);
 ActionPtr fadeTo(float seconds, int opacity);
 ActionPtr fadeIn(float seconds);
 ActionPtr fadeOut(float seconds);

@@ -23,11 +23,6 @@ void Label::setFont(std::string_view font) {
     layOut();
 }
 
-void Label::setAlignment(TextAlign align) {
-    align_ = align;
-    layOut();
-}
-
 void Label::setMaxLineWidth(float width) {
     maxLineWidth_ = width;
     layOut();

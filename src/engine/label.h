@@ -23,7 +23,6 @@ public:
     // After any of these contentSize() is right at once: as wide as the widest line.
     void setText(std::string_view text);
     void setFont(std::string_view font);
-    void setAlignment(TextAlign align);
     void setMaxLineWidth(float width);
     const std::string& text() const { return text_; }
     const Font& font() const { return *font_; }

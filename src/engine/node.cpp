@@ -134,10 +134,6 @@ Transform Node::toScreen() const {
     return parent_ ? parent_->toScreen() * toParent() : toParent();
 }
 
-Rect Node::boundingBox() const {
-    return toParent().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
-}
-
 Rect Node::screenBox() const {
     return toScreen().apply(Rect{0, 0, contentSize_.width, contentSize_.height});
 }
@@ -171,12 +167,8 @@ void Node::unscheduleUpdate() {
     Scheduler::instance().removeUpdate(*this);
 }
 
-TimerId Node::scheduleOnce(float seconds, Callback callback) {
-    return Scheduler::instance().addTimer(*this, seconds, std::move(callback));
-}
-
-void Node::unschedule(TimerId timer) {
-    Scheduler::instance().removeTimer(*this, timer);
+void Node::scheduleOnce(float seconds, Callback callback) {
+    Scheduler::instance().addTimer(*this, seconds, std::move(callback));
 }
 
 void Node::forEachInDrawingOrder(const std::function<void(Node&)>& visit) {

@@ -22,7 +22,6 @@ struct ActionRun;
 using ActionPtr = std::shared_ptr<const Action>;
 using Callback = std::function<void()>;
 
-enum class TimerId : std::uint64_t { None = 0 };
 enum class Key { Back = 6 };
 
 struct Touch {
@@ -116,8 +115,7 @@ public:
 
     Transform toParent() const;
     Transform toScreen() const;
-    // The content box, in the parent's coordinates and on the screen.
-    Rect boundingBox() const;
+    // The content box on the screen.
     Rect screenBox() const;
     // Whether the node and all its parents are visible.
     bool isVisibleInTree() const;
@@ -133,8 +131,7 @@ public:
     void scheduleUpdate();
     void unscheduleUpdate();
     // A one-shot timer. It is no action: neither pause() nor stopAllActions() holds it.
-    TimerId scheduleOnce(float seconds, Callback callback);
-    void unschedule(TimerId timer);
+    void scheduleOnce(float seconds, Callback callback);
 
     // Holds this node's actions, update and listeners. Not recursive and not counted.
     void pause() { paused_ = true; }

@@ -144,9 +144,4 @@ void addSheet(std::string_view name) {
     });
 }
 
-bool hasFrame(std::string_view name) {
-    const auto found = cache().frames.find(name);
-    return found != cache().frames.end() && found->second.texture;
-}
-
 }  // namespace qv::pictures

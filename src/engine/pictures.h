@@ -49,7 +49,6 @@ const SpriteFrame* frame(std::string_view name);
 
 // Makes the frames of a ".plist" sheet known. Adding a sheet again is cheap and changes nothing.
 void addSheet(std::string_view name);
-bool hasFrame(std::string_view name);
 
 }  // namespace pictures
 }  // namespace qv

@@ -66,18 +66,11 @@ void Scheduler::stopAll(Node& node) {
         stop(**run);
 }
 
-TimerId Scheduler::addTimer(Node& node, double seconds, Callback callback) {
-    const TimerId id{++timersMade_};
+void Scheduler::addTimer(Node& node, double seconds, Callback callback) {
     // Half a step at the least, so that a timer of no length also waits for the next step.
     constexpr double kShortest = 0.008;
-    timers_.push_back({&node, id, now_ + std::max(seconds, kShortest), std::move(callback)});
+    timers_.push_back({&node, now_ + std::max(seconds, kShortest), std::move(callback)});
     ++node.pendingTimers_;
-    return id;
-}
-
-void Scheduler::removeTimer(Node& node, TimerId id) {
-    for (Timer& timer : timers_)
-        if (timer.node == &node && timer.id == id) retire(timer);
 }
 
 void Scheduler::removeTimers(Node& node) {

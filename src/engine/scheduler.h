@@ -28,8 +28,7 @@ public:
     void start(Node& node, ActionPtr action);
     void stop(ActionRun& run);
     void stopAll(Node& node);
-    TimerId addTimer(Node& node, double seconds, Callback callback);
-    void removeTimer(Node& node, TimerId id);
+    void addTimer(Node& node, double seconds, Callback callback);
     void removeTimers(Node& node);
     void addUpdate(Node& node);
     void removeUpdate(Node& node);
@@ -41,7 +40,6 @@ public:
 private:
     struct Timer {
         Node* node;  // Null once fired or removed.
-        TimerId id;
         double due;
         Callback callback;
     };
@@ -54,7 +52,6 @@ private:
     std::vector<Timer> timers_;
     std::vector<Node*> updates_;  // Null once removed.
     double now_ = 0;
-    std::uint64_t timersMade_ = 0;
 };
 
 }  // namespace qv

@@ -136,10 +136,6 @@ std::string getText(std::string_view key) {
     return get<std::string>(key);
 }
 
-bool has(std::string_view key) {
-    return store().values.contains(key);
-}
-
 int keyCount() {
     return static_cast<int>(store().values.size());
 }

@@ -14,7 +14,6 @@ namespace qv::settings {
 int getInt(std::string_view key);
 bool getBool(std::string_view key);
 std::string getText(std::string_view key);
-bool has(std::string_view key);
 int keyCount();
 // The value as it is written in the file, whatever its type.
 std::optional<std::string> describe(std::string_view key);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/files.h"
+#include "engine/mixer_output.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "support/engine_test.h"
@@ -55,6 +56,28 @@ TEST_F(Services, ALoopedTrackPlaysOnWhenAskedForAgain) {
     EXPECT_EQ(audio::currentMusic(), "");
     audio::playMusic("BgSound.mp3", true);
     EXPECT_EQ(sounds.size(), 2u);
+}
+
+TEST_F(Services, TheMixerPlaysMoreEffectsThanItHasChannelsAndReportsACorruptFile) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto mixer = openMixerOutput();
+    ASSERT_TRUE(mixer);
+    mixer->playMusic("BgSound.mp3", true);
+    mixer->unloadEffect("never loaded.wav");
+    for (int i = 0; i < 40; ++i) {
+        mixer->playEffect(i % 2 ? "explosion.wav" : "BtClick.mp3");
+        mixer->unloadEffect("explosion.wav");  // While it sounds.
+    }
+
+    allowFaults();
+    const std::string assets = files::assetDirectory();
+    files::setAssetDirectory(files::writableDirectory());
+    for (const char* name : {"garbage.wav", "garbage.mp3"})
+        std::ofstream(files::assetPath(name)) << "This is no sound, whatever its name.";
+    mixer->playEffect("garbage.wav");
+    mixer->playMusic("garbage.mp3", false);
+    files::setAssetDirectory(assets);
+    EXPECT_EQ(faults.size(), 2u);
 }
 
 TEST_F(Services, RandomIntegersIncludeBothEnds) {

@@ -11,6 +11,9 @@ expect_exit 1 "-:2: expected button okBt.png" play start 'press okBt.png'
 expect_exit 2 "-:2: " play start 'wait soon'
 expect_exit 2 "-:1: unknown command" play 'jump'
 
+expect_exit 0 '"screen": "Home"' play start 'until Home' "shot $scratch/home.png" 'expect screen Home' stats
+[[ -s $scratch/home.png ]] || fail "no picture was written"
+
 breaks_a_statement=(start 'wait 4' 'sql "DROP TABLE DataMap"' 'open GameScene')
 expect_exit 1 "DataMap" play "${breaks_a_statement[@]}"
 expect_exit 0 "" play 'allow sql-errors' "${breaks_a_statement[@]}"
