@@ -69,9 +69,11 @@ void GameLayer::update(float seconds) {
     } else {
         updateRoundTimer(seconds);
     }
-    stepFighter(Side::Hero, seconds);
+    hero()->update(seconds);
+    updatePositionHero();
     if (!mind_.enemySkillRunning) updateAI(seconds);
-    stepFighter(Side::Enemy, seconds);
+    boss()->update(seconds);
+    updatePositionBoss();
     updateView(seconds);
     updateKameVS(seconds);
     updateEvent();

@@ -86,7 +86,7 @@ void GameLayer::bossSkillKame2() {
         afterInSpecial(kSkillLockSeconds, [this] { enableButton(); });
     });
     after(0.65f, [this] {
-        pauseActionAllActionWithout(Side::Enemy, 2);
+        pauseActionAllActionWithoutBoss(2);
         haltIfMoving(Side::Hero);
     });
 }

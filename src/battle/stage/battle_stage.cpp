@@ -173,12 +173,11 @@ void BattleStage::setMpPercentage(Side side, float percent) {
     fighter(side)->health.mpPercent = hud_->mpPercentage(side);
 }
 
-void BattleStage::stepFighter(Side side, float seconds) {
-    Hero* stepped = fighter(side);
-    stepped->update(seconds);
-    if (stepped->actionState == ActionState::None) return;
-    stepped->setGroundPosition(stepped->motion.desiredPosition);
-    stepped->setPosition(stepped->motion.groundPosition + Vec2{0, stepped->motion.jumpHeight});
+void BattleStage::updatePosition(Side side) {
+    Hero* placed = fighter(side);
+    if (placed->actionState == ActionState::None) return;
+    placed->setGroundPosition(placed->motion.desiredPosition);
+    placed->setPosition(placed->motion.groundPosition + Vec2{0, placed->motion.jumpHeight});
     meetWaves(side);
 }
 

@@ -81,8 +81,9 @@ protected:
     // Stops the music and the stage, and calls `openNextScreen`.
     void leave(void (*openNextScreen)());
 
-    // The frame.
-    void stepFighter(Side side, float seconds);
+    // The frame. After each fighter's own update(): places it, and lets the opponent's waves meet it.
+    void updatePositionHero() { updatePosition(Side::Hero); }
+    void updatePositionBoss() { updatePosition(Side::Enemy); }
     void updateView(float seconds);
     void setViewpointCenter(Vec2 point);
 
@@ -101,6 +102,8 @@ protected:
     // Until resumeAction(). The HUD goes on.
     void pauseActionAllAction();
     void pauseActionAllActionWithout(Side performer, float seconds);
+    void pauseActionAllActionWithoutHero(float seconds) { pauseActionAllActionWithout(Side::Hero, seconds); }
+    void pauseActionAllActionWithoutBoss(float seconds) { pauseActionAllActionWithout(Side::Enemy, seconds); }
     void resumeAction();
 
     // Hits (battle_stage_hits.cpp).
@@ -157,6 +160,7 @@ private:
     void initHero();
     void addFighter(Side side, HeroClass form, Vec2 position);
     void sendManaFigures(Side side);
+    void updatePosition(Side side);
     void reorderActors();
     void reorderActorsSpecial(Side performer);
     void meetWaves(Side target);

@@ -42,12 +42,16 @@ void TutLayer::loadingDone() {
 
 void TutLayer::update(float seconds) {
     if (battleState_ == BattleState::Intro) return;
-    for (Side side : kSides) {
-        // Nobody falls for good here: the lessons need both fighters.
-        float& hitPoints = fighter(side)->health.hitPoints;
-        hitPoints = std::max(hitPoints, 1.0f);
-        stepFighter(side, seconds);
-    }
+    // Nobody falls for good here: the lessons need both fighters.
+    const auto keepStanding = [](Hero& fighter) {
+        fighter.health.hitPoints = std::max(fighter.health.hitPoints, 1.0f);
+    };
+    keepStanding(*hero());
+    hero()->update(seconds);
+    updatePositionHero();
+    keepStanding(*boss());
+    boss()->update(seconds);
+    updatePositionBoss();
     updateView(seconds);
     if (hero()->skillKame1->kameState == KameState::End && isDark()) resetAfterSpecial();
     if (comboImageArmed_ && hero()->chain.dHit) comboImages_.showChain(std::min(hero()->chain.chainCombo, 2));
