@@ -112,7 +112,10 @@ private:
     void actionSkill2();
     void beginSkillAction(Side actor);
     void enableBgSpecialVS(const Hero& performer);
+    // Spends the energy and stages the charge; the beam follows from kameSpecialActor() or kameSpecialDefender().
     void chargeThirdSkill(Side side);
+    void kameSpecialActor() { fighter(thirdSkill_.actor)->luyenKame12(); }
+    void kameSpecialDefender() { fighter(opponentOf(thirdSkill_.actor))->luyenKame12(); }
     void updateKameVS(float seconds);
     void watchWaves(Side side);
     void takeOverBeam(Side side);
@@ -123,6 +126,8 @@ private:
     void hitWithThirdSkill();
     void endVSKame();
     void standUpAfterSpecial(Side winner);
+    void heroWin() { standUpAfterSpecial(Side::Hero); }
+    void bossWin() { standUpAfterSpecial(Side::Enemy); }
 
     // What the enemy decides (game_layer_enemy_mind.cpp).
     void updateAI(float seconds);

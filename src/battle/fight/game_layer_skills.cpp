@@ -60,7 +60,7 @@ void GameLayer::actionSkill2() {
     haltIfMoving(Side::Enemy);
     if (canBossReact() && enemyEnergy() > boss()->stats.skills[1].manaCost && randomInt(1, 5) % 2 == 1)
         boss()->defendAttack();
-    pauseActionAllActionWithout(Side::Hero, 2);
+    pauseActionAllActionWithoutHero(2);
 }
 
 void GameLayer::beginSkillAction(Side actor) {
@@ -74,6 +74,7 @@ void GameLayer::beginSkillAction(Side actor) {
     put(*fighter(defender), thirdSkill_.posBeforeSpecial[defender]);
     fighter(defender)->restartIdle();
     chargeThirdSkill(actor);
+    after(1, [this] { kameSpecialActor(); });
 }
 
 void GameLayer::enableBgSpecialVS(const Hero& performer) {
@@ -99,7 +100,6 @@ void GameLayer::chargeThirdSkill(Side side) {
     performer->runAction(act::moveTo(kCloseUpSeconds, performer->position() - units(150 * facing, 0)));
     performer->luyen->runAction(act::scaleTo(kCloseUpSeconds, units(kCloseUpScale)));
 
-    after(1, [performer] { performer->luyenKame12(); });
     after(2, [this, side, &skill] {
         specialArt_.moveAvA(side, *fighter(side));
         runTitleSkill(side, skill.name);
@@ -161,6 +161,7 @@ void GameLayer::defenderCounterKame() {
     defender->setX(actor->x() + units(184 * actor->facing()).x);
     defender->checkHuongKame();
     chargeThirdSkill(opponentOf(thirdSkill_.actor));
+    after(1, [this] { kameSpecialDefender(); });
 }
 
 void GameLayer::counterKameSpecial() {
@@ -217,7 +218,7 @@ void GameLayer::endVSKame() {
         fighter(side)->luyen->setScale(fighter(side)->scale());
     }
     resetAfterSpecial();
-    after(0.6f, [this, winner = thirdSkill_.shooter] { standUpAfterSpecial(winner); });
+    after(0.6f, [this, winner = thirdSkill_.shooter] { winner == Side::Hero ? heroWin() : bossWin(); });
     enableButton();
 }
 
