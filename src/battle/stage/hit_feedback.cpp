@@ -37,8 +37,7 @@ HitFeedback::HitFeedback(Node& stage, BySide<Layer*> fighterLayers)
 }
 
 template <class T>
-T* HitFeedback::takeToFront(const std::vector<T*>& pool) const {
-    T* effect = firstFree(pool);
+T* HitFeedback::takeToFront(T* effect) const {
     if (effect) effect->setZOrder(std::max(fighterLayers_.hero->zOrder(), fighterLayers_.enemy->zOrder()) + 1);
     return effect;
 }
@@ -47,12 +46,16 @@ DamageNumber* HitFeedback::getDamageNumber() const {
     return firstFree(damageNumbers_);
 }
 
+HitEffect* HitFeedback::getHitEffect() const {
+    return firstFree(hitEffects_);
+}
+
 void HitFeedback::showSpark(Vec2 point) {
-    if (HitEffect* spark = takeToFront(hitEffects_)) spark->showEffectAtPosition(point);
+    if (HitEffect* spark = takeToFront(getHitEffect())) spark->showEffectAtPosition(point);
 }
 
 void HitFeedback::showClash(Vec2 point) {
-    if (Kame1Effect* impact = takeToFront(kame1Effects_)) impact->showEffectAtPosition(point);
+    if (Kame1Effect* impact = takeToFront(firstFree(kame1Effects_))) impact->showEffectAtPosition(point);
 }
 
 void HitFeedback::trungDonKame(WaveKind kind, float damage, Vec2 point) {
@@ -60,10 +63,10 @@ void HitFeedback::trungDonKame(WaveKind kind, float damage, Vec2 point) {
     switch (kind) {
         case WaveKind::Beam: showClash(place); break;
         case WaveKind::Ball:
-            if (Kame2Effect* explosion = takeToFront(kame2Effects_)) explosion->showEffectAtPosition(place);
+            if (Kame2Effect* explosion = takeToFront(firstFree(kame2Effects_))) explosion->showEffectAtPosition(place);
             break;
         case WaveKind::SmallShot:
-            if (Kame1Effect* impact = takeToFront(kame1Effects_)) impact->showEffectKameNhoAtPosition(place);
+            if (Kame1Effect* impact = takeToFront(firstFree(kame1Effects_))) impact->showEffectKameNhoAtPosition(place);
             break;
     }
     if (DamageNumber* number = getDamageNumber())

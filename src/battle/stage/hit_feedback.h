@@ -18,6 +18,7 @@ public:
 
     // Null when all are busy.
     DamageNumber* getDamageNumber() const;
+    HitEffect* getHitEffect() const;
     void showSpark(Vec2 point);
     // Where a small shot has met another wave.
     void showClash(Vec2 point);
@@ -26,8 +27,9 @@ public:
     void showEffDefKame(const Node& guard);
 
 private:
+    // Passes null on.
     template <class T>
-    T* takeToFront(const std::vector<T*>& pool) const;
+    T* takeToFront(T* effect) const;
 
     BySide<Layer*> fighterLayers_;
     std::vector<DamageNumber*> damageNumbers_;
