@@ -102,7 +102,7 @@ void GameLayer::showChainButton(int chainCombo) {
 
 // Generous on purpose: the bar counts in percent, so almost any energy will do.
 bool GameLayer::hasEnergyToDefend(float cost) const {
-    return hud_->mpPercentage(Side::Hero) * hero()->stats.ki >= cost;
+    return hud_->heroMpPercentage() * hero()->stats.ki >= cost;
 }
 
 void GameLayer::enableDefendHero(float cost) {

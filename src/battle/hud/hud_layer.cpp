@@ -62,14 +62,15 @@ void flash(Label* label) {
 }  // namespace
 
 HudLayer::HudLayer() {
-    dPad = addChild(ActionDPad::create());
+    dPad = addChild(ActionDPad::dPadWithPrefix("dpad"));
     dPad->setPosition(layout::at({-470, -220}));
     dPad->setScale(units(0.25f));
     dPad->setOpacity(kControlOpacity);
 
     const std::string heroId = saved::pickHero.get();
-    createSide(Side::Hero, heroId);
-    createSide(Side::Enemy, saved::enemyHero.get());
+    setAvatarHero(heroId, saved::enemyHero.get());
+    for (Side side : kSides)
+        createBars(side);
     setButtonHero(heroId);
 
     hitLabel_ = createHitLabel("xHit");
@@ -82,11 +83,17 @@ HudLayer::HudLayer() {
     tutorialHand->setVisible(false);
 }
 
-void HudLayer::createSide(Side side, std::string_view id) {
+void HudLayer::setAvatarHero(std::string_view heroId, std::string_view enemyId) {
+    for (Side side : kSides) {
+        Sprite*& avatar = sides_[side].avatar;
+        avatar = addChild(Sprite::create(avatarPicture(side == Side::Hero ? heroId : enemyId)), kAvatarZ);
+        avatar->setScale(units(0.4f));
+        avatar->setPosition(startOf(kAvatarSlot, side));
+    }
+}
+
+void HudLayer::createBars(Side side) {
     SideDisplay& display = sides_[side];
-    display.avatar = addChild(Sprite::create(avatarPicture(id)), kAvatarZ);
-    display.avatar->setScale(units(0.4f));
-    display.avatar->setPosition(startOf(kAvatarSlot, side));
     display.hp = addChild(Gauge::create(kHealthLook, side), kBarZ);
     display.hp->setPosition(startOf(kHealthSlot, side));
     display.mp = addChild(Gauge::create(kEnergyLook, side), kBarZ);
@@ -123,7 +130,7 @@ void HudLayer::setMpPercentage(Side side, float percent) {
 
 float HudLayer::missingForSkill(int skill) const {
     const ManaFigures& mana = sides_.hero.mana;
-    const float points = mana.maxMp * mpPercentage(Side::Hero) / 100;
+    const float points = mana.maxMp * heroMpPercentage() / 100;
     const float cost = mana.skillCosts[skill - 1];
     return cost <= points ? 0 : 100 - 100 * points / cost;
 }

@@ -41,8 +41,9 @@ public:
     void spendMp(Side side, float points);
     void setMpPercentage(Side side, float percent);
     float mpPercentage(Side side) const { return sides_[side].mp->percentage(); }
+    float heroMpPercentage() const { return mpPercentage(Side::Hero); }
     // Whether the player's bar has room for more.
-    bool checkHeroMp() const { return mpPercentage(Side::Hero) < 100; }
+    bool checkHeroMp() const { return heroMpPercentage() < 100; }
     // The share of the player's skill 1, 2 or 3 that its energy does not cover, in percent.
     float missingForSkill(int skill) const;
 
@@ -107,7 +108,9 @@ private:
     };
 
     // hud_layer.cpp
-    void createSide(Side side, std::string_view id);
+    // Both start outside the screen, on their own side.
+    void setAvatarHero(std::string_view heroId, std::string_view enemyId);
+    void createBars(Side side);
     Label* createHitLabel(std::string_view text);
     void refreshSkillMenuRing();
     void setBarsVisible(bool visible);
