@@ -1,5 +1,7 @@
 #include "battle/hud/action_dpad.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cmath>
 
@@ -11,9 +13,12 @@ namespace {
 // From the middle to an edge of the touch box, in design units.
 constexpr float kReach = 160;
 
-constexpr std::array kPictures{"dpad_center.png",   "dpad_up.png",        "dpad_upright.png",
-                               "dpad_right.png",    "dpad_downright.png", "dpad_down.png",
-                               "dpad_downleft.png", "dpad_left.png",      "dpad_upleft.png"};
+constexpr std::array kSuffixes{"_center", "_up",       "_upright", "_right", "_downright",
+                               "_down",   "_downleft", "_left",    "_upleft"};
+
+std::string pictureOf(std::string_view prefix, ActionDPadDirection direction) {
+    return fmt::format("{}{}.png", prefix, kSuffixes[static_cast<std::size_t>(direction)]);
+}
 
 }  // namespace
 
@@ -28,7 +33,8 @@ ActionDPadDirection directionOf(Vec2 offset) {
     return Left;
 }
 
-ActionDPad::ActionDPad() : Sprite(pictures::frame(kPictures[0])) {
+ActionDPad::ActionDPad(std::string_view prefix)
+    : Sprite(pictures::frame(pictureOf(prefix, ActionDPadDirection::Centre))), prefix_(prefix) {
     setTouchMode(TouchMode::Swallow);
     scheduleUpdate();
 }
@@ -68,7 +74,7 @@ void ActionDPad::updateDirectionForTouchLocation(Vec2 location) {
 
 void ActionDPad::showDirection(ActionDPadDirection direction) {
     direction_ = direction;
-    setFrame(kPictures[static_cast<std::size_t>(direction)]);
+    setFrame(pictureOf(prefix_, direction));
 }
 
 }  // namespace qv

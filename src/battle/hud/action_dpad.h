@@ -1,6 +1,8 @@
 // The eight-way direction pad of the battle's HUD. Its picture shows the direction that is pressed.
 #pragma once
 
+#include <string>
+
 #include "engine/sprite.h"
 
 namespace qv {
@@ -32,8 +34,9 @@ protected:
 
 class ActionDPad : public Sprite {
 public:
-    static ActionDPad* create() { return make<ActionDPad>(); }
-    ActionDPad();
+    // Its pictures are frames named by `prefix` and the direction, such as "dpad_upleft.png".
+    static ActionDPad* dPadWithPrefix(std::string_view prefix) { return make<ActionDPad>(prefix); }
+    explicit ActionDPad(std::string_view prefix);
 
     void update(float seconds) override;
     bool onTouchBegan(const Touch& touch) override;
@@ -49,6 +52,7 @@ private:
     void updateDirectionForTouchLocation(Vec2 location);
     void showDirection(ActionDPadDirection direction);
 
+    const std::string prefix_;
     ActionDPadDirection direction_ = ActionDPadDirection::Centre;
 };
 
