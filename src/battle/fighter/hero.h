@@ -213,11 +213,38 @@ private:
     void shout(Voice voice) const;
 
     // hero_animations.cpp
+    // Each builder makes one of `actions`; the init ones make several.
     void initAction();
-    void initPoses();
-    void initStrikes();
-    void initEnergyActions();
+    void setFly();
+    void setDefend();
+    void setIdle();
+    void setWalk();
+    void setRun();
+    void setHurt();
+    void setHurtCb();
+    void setKnock();
+    void setDie();
+    void setRecover();
+    void setJumpFall();
+    void setJumpLand();
+    void setRunAtt();
+    void initChainHits();
+    void setDaLen();
+    void setDamXuong();
+    void setDaXuong();
+    void setLuyenLuc();
+    void setLuyenSp();
+    void setKameAtt();
+    void setKameLuyen();
+    void initSkillWaves();
+    void setKameAttNho();
+    void setKameLuyenNho();
+    void initCombats();
+    void setAttAction();
     ActionPtr frames(std::string_view word, int first, int count, float delay) const;
+    ActionPtr chainHit(std::string_view word);
+    ActionPtr charge(Stage showBall, int pose);
+    ActionPtr release(Stage launch, int pose, Stage rest);
     ActionPtr thenIdle(ActionPtr action);
     void setLandingDisplayFrame();
 

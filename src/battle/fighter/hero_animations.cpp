@@ -20,41 +20,140 @@ constexpr FrameId kHitFrames[] = {
 
 }  // namespace
 
+// In the order of the fighter's making. The numbered variants of a blow or a skill share a builder.
 void Hero::initAction() {
-    initPoses();
-    initStrikes();
-    initEnergyActions();
+    setFly();
+    setDefend();
+    setIdle();
+    setWalk();
+    setRun();
+    setHurt();
+    setHurtCb();
+    setKnock();
+    setDie();
+    setRecover();
+    setJumpFall();
+    setJumpLand();
+    setRunAtt();
+    initChainHits();
+    setLuyenLuc();
+    setLuyenSp();
+    setKameAtt();
+    setKameLuyen();
+    initSkillWaves();
+    setKameAttNho();
+    setKameLuyenNho();
+    initCombats();
+    setAttAction();
     for (const FrameId& frame : kHitFrames)
         hitFrames_.push_back(pictures::frame(fighterFrameName(assets_.framePrefix, frame.word, frame.number)));
 }
 
-void Hero::initPoses() {
-    actions.idleAction = frames("idle", 0, 2, 0.17f);
+void Hero::setFly() {
     actions.flyAction = frames("bay", 1, 2, 0.17f);
-    actions.walkAction = frames("walk", 1, 2, 0.125f);
-    actions.runAction = frames("run", 0, 2, 0.125f);
+}
+
+void Hero::setDefend() {
     actions.defendAction = frames("dochuong", 0, 1, 0.17f);
-    actions.jumpFallAction = frames("jump", 0, 1, 0.085f);
-    actions.jumpLandAction = thenIdle(act::sequence({call(&Hero::setLandingDisplayFrame), act::delay(1.0f / 12)}));
+}
+
+void Hero::setIdle() {
+    actions.idleAction = frames("idle", 0, 2, 0.17f);
+}
+
+void Hero::setWalk() {
+    actions.walkAction = frames("walk", 1, 2, 0.125f);
+}
+
+void Hero::setRun() {
+    actions.runAction = frames("run", 0, 2, 0.125f);
+}
+
+void Hero::setHurt() {
     actions.hurtAction = thenIdle(frames("hurt", 0, 2, 0.125f));
+}
+
+void Hero::setHurtCb() {
     actions.hurtCbAction = frames("knockdown", 1, 1, 0.125f);
+}
+
+void Hero::setKnock() {
     actions.knockedOutAction = frames("knockdown", 1, 3, 1.0f / 6);
-    actions.recoverAction = act::sequence({frames("getup", 1, 3, 0.125f), call(&Hero::jumpLand)});
+}
+
+void Hero::setDie() {
     actions.dieAction = act::blink(2, 10);
 }
 
-void Hero::initStrikes() {
-    const auto chainHit = [this](std::string_view word) {
-        return thenIdle(AnimateGroup::initWithAnimation(animationWithPrefix(assets_.framePrefix, word, 2, 1, 0.2f)));
-    };
-    actions.damNgangAction = chainHit("damngang");
-    actions.damLenAction = chainHit("damlen");
-    actions.damXuongAction = chainHit("damxuong");
-    actions.daNgangAction = chainHit("dangang");
-    actions.daLenAction = chainHit("dalen");
-    actions.daXuongAction = chainHit("daxuong");
-    actions.runAttackAction = thenIdle(frames("daxuong", 1, 2, 0.18f));
+void Hero::setRecover() {
+    actions.recoverAction = act::sequence({frames("getup", 1, 3, 0.125f), call(&Hero::jumpLand)});
+}
 
+void Hero::setJumpFall() {
+    actions.jumpFallAction = frames("jump", 0, 1, 0.085f);
+}
+
+void Hero::setJumpLand() {
+    actions.jumpLandAction = thenIdle(act::sequence({call(&Hero::setLandingDisplayFrame), act::delay(1.0f / 12)}));
+}
+
+void Hero::setRunAtt() {
+    actions.runAttackAction = thenIdle(frames("daxuong", 1, 2, 0.18f));
+}
+
+void Hero::initChainHits() {
+    actions.damLenAction = chainHit("damlen");
+    actions.daNgangAction = chainHit("dangang");
+    actions.damNgangAction = chainHit("damngang");
+    setDaLen();
+    setDamXuong();
+    setDaXuong();
+}
+
+void Hero::setDaLen() {
+    actions.daLenAction = chainHit("dalen");
+}
+
+void Hero::setDamXuong() {
+    actions.damXuongAction = chainHit("damxuong");
+}
+
+void Hero::setDaXuong() {
+    actions.daXuongAction = chainHit("daxuong");
+}
+
+void Hero::setLuyenLuc() {
+    actions.luyenLucAction = thenIdle(frames("luyenluc", 0, 1, 1));
+}
+
+void Hero::setLuyenSp() {
+    actions.luyenSp = frames("luyenluc", 0, 1, 1);
+}
+
+void Hero::setKameAtt() {
+    actions.kameAttackAction = release(&Hero::beginKameAttack, 2, &Hero::idle);
+}
+
+void Hero::setKameLuyen() {
+    actions.kameLuyenAction = act::sequence({charge(&Hero::moveCauKame, 1), call(&Hero::kameAttack)});
+}
+
+void Hero::initSkillWaves() {
+    actions.kameAttackAction12 = release(&Hero::beginKameAttackB, 2, &Hero::idle);
+    actions.kameLuyenAction12 = act::sequence({charge(&Hero::moveCauKameB, 1), call(&Hero::kameAttackB)});
+    actions.kameAttackAction2 = release(&Hero::beginKameAttack2, 4, &Hero::idle);
+    actions.kameLuyenAction2 = act::sequence({charge(&Hero::moveCauKame2, 3), call(&Hero::kameAttack2)});
+}
+
+void Hero::setKameAttNho() {
+    actions.kameAttackActionNho = release(&Hero::beginKameAttackNho, 5, &Hero::idleKameNho);
+}
+
+void Hero::setKameLuyenNho() {
+    actions.kameLuyenActionNho = charge(&Hero::moveCauKameNho, 5);
+}
+
+void Hero::initCombats() {
     actions.combat1Action = thenIdle(act::sequence({frames("damngang", 3, 1, 0.25f), frames("tongluc", 1, 1, 0.25f)}));
     actions.combat1aAction = thenIdle(frames("damxuong", 1, 2, 0.25f));
     actions.combat2Action = frames("tongluc", 2, 1, 0.12f);
@@ -64,28 +163,22 @@ void Hero::initStrikes() {
     actions.combat7Action = frames("damxuong", 1, 2, 0.12f);
     actions.combat8Action = frames("dangang", 4, 1, 0.12f);
     actions.combat9Action = frames("damlen", 1, 2, 0.12f);
+}
+
+void Hero::setAttAction() {
     actions.attackAction = frames("tongluc", 1, 6, 0.25f);
 }
 
-void Hero::initEnergyActions() {
-    actions.luyenSp = frames("luyenluc", 0, 1, 1);
-    actions.luyenLucAction = thenIdle(actions.luyenSp);
+ActionPtr Hero::chainHit(std::string_view word) {
+    return thenIdle(AnimateGroup::initWithAnimation(animationWithPrefix(assets_.framePrefix, word, 2, 1, 0.2f)));
+}
 
-    const auto charge = [this](Stage showBall, int pose) {
-        return act::sequence({call(showBall), frames("kame", pose, 1, kKameChargeSeconds)});
-    };
-    actions.kameLuyenAction = act::sequence({charge(&Hero::moveCauKame, 1), call(&Hero::kameAttack)});
-    actions.kameLuyenAction12 = act::sequence({charge(&Hero::moveCauKameB, 1), call(&Hero::kameAttackB)});
-    actions.kameLuyenAction2 = act::sequence({charge(&Hero::moveCauKame2, 3), call(&Hero::kameAttack2)});
-    actions.kameLuyenActionNho = charge(&Hero::moveCauKameNho, 5);
+ActionPtr Hero::charge(Stage showBall, int pose) {
+    return act::sequence({call(showBall), frames("kame", pose, 1, kKameChargeSeconds)});
+}
 
-    const auto release = [this](Stage launch, int pose, Stage rest) {
-        return act::sequence({call(launch), frames("kame", pose, 1, 1), call(rest), call(&Hero::endKameAttack)});
-    };
-    actions.kameAttackAction = release(&Hero::beginKameAttack, 2, &Hero::idle);
-    actions.kameAttackAction12 = release(&Hero::beginKameAttackB, 2, &Hero::idle);
-    actions.kameAttackAction2 = release(&Hero::beginKameAttack2, 4, &Hero::idle);
-    actions.kameAttackActionNho = release(&Hero::beginKameAttackNho, 5, &Hero::idleKameNho);
+ActionPtr Hero::release(Stage launch, int pose, Stage rest) {
+    return act::sequence({call(launch), frames("kame", pose, 1, 1), call(rest), call(&Hero::endKameAttack)});
 }
 
 ActionPtr Hero::frames(std::string_view word, int first, int count, float delay) const {

@@ -61,6 +61,33 @@ TEST_F(FighterAssetsTest, EveryFirstRunRowNamesWhatExists) {
         expectFile(skill.Image);
 }
 
+TEST_F(FighterAssetsTest, EveryActionIsMadeWithTheFighter) {
+    const HeroActions& made = make<Hero>(Contender{.heroId = "Goku"}, false, HeroClass::Class1)->actions;
+    const ActionPtr* const all[] = {&made.idleAction,        &made.flyAction,
+                                    &made.walkAction,        &made.runAction,
+                                    &made.defendAction,      &made.jumpFallAction,
+                                    &made.jumpLandAction,    &made.hurtAction,
+                                    &made.hurtCbAction,      &made.knockedOutAction,
+                                    &made.recoverAction,     &made.dieAction,
+                                    &made.luyenLucAction,    &made.luyenSp,
+                                    &made.kameLuyenAction,   &made.kameLuyenAction12,
+                                    &made.kameLuyenAction2,  &made.kameLuyenActionNho,
+                                    &made.kameAttackAction,  &made.kameAttackAction12,
+                                    &made.kameAttackAction2, &made.kameAttackActionNho,
+                                    &made.runAttackAction,   &made.damNgangAction,
+                                    &made.damLenAction,      &made.damXuongAction,
+                                    &made.daNgangAction,     &made.daLenAction,
+                                    &made.daXuongAction,     &made.combat1Action,
+                                    &made.combat1aAction,    &made.combat2Action,
+                                    &made.combat3Action,     &made.combat5Action,
+                                    &made.combat6Action,     &made.combat7Action,
+                                    &made.combat8Action,     &made.combat9Action,
+                                    &made.attackAction};
+    static_assert(std::size(all) * sizeof(ActionPtr) == sizeof(HeroActions), "an action is left out");
+    for (std::size_t index = 0; index < std::size(all); ++index)
+        EXPECT_NE(*all[index], nullptr) << "action " << index;
+}
+
 TEST(FighterForms, AHeroWithoutTheFormStaysItself) {
     EXPECT_EQ(formIdOf("Vegeta", HeroClass::Class6), "VegetaOzt5");
     EXPECT_EQ(formIdOf("MajinBuu", HeroClass::Class2), "EvilBuu");
