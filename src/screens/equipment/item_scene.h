@@ -65,6 +65,8 @@ private:
     // Hides the Equip and Drop buttons either way.
     void EnableClickDrop(bool enabled);
     void EnableClickItem(bool enabled);
+    // The boxes of the page that hold an item, and the page arrows.
+    void EnableClickBox(bool enabled);
     void disableControls();
 
     // Putting on and taking off (item_scene_wearing.cpp).
