@@ -7,10 +7,17 @@
 
 namespace qv {
 
-// A hundred a star, and ten more for each other opponent of that star on the ladder.
+inline int opponentsOfRank(const std::vector<DataArenaMap>& ladder, int stars) {
+    return static_cast<int>(std::ranges::count(ladder, stars, &DataArenaMap::MapsStar));
+}
+
+// A hundred a star, and ten more for each other opponent of that star on the ladder. `ofSameRank` counts this one.
+constexpr int arenaHonors(int stars, int ofSameRank) {
+    return 100 * stars + 10 * std::max(ofSameRank - 1, 0);
+}
+
 inline int arenaHonors(const DataArenaMap& opponent, const std::vector<DataArenaMap>& ladder) {
-    const auto ofSameRank = static_cast<int>(std::ranges::count(ladder, opponent.MapsStar, &DataArenaMap::MapsStar));
-    return 100 * opponent.MapsStar + 10 * std::max(ofSameRank - 1, 0);
+    return arenaHonors(opponent.MapsStar, opponentsOfRank(ladder, opponent.MapsStar));
 }
 
 // `place` is the opponent's ID.

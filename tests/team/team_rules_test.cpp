@@ -137,6 +137,29 @@ TEST_F(TeamMatchTest, TheClashAndASkipAtAnyPointOfItAgree) {
     }
 }
 
+TEST_F(TeamMatchTest, TheTeamThatStillStandsWinsAndTheHeroesWinWhenBothFall) {
+    struct Case {
+        std::vector<float> heroes;
+        std::vector<float> enemies;
+        bool heroWin;
+        bool enemyWin;
+        std::optional<int> stars;
+    };
+    const Case cases[] = {
+        {{10, 0}, {0, 5}, false, false, std::nullopt},
+        {{10, 0}, {0, 0}, true, false, 3},
+        {{0, 0}, {5}, false, true, 0},
+        {{0}, {0}, true, true, 3},
+    };
+    for (const Case& c : cases) {
+        begin(c.heroes, c.enemies);
+        EXPECT_EQ(match.CheckIsHeroWin(), c.heroWin) << c.heroes.size() << " against " << c.enemies.size();
+        EXPECT_EQ(match.CheckIsEnemyWin(), c.enemyWin) << c.heroes.size() << " against " << c.enemies.size();
+        const std::optional<TeamResult> result = match.result();
+        EXPECT_EQ(result ? std::optional(result->stars) : std::nullopt, c.stars);
+    }
+}
+
 TEST_F(TeamMatchTest, ADecidedClashStandsAgainstASkip) {
     reachClash({999.5f}, {1000});
     match.playExchange();

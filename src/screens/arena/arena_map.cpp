@@ -62,13 +62,19 @@ void ArenaMap::ChangeDataMAp() {
         const DataArenaMap* opponent = rowAt(listArenaMap_, pageIndex_ * ArenaTile::kPerPage + slot);
         tiles_[slot].show(opponent);
         if (!opponent) continue;
-        if (opponent->ID == selectedMapId_) {
+        if (opponent->ID == selectedMapId_)
             placeAt(btFight_, {ArenaTile::columnOf(slot), kFightY});
-            placeAt(btGiveUp_, {ArenaTile::columnOf(slot), kGiveUpY});
-        } else if (opponent == &listArenaMap_.back()) {
+        else if (opponent == &listArenaMap_.back())
             tiles_[slot].setEnabled(true);
-        }
     }
+    if (pageIndex_ == pageMax() && !listArenaMap_.empty()) GetGiveUpPostion();
+}
+
+void ArenaMap::GetGiveUpPostion() {
+    const auto chosen = std::ranges::find(listArenaMap_, selectedMapId_, &DataArenaMap::ID);
+    if (chosen == listArenaMap_.end()) return;
+    const auto slot = static_cast<int>(chosen - listArenaMap_.begin()) % ArenaTile::kPerPage;
+    placeAt(btGiveUp_, {ArenaTile::columnOf(slot), kGiveUpY});
 }
 
 void ArenaMap::EffectMoveMap() {

@@ -39,6 +39,8 @@ private:
     int pageMax() const;
     void chooseNewest();
     void ChangeDataMAp();
+    // Over the chosen opponent's column of the last page.
+    void GetGiveUpPostion();
     void EffectMoveMap();
     void slideInTile(int slot);
     void EndTileSlide();
@@ -56,11 +58,13 @@ private:
     void EnemyClick();
     void RandomArenaMap();
     void EndRandom();
+    int CheckHaveStarMap(int star) const;
 
     // The newest opponent's details.
     void CreateMapDetail();
     void Fight();
     void ShowMapDetail();
+    void showDetailMap(bool open);
     void CloseDetailClick();
     void GoMapClick();
 

@@ -41,9 +41,13 @@ void ArenaMap::ShowMapDetail() {
                            .isBoss = opponent.MapsStar > 3,
                            .overAll = opponent.MapsOverAll,
                            .points = arenaPoints(selectedMapId_),
-                           .honors = arenaHonors(opponent, listArenaMap_),
+                           .honors = arenaHonors(opponent.MapsStar, CheckHaveStarMap(opponent.MapsStar)),
                            .drop = opponent.ItemsDrop});
+    showDetailMap(true);
+}
 
+void ArenaMap::showDetailMap(bool open) {
+    if (!open) return detail_.panel->close();
     detail_.go->stopAllActions();
     scaleBy(detail_.go, {0, kGoScale.y});
     detail_.panel->open([this] { detail_.go->runAction(scaleToDesign(kFoldSeconds, kGoScale)); });
@@ -51,7 +55,7 @@ void ArenaMap::ShowMapDetail() {
 
 void ArenaMap::CloseDetailClick() {
     sound::back();
-    detail_.panel->close();
+    showDetailMap(false);
     EnableClick(true);
     showOpponentButtons();
 }

@@ -1,4 +1,5 @@
 // The pop-up in which the next opponent is drawn.
+#include "common/arena_prize.h"
 #include "common/hero_pictures.h"
 #include "common/roulette.h"
 #include "data/database.h"
@@ -57,6 +58,10 @@ void ArenaMap::RandomArenaMap() {
     enemyAvatar_->setPicture(avatarPicture(opponent->MapsName));
     listArenaMap_.push_back(*opponent);
     db->InsertDataArenaMap(*opponent);
+}
+
+int ArenaMap::CheckHaveStarMap(int star) const {
+    return opponentsOfRank(listArenaMap_, star);
 }
 
 void ArenaMap::EndRandom() {

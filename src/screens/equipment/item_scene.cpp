@@ -134,7 +134,7 @@ void ItemScene::createInventory(Menu* menu) {
 
 void ItemScene::CreateText() {
     heroPanel_.push_back(addSprite(heroPortrait(heroName_), column::kCard));
-    heroPanel_.push_back(addSprite(starStrip(hero_.HeroStar), column::kStars));
+    heroPanel_.push_back(addSprite(SetStar(), column::kStars));
     addLabel(font::kGold, "Equipment  ", {{300, 346}, kHeadingScale}, kMiddleLeft);
     stats_ = addChild(make<StatRows>());
     selectionMarker_ = addSprite("ItemSelected.png", {slotPlace(chosenSlot_), kBoxScale, 120});

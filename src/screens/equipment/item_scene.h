@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hero_pictures.h"
 #include "common/screen.h"
 #include "data/items.h"
 #include "data/saved.h"
@@ -41,6 +42,8 @@ private:
     void createTabs(Menu* menu);
     void createInventory(Menu* menu);
     void CreateText();
+    // The strip of the hero's stars.
+    std::string SetStar() const { return starStrip(hero_.HeroStar); }
     void CreateShop();
     void CreateMessage();
     Callback leaveFor(void (*route)(Origin));
@@ -62,6 +65,8 @@ private:
     // Hides the Equip and Drop buttons either way.
     void EnableClickDrop(bool enabled);
     void EnableClickItem(bool enabled);
+    // The boxes of the page that hold an item, and the page arrows.
+    void EnableClickBox(bool enabled);
     void disableControls();
 
     // Putting on and taking off (item_scene_wearing.cpp).

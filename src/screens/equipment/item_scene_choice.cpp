@@ -57,7 +57,7 @@ void ItemScene::ItemBoxClick(int box, const DataItem& item) {
     sound::click();
     CloseMessSetFullItem();
     // The tapped box would take the touches that are meant for the button on it.
-    grid_->setEnabled(true);
+    EnableClickBox(true);
     grid_->box(box)->setEnabled(false);
     ChangeItemDetail(item);
     ChangeDataAdd();
@@ -117,12 +117,16 @@ void ItemScene::EnableClickItem(bool enabled) {
         slot->setEnabled(enabled);
 }
 
+void ItemScene::EnableClickBox(bool enabled) {
+    grid_->setEnabled(enabled);
+}
+
 void ItemScene::disableControls() {
     for (MenuItem* button : exits_)
         button->setEnabled(false);
     dropAllButton_->setEnabled(false);
     EnableClickItem(false);
-    grid_->setEnabled(false);
+    EnableClickBox(false);
 }
 
 }  // namespace qv

@@ -67,7 +67,7 @@ void ItemScene::cancelClick() {
 void ItemScene::resumeChoice() {
     stats_->show(hero_);
     EnableClickItem(true);
-    grid_->setEnabled(true);
+    EnableClickBox(true);
     if (guideStep_ == GuideStep::EquipItem) GuidePointBox();
 }
 

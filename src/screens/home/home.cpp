@@ -88,7 +88,7 @@ void Home::CreateMenu() {
     };
     characterButton = topButton(kRoster.picture, kRoster.at, [this] { leave([] { openRoster(Origin::Solo); }); });
     shopButton = topButton("IconShop.png", {-585, 325}, [this] { leave([] { openShop(ShopMode::Default); }); });
-    gameCenterButton = topButton("ScoreBt.png", {-230, 348}, sound::click);
+    gameCenterButton = topButton("ScoreBt.png", {-230, 348}, GameCenterClick);
     volumeButton = topButton("MusicBt.png", {-405, 348}, [this] { VolumeClick(); });
     freeGemButton = topButton("FreeGemsBt.png", {230, 348}, [this] { FreeGemClick(); });
     youtubeButton = topButton("NewsBt.png", {405, 348}, [this] { YoutubeClick(); });

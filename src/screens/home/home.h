@@ -48,6 +48,8 @@ private:
     void LegendClick();
     void TeamClick();
     void enterLockable(const Callback& route);
+    // The scores have no page of their own: the button only answers with its sound.
+    static void GameCenterClick() { sound::click(); }
     void VolumeClick();
     void FreeGemClick();
     void YoutubeClick();

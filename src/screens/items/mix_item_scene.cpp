@@ -87,13 +87,18 @@ void MixItemScene::ItemSaoClick(const MixRecipe& recipe) {
 
 void MixItemScene::showRecipe() {
     // The background shows the chosen star where its button is missing.
-    for (int index = 0; index < std::ssize(kMixRecipes); ++index)
-        setShown(starButtons_[index], &kMixRecipes[index] != recipe_);
+    EnableItemStar(true);
+    setShown(starButtons_[recipe_ - kMixRecipes.data()], false);
     HideItemChosen();
     grid_->setItems(GetDataItemByItemStar(recipe_->star));
     showFirst(grid_->items());
     costRow_->setAmount(std::to_string(recipe_->cost));
     chanceLabel_->setText(recipe_->chance.shown);
+}
+
+void MixItemScene::EnableItemStar(bool on) {
+    for (MenuItem* star : starButtons_)
+        setShown(star, on);
 }
 
 void MixItemScene::ItemBoxClick(int slot) {

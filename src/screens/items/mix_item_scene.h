@@ -34,6 +34,7 @@ private:
     bool CheckHaveItemByStar(int star) const { return !GetDataItemByItemStar(star).empty(); }
     void ItemSaoClick(const MixRecipe& recipe);
     void showRecipe();
+    void EnableItemStar(bool on);
     void ItemBoxClick(int slot);
     void ItemClick(int box, const DataItem& item);
     void okSelectClick();

@@ -120,7 +120,7 @@ void UpgradeItemScene::ItemClick(int cell, const DataItem& item) {
     sound::click();
     tapped_ = item;
     detail_->show(item);
-    grid_->setEnabled(true);
+    ResetItemBox(true);
     grid_->box(cell)->setEnabled(false);
     grid_->markOnly(cell);
     setShown(selectButton_, true);
@@ -168,7 +168,7 @@ void UpgradeItemScene::ShowItemChosen(std::vector<DataItem> items) {
 
 // The list takes the place of the preview.
 void UpgradeItemScene::showList(bool shown) {
-    grid_->setListShown(shown);
+    ShowItemBox(shown);
     setShown({listBackdrop_, listCaption_, closeListButton_, boxMarker_}, shown);
     setShown({previewBackdrop_, newItemPicture_, newItemCaption_, costRow_}, !shown);
     setShown(selectButton_, false);

@@ -47,6 +47,9 @@ private:
     void ShowItemChosen(std::vector<DataItem> items);
     void HideItemChosen() { showList(false); }
     void showList(bool shown);
+    // The cells of the page that hold an item, and the page arrows.
+    void ResetItemBox(bool on) { grid_->setEnabled(on); }
+    void ShowItemBox(bool on) { grid_->setListShown(on); }
     static void fill(Box& box, std::optional<DataItem> item);
     void ResetIsItem();
     void enableClick(bool enabled);

@@ -74,10 +74,14 @@ bool LegendMap::init() {
 }
 
 void LegendMap::CreateMenu() {
+    // In the order of kLegends.
+    static constexpr std::array<void (LegendMap::*)(), kBosses> kHandlers{
+        &LegendMap::FriezaMap, &LegendMap::CellMap,  &LegendMap::MajinBuuMap,
+        &LegendMap::KidBuuMap, &LegendMap::BrolyMap, &LegendMap::GokuMap};
     Menu* menu = addMenu();
     for (int boss = 0; boss < kBosses; ++boss)
-        bossButtons_[boss] =
-            addButton(menu, kLegends[boss].picture, {placeOf(boss)}, [this, boss] { selectBoss(boss); });
+        bossButtons_[boss] = addButton(menu, kLegends[boss].picture, {placeOf(boss)},
+                                       [this, handler = kHandlers[boss]] { (this->*handler)(); });
     fightButton_ = hidden(addButton(menu, "FightLegendBt.png", {placeOf(0)}, [this] { Fight(); }));
     addCloseButton(menu, [this] { CloseClick(); });
 }

@@ -27,6 +27,12 @@ private:
     // True while the boss is locked, as it is when its gate's map is missing.
     bool CheckUnlockMap(int boss) const;
     void selectBoss(int boss);
+    void FriezaMap() { selectBoss(0); }
+    void CellMap() { selectBoss(1); }
+    void MajinBuuMap() { selectBoss(2); }
+    void KidBuuMap() { selectBoss(3); }
+    void BrolyMap() { selectBoss(4); }
+    void GokuMap() { selectBoss(5); }
     void showMessenge(int boss);
     void okClick();
     void enableClick(bool enabled);

@@ -59,14 +59,14 @@ void VictoryTeam::CreateText() {
 
 void VictoryTeam::ChangeData(int stars, bool won) {
     if (!won) {
-        credit(Currency::Honors, teamLossHonors(lastTeamMapId), "HonorShop1.png");
+        SaveHonor(teamLossHonors(lastTeamMapId), "HonorShop1.png");
         return;
     }
     if (currentMapTeam.ID != 0) UnlockNewMap(stars);
     const TeamStakes stakes = teamStakes(lastTeamMapId, stars);
     SetRewardDrop(currentMapTeam.ItemTypeDrop1, stakes);
     SetRewardDrop(currentMapTeam.ItemTypeDrop2, stakes);
-    if (rewardsShown == 0) credit(Currency::Gems, rollConsolationGems(), "GemShop1.png");
+    if (rewardsShown == 0) SaveGem(rollConsolationGems(), "GemShop1.png");
 }
 
 void VictoryTeam::UnlockNewMap(int stars) {
@@ -83,9 +83,9 @@ void VictoryTeam::SetRewardDrop(const std::string& name, const TeamStakes& stake
     if (!rollTeamDrop(drop, stakes.dropRange)) return;
     const std::string picture = name + ".png";
     switch (drop) {
-        case TeamDrop::Points: credit(Currency::Points, stakes.amount, picture); break;
-        case TeamDrop::Gems: credit(Currency::Gems, stakes.amount, picture); break;
-        case TeamDrop::Honors: credit(Currency::Honors, stakes.honors, picture); break;
+        case TeamDrop::Points: SavePoint(stakes.amount, picture); break;
+        case TeamDrop::Gems: SaveGem(stakes.amount, picture); break;
+        case TeamDrop::Honors: SaveHonor(stakes.honors, picture); break;
         case TeamDrop::Shard: SaveShard(name); break;
         case TeamDrop::Nothing: break;
     }

@@ -22,6 +22,9 @@ private:
     void SetRewardDrop(const std::string& name, const TeamStakes& stakes);
     // Each takes the next free slot of its column.
     void credit(Currency currency, int amount, std::string_view picture);
+    void SavePoint(int amount, std::string_view picture) { credit(Currency::Points, amount, picture); }
+    void SaveGem(int amount, std::string_view picture) { credit(Currency::Gems, amount, picture); }
+    void SaveHonor(int amount, std::string_view picture) { credit(Currency::Honors, amount, picture); }
     void SaveShard(const std::string& name);
 
     void ShowResultPanels(bool won) override;

@@ -68,7 +68,7 @@ void CharacterScene::CreateMenu() {
 }
 
 void CharacterScene::CreateText() {
-    addPortrait(kUnknownPortrait, 1);
+    addPortrait(kUnknownPortrait, starStrip(1));
 
     const auto addRow = [this](const char* caption, const char* font, float y, Vec2 scale) {
         addLabel(font, caption, {{-626, y}, scale}, kMiddleLeft);
@@ -81,7 +81,7 @@ void CharacterScene::CreateText() {
 
     for (int icon = 0; icon < kIconsPerPage; ++icon) {
         const Vec2 offset{icon % kColumns == 0 ? 4.0f : 0.0f, 80};
-        iconStars_[icon] = addSprite(smallStarStrip(0), {iconPlace(icon) + offset});
+        iconStars_[icon] = addSprite(SetStarIcon(0), {iconPlace(icon) + offset});
     }
     addPrice(gemRow_, Currency::Gems, font::kGreen);
     addPrice(honorRow_, Currency::Honors, font::kGold);
@@ -94,7 +94,7 @@ void CharacterScene::ChangeDataIcon() {
     for (int icon = 0; icon < kIconsPerPage; ++icon) {
         const DataHero* hero = heroAt(icon);
         iconButtons_[icon]->setPicture(hero ? roster_.SetIcon(hero->HeroName) : kUnknownIcon);
-        iconStars_[icon]->setPicture(smallStarStrip(hero ? hero->HeroStar : 0));
+        iconStars_[icon]->setPicture(SetStarIcon(hero ? hero->HeroStar : 0));
     }
 }
 
@@ -106,13 +106,18 @@ void CharacterScene::SetSelectHero() {
 }
 
 void CharacterScene::ChangeSelectHero() {
-    const DataHero* row = findRow(roster_.heroes, &DataHero::HeroName, heroName_);
+    const DataHero* row = selectedHero();
     const DataHero hero = row ? *row : DataHero{};
     avatarSprite_->setPicture(roster_.SetAvatar(heroName_));
-    starSprite_->setPicture(starStrip(hero.HeroStar));
+    starSprite_->setPicture(SetStar());
     overAllLabel_->setText(wholeNumber(hero.OverAll));
     for (size_t stat = 0; stat < kStats.size(); ++stat)
         statLabels_[stat]->setText(wholeNumber(hero.*kStats[stat].ofHero));
+}
+
+std::string CharacterScene::SetStar() const {
+    const DataHero* hero = selectedHero();
+    return starStrip(hero ? hero->HeroStar : 1);
 }
 
 void CharacterScene::CheckHero() {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "common/hero_pictures.h"
 #include "data/items.h"
 #include "data/wallet.h"
 #include "screens/roster/hero_offers.h"
@@ -39,9 +40,13 @@ private:
 
     void CreateMenu();
     void CreateText();
+    // The strips of the chosen hero's stars and of a roster icon's.
+    std::string SetStar() const;
+    static std::string SetStarIcon(int star) { return smallStarStrip(star); }
 
     // Choosing.
     const DataHero* heroAt(int icon) const { return rowAt(roster_.heroes, page_ * kIconsPerPage + icon); }
+    const DataHero* selectedHero() const { return findRow(roster_.heroes, &DataHero::HeroName, heroName_); }
     void ChangeDataIcon();
     void SetSelectHero();
     void ChangeSelectHero();

@@ -1,7 +1,6 @@
 #include "screens/roster/hero_screen.h"
 
 #include "common/guide_overlay.h"
-#include "common/hero_pictures.h"
 #include "common/left_column.h"
 
 namespace qv {
@@ -12,9 +11,9 @@ void HeroScreen::addBackdrop() {
     addSprite("BarMenu.png", column::kBar);
 }
 
-void HeroScreen::addPortrait(std::string_view picture, int stars) {
+void HeroScreen::addPortrait(std::string_view picture, std::string_view stars) {
     avatarSprite_ = addSprite(picture, column::kCard);
-    starSprite_ = addSprite(starStrip(stars), column::kStars);
+    starSprite_ = addSprite(stars, column::kStars);
 }
 
 void HeroScreen::addGuide() {

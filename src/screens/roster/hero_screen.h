@@ -17,7 +17,7 @@ protected:
     explicit HeroScreen(Origin origin) : origin_(origin) {}
 
     void addBackdrop();
-    void addPortrait(std::string_view picture, int stars);
+    void addPortrait(std::string_view picture, std::string_view stars);
     void addGuide();
     bool isGuidedFrom(GuideStep first) const { return guideStep_ >= first && guideStep_ <= GuideStep::FirstFight; }
     void advanceGuide(GuideStep step);

@@ -83,7 +83,7 @@ void UpgradeScene::CreateMenu() {
 }
 
 void UpgradeScene::CreateText() {
-    addPortrait(heroPortrait(heroName_), hero_.HeroStar);
+    addPortrait(heroPortrait(heroName_), SetStar());
     addLabel(font::kGold, "OverAll : ", {{-50, 320}, {1.2f, 0.9f}}, kMiddleLeft);
     overAllLabel_ = addLabel(font::kGold, "", {{210, 320}, {1.2f, 0.9f}}, kMiddleLeft);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "common/hero_pictures.h"
 #include "screens/roster/hero_screen.h"
 #include "screens/roster/stat_plan.h"
 
@@ -54,6 +55,8 @@ private:
     void addPanels();
     void CreateMenu();
     void CreateText();
+    // The strip of the hero's stars.
+    std::string SetStar() const { return starStrip(hero_.HeroStar); }
     void CreateWarning();
     void enableClick(bool enabled);
     void enableNavigation(bool enabled);

@@ -8,18 +8,6 @@
 namespace qv {
 namespace {
 
-struct TabButton {
-    ShopTab tab;
-    const char* picture;
-    float x;
-};
-
-constexpr TabButton kTabButtons[] = {
-    {ShopTab::Packs, "PackShopBt.png", -355}, {ShopTab::Honors, "HonorShopBt.png", -141},
-    {ShopTab::Points, "PointShopBt.png", 72}, {ShopTab::Items, "ItemShopBt.png", 284},
-    {ShopTab::Swap, "SwapBt.png", 497},
-};
-
 constexpr Vec2 kSwapOnPage{0, -10};
 constexpr Vec2 kSwapInDetail{0, -190};
 
@@ -34,6 +22,14 @@ ShopTab firstTab(ShopMode mode) {
 
 }  // namespace
 
+const std::array<ShopScene::TabButton, 5> ShopScene::kTabButtons{{
+    {ShopTab::Packs, "PackShopBt.png", -355, &ShopScene::PackShopClick, &ShopScene::PackShopShow},
+    {ShopTab::Honors, "HonorShopBt.png", -141, &ShopScene::HonorShopClick, &ShopScene::HonorShopShow},
+    {ShopTab::Points, "PointShopBt.png", 72, &ShopScene::PointShopClick, &ShopScene::PointShopShow},
+    {ShopTab::Items, "ItemShopBt.png", 284, &ShopScene::ItemShopClick, &ShopScene::ItemShopShow},
+    {ShopTab::Swap, "SwapBt.png", 497, &ShopScene::SwapShopClick, &ShopScene::SwapShopShow},
+}};
+
 bool ShopScene::init() {
     readSave();
     logDebug("ShopShows====={}", static_cast<int>(ShopShows));
@@ -45,7 +41,7 @@ bool ShopScene::init() {
     CreateMessage();
     CreateRandomItem();
     CreateSwapShop();
-    showTab(firstTab(ShopShows));
+    showTabOf(firstTab(ShopShows));
     addAdvertBlock(*this);
     return true;
 }
@@ -70,7 +66,7 @@ void ShopScene::CreateMenu() {
     TopMenu = addMenu(500);
     for (const TabButton& button : kTabButtons)
         tabButtons_.push_back(
-            addButton(ShopMenu, button.picture, {{button.x, 289}}, [this, &button] { TabClick(button.tab); }));
+            addButton(ShopMenu, button.picture, {{button.x, 289}}, [this, &button] { (this->*button.click)(); }));
     SwapBt = addButton(TopMenu, "SwapsBt.png", {kSwapOnPage, {0.85f, 0.9f}}, [this] { SwapClick(); });
     createCellButtons();
     addCloseButton(ShopMenu, [this] { CloseClick(); });
@@ -84,7 +80,7 @@ void ShopScene::TabClick(ShopTab tab) {
     sound::click();
     closeItemDetail();
     ResetImageBt();
-    showTab(tab);
+    showTabOf(tab);
 }
 
 void ShopScene::CloseClick() {

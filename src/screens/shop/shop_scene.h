@@ -26,6 +26,17 @@ public:
 private:
     static constexpr int kCellCount = 8;
 
+    // A tab's button, and the operations by which it is chosen and shown.
+    struct TabButton {
+        ShopTab tab;
+        const char* picture;
+        float x;
+        void (ShopScene::*click)();
+        void (ShopScene::*show)();
+    };
+    // In the order of ShopTab.
+    static const std::array<TabButton, 5> kTabButtons;
+
     struct Cell {
         MenuItem* ItemBt = nullptr;
         Sprite* picture = nullptr;
@@ -66,8 +77,19 @@ private:
     void CreateShop();
     void readSave();
     void TabClick(ShopTab tab);
+    void PackShopClick() { TabClick(ShopTab::Packs); }
+    void HonorShopClick() { TabClick(ShopTab::Honors); }
+    void PointShopClick() { TabClick(ShopTab::Points); }
+    void ItemShopClick() { TabClick(ShopTab::Items); }
+    void SwapShopClick() { TabClick(ShopTab::Swap); }
     void CloseClick();
     void showTab(ShopTab tab);
+    void PackShopShow() { showTab(ShopTab::Packs); }
+    void HonorShopShow() { showTab(ShopTab::Honors); }
+    void PointShopShow() { showTab(ShopTab::Points); }
+    void ItemShopShow() { showTab(ShopTab::Items); }
+    void SwapShopShow() { showTab(ShopTab::Swap); }
+    void showTabOf(ShopTab tab) { (this->*kTabButtons[static_cast<int>(tab)].show)(); }
     void refreshButtons();
 
     // The cells: shop_scene_catalogue.cpp.

@@ -52,7 +52,7 @@ void SkillScene::createBackgrounds() {
 
 void SkillScene::CreateText() {
     addSprite(heroPortrait(heroName_), column::kCard);
-    addSprite(starStrip(book_.hero().HeroStar), column::kStars);
+    addSprite(SetStar(), column::kStars);
     for (int row = 0; row < kRows; ++row)
         rows_[row] = addChild(make<SkillRow>(row));
 }

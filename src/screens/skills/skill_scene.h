@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hero_pictures.h"
 #include "common/screen.h"
 #include "data/saved.h"
 #include "screens/skills/skill_book.h"
@@ -43,6 +44,8 @@ private:
     // Building, scrolling and leaving (skill_scene.cpp).
     void createBackgrounds();
     void CreateText();
+    // The strip of the hero's stars.
+    std::string SetStar() const { return starStrip(book_.hero().HeroStar); }
     void CreateMenu();
     CostButton addCostButton(Menu* menu, Currency currency, Callback onTap);
     void ChangeDataText();

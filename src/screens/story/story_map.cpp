@@ -110,11 +110,13 @@ void StoryMap::CreateMapDetail() {
 }
 
 void StoryMap::SetMapSaga() {
+    // In the order of kChapters.
+    static constexpr std::array<void (StoryMap::*)(), kChapters.size()> kLayouts{
+        &StoryMap::MapFrieza, &StoryMap::MapCell,         &StoryMap::MapMajinBuu, &StoryMap::MapKidBuu,
+        &StoryMap::MapBroly,  &StoryMap::MapFusionReborn, &StoryMap::MapThalmyr,  &StoryMap::MapSuperGod};
     LoadMapBySaga();
     SetDataMap();
-    chapterLabel->setText(kChapters[chapter].title);
-    sagaBackground->setPicture(kChapters[chapter].picture);
-    glideToLayout();
+    (this->*kLayouts[chapter])();
     stopAction(arrival);
     arrival = runAction(act::sequence(
         {act::after(kGlideSeconds, [this] { EnableTap(); }), act::after(0.1f, [this] { CheckSelectMapAdd(); })}));
@@ -138,8 +140,10 @@ void StoryMap::SetDataMap() {
     }
 }
 
-void StoryMap::glideToLayout() {
-    const ChapterLayout& path = kChapterLayouts[chapter];
+void StoryMap::layOutChapter(int shown) {
+    chapterLabel->setText(kChapters[shown].title);
+    sagaBackground->setPicture(kChapters[shown].picture);
+    const ChapterLayout& path = kChapterLayouts[shown];
     for (int node = 0; node < kMapsPerChapter; ++node) {
         glide(nodes[node].button, path.places[node]);
         if (isRematchNode(node)) continue;

@@ -33,7 +33,16 @@ private:
     void SetMapSaga();
     void LoadMapBySaga();
     void SetDataMap();
-    void glideToLayout();
+    // The chapter's title and picture, and the glide of its nodes to their places.
+    void layOutChapter(int shown);
+    void MapFrieza() { layOutChapter(0); }
+    void MapCell() { layOutChapter(1); }
+    void MapMajinBuu() { layOutChapter(2); }
+    void MapKidBuu() { layOutChapter(3); }
+    void MapBroly() { layOutChapter(4); }
+    void MapFusionReborn() { layOutChapter(5); }
+    void MapThalmyr() { layOutChapter(6); }
+    void MapSuperGod() { layOutChapter(7); }
     void EnableTap();
     void CheckSelectMapAdd();
     void TapLeftClick();

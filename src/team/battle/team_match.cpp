@@ -15,8 +15,8 @@ constexpr int kStarsByRound[] = {3, 2, 1};
 
 std::optional<TeamResult> TeamMatch::result() const {
     if (round_ == Round::Three) return clashResult_;
-    for (Side side : kSides)
-        if (isWipedOut(opponentOf(side))) return winFor(side);
+    if (CheckIsHeroWin()) return winFor(Side::Hero);
+    if (CheckIsEnemyWin()) return winFor(Side::Enemy);
     return std::nullopt;
 }
 

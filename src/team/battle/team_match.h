@@ -50,6 +50,9 @@ public:
     Round round() const { return round_; }
     // Nothing while the battle is open.
     std::optional<TeamResult> result() const;
+    // Whether the other team has no fighter standing. Either holds for an empty team.
+    bool CheckIsHeroWin() const { return isWipedOut(Side::Enemy); }
+    bool CheckIsEnemyWin() const { return isWipedOut(Side::Hero); }
 
     // Rounds one and two.
 

@@ -85,13 +85,13 @@ void SelectTeam::CreateMenu() {
 
 void SelectTeam::CreateText() {
     for (int slot = 0; slot < kTeamSlots; ++slot) {
-        slots_[slot].stars = addSprite(smallStarStrip(0), {kSlotPlaces[slot] + Vec2{0, 80}, kSlotScale});
+        slots_[slot].stars = addSprite(SetStarIcon(0), {kSlotPlaces[slot] + Vec2{0, 80}, kSlotScale});
         slotNumbers_[slot] =
             addLabel(font::kGray, std::to_string(slot + 1), {kSlotPlaces[slot] + Vec2{-8, 0}, {1.8f, 1.6f}, 10});
         slotNumbers_[slot]->setOpacity(170);
     }
     for (int place = 0; place < kEntriesInPage; ++place)
-        entries_[place].stars = hidden(addSprite(smallStarStrip(0), {kEntryPlaces[place] + Vec2{0, 56}, kEntryScale}));
+        entries_[place].stars = hidden(addSprite(SetStarIcon(0), {kEntryPlaces[place] + Vec2{0, 56}, kEntryScale}));
 
     for (float y : kStatBarHeights)
         addSprite("BarStat.png", {{80, y}, {1.1f, 1.3f}})->setOpacity(200);
@@ -110,7 +110,7 @@ void SelectTeam::showHero(const Tile& tile, std::string_view name) {
         tile.button->setPicture(kEmptySlotIcon);
     else
         tile.button->setPicture(roster_.isLocked(name) ? kUnknownIcon : heroIcon(name));
-    tile.stars->setPicture(smallStarStrip(roster_.GetStarByHeroName(name)));
+    tile.stars->setPicture(SetStarIcon(roster_.GetStarByHeroName(name)));
 }
 
 void SelectTeam::showSlots() {
@@ -139,10 +139,20 @@ void SelectTeam::showChosenHero(bool open) {
         });
         return;
     }
-    for (const Tile& tile : entries_)
-        setShown({tile.button, tile.stars}, false);
+    ShowHeroChosenBt(false);
+    ShowStarHeroChosen(false);
     setShown({tapUpBt_, tapDownBt_, selectHeroBt_, unlockHeroBt_, dragon_}, false);
     bgChosenTeam_->close();
+}
+
+void SelectTeam::ShowHeroChosenBt(bool shown) {
+    for (const Tile& tile : entries_)
+        setShown(tile.button, shown);
+}
+
+void SelectTeam::ShowStarHeroChosen(bool shown) {
+    for (const Tile& tile : entries_)
+        setShown(tile.stars, shown);
 }
 
 void SelectTeam::ChangeChosenHeroBt() {

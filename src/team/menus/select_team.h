@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "common/hero_pictures.h"
 #include "common/message_box.h"
 #include "team/menus/team_roster.h"
 
@@ -26,11 +27,15 @@ private:
     void CreateText();
     void CreateMessege();
 
+    static std::string SetStarIcon(int stars) { return smallStarStrip(stars); }
     void showHero(const Tile& tile, std::string_view name);
     void showSlots();
     void ShowLbSlot();
     void SetHeroDetail(const DataHero& hero);
     void showChosenHero(bool open);
+    // Every entry of the list, whether or not it holds a hero.
+    void ShowHeroChosenBt(bool shown);
+    void ShowStarHeroChosen(bool shown);
     void ChangeChosenHeroBt();
     void enableEntries();
     const DataHero* entry(int place) const;
