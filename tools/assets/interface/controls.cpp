@@ -31,7 +31,14 @@ const ActionButton kActionButtons[] = {
     {"Trans4", "Form 4", icon::kAscend, tone::kRed},   {"Trans5", "Form 5", icon::kAscend, tone::kPink},
 };
 
-constexpr const char* kCooldownMasks[] = {"ACool", "SCool", "Spec1Cool", "Spec2Cool", "Spec3Cool"};
+// The cover over a button that cannot be used yet. A full skill cover also stands alone for a skill that is still
+// locked, so the skill covers carry a faint mark of their skill: over the button it lies on the button's own icon.
+struct CooldownMask {
+    const char* name;
+    std::string_view button;  // empty: the shared cover, without a mark
+};
+constexpr CooldownMask kCooldownMasks[] = {
+    {"ACool", {}}, {"SCool", "S"}, {"Spec1Cool", "Spec1"}, {"Spec2Cool", "Spec2"}, {"Spec3Cool", "Spec3"}};
 // Clockwise from the right, 45 degrees apart.
 constexpr const char* kPadDirections[] = {"right", "downright", "down", "downleft", "left", "upleft", "up", "upright"};
 
@@ -50,10 +57,16 @@ void writeButtons(Output& output) {
         drawActionButton(canvas, button.frame, canvas.middle(), button.size);
         sheet.add(std::string(button.frame), canvas);
     }
-    Canvas mask(kButtonSize, kButtonSize);
-    mask.fill(Path::circle(mask.middle(), 66), kInk.alpha(0.68));
-    for (const char* name : kCooldownMasks)
-        sheet.add(name, mask);
+    for (const CooldownMask& cover : kCooldownMasks) {
+        Canvas mask(kButtonSize, kButtonSize);
+        mask.fill(Path::circle(mask.middle(), 66), kInk.alpha(0.68));
+        if (!cover.button.empty()) {
+            const ActionButton& button = *std::ranges::find(kActionButtons, cover.button, &ActionButton::frame);
+            mask.stroke(Path::circle(mask.middle(), 63), rgb(button.face.light, 0.35), 3);
+            drawWatermark(mask, button.icon, mask.middle() + Point{0, -16}, 70, rgb(button.face.light, 0.3));
+        }
+        sheet.add(cover.name, mask);
+    }
 
     Canvas ready(kButtonSize + 20, kButtonSize + 20);
     ready.stroke(Path::circle(ready.middle(), 66), rgb(tone::kGold.light), 3);
