@@ -139,6 +139,14 @@ void drawSelection(Canvas& canvas) {
     drawBrackets(canvas, area.inset(-2), 52, 13, tone::kCyan);
 }
 
+// The mark over a chosen item keeps to the outer rim of the box, clear of the item's star row along its lower edge.
+void drawItemSelection(Canvas& canvas) {
+    const Rect area = canvas.area().inset(2);
+    canvas.stroke(Path::cutRect(area.inset(2.5), 14), rgb(tone::kCyan.light), 5);
+    canvas.glow(rgb(tone::kCyan.base), 6, 3);
+    drawBrackets(canvas, area, 40, 8, tone::kCyan);
+}
+
 void drawWornBadge(Canvas& canvas) {
     const Point badge{144, 36};
     drawRoundKey(canvas, badge, 32, tone::kGreen, tone::kSnow);
@@ -168,7 +176,7 @@ constexpr Picture kCards[] = {
     {"BgInfoLegend", 176, 190, drawLegendInfo},
     {"LegendLock", 176, 198, drawLegendLock},
     {"SelectMapLegend", 194, 212, drawSelection},
-    {"ItemSelected", 180, 180, drawSelection},
+    {"ItemSelected", 180, 180, drawItemSelection},
     {"Slots", 180, 180, [](Canvas& canvas) { drawMarkedPlace(canvas, icon::kCrystal, 76, kFaint.alpha(0.14)); }},
     {"SlotLock", 180, 180, [](Canvas& canvas) { drawMarkedPlace(canvas, icon::kLock, 70, kFaint.alpha(0.25)); }},
     {"SelectItemBt", 180, 180, drawItemPlace},
