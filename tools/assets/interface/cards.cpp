@@ -98,8 +98,9 @@ void drawGoodsCell(Canvas& canvas, Tone face, Tone edge) {
 
 void drawLegendInfo(Canvas& canvas) {
     canvas.clip(drawPlate(canvas, canvas.area(), tone::kNight, tone::kGold, 14));
-    canvas.fill(Path::rect({0, 0, 176, 55}), rgb(tone::kViolet.dark, 0.6));
-    drawRule(canvas, {88, 55}, 180, rgb(tone::kGold.base, 0.7), 1.5);
+    const double width = canvas.width();
+    canvas.fill(Path::rect({0, 0, width, 55}), rgb(tone::kViolet.dark, 0.6));
+    drawRule(canvas, {width / 2, 55}, width + 4, rgb(tone::kGold.base, 0.7), 1.5);
 }
 
 void drawLegendLock(Canvas& canvas) {
@@ -173,7 +174,8 @@ void drawBundle(Canvas& canvas, const Icon& goods, Tone tone) {
 constexpr Picture kCards[] = {
     {"BgItemShop", 210, 205, [](Canvas& canvas) { drawGoodsCell(canvas, tone::kIndigo, tone::kGold); }},
     {"BgItemShopSelect", 210, 205, [](Canvas& canvas) { drawGoodsCell(canvas, tone::kOrange, tone::kSnow); }},
-    {"BgInfoLegend", 176, 190, drawLegendInfo},
+    // Wide enough for the longest boss name, which the map writes from a fixed left edge.
+    {"BgInfoLegend", 182, 190, drawLegendInfo},
     {"LegendLock", 176, 198, drawLegendLock},
     {"SelectMapLegend", 194, 212, drawSelection},
     {"ItemSelected", 180, 180, drawItemSelection},
