@@ -85,6 +85,10 @@ void drawShopStrip(Canvas& canvas) {
 
 void drawMixingBench(Canvas& canvas) {
     drawPanel(canvas, {0, 56, 970, 188});
+    // A recess under each of the five slots, which cover it; it shows while a star has no items and the slots are put
+    // away.
+    for (int slot = 0; slot < 5; ++slot)
+        drawWell(canvas, around(at(canvas, -340 + 170 * slot, -30), 116, 116), 14);
     for (int gap = 0; gap < 4; ++gap)
         drawWatermark(canvas, icon::kPlus, at(canvas, -255 + 170 * gap, -30), 26, rgb(tone::kGold.base));
 }

@@ -98,8 +98,9 @@ void drawGoodsCell(Canvas& canvas, Tone face, Tone edge) {
 
 void drawLegendInfo(Canvas& canvas) {
     canvas.clip(drawPlate(canvas, canvas.area(), tone::kNight, tone::kGold, 14));
-    canvas.fill(Path::rect({0, 0, 176, 55}), rgb(tone::kViolet.dark, 0.6));
-    drawRule(canvas, {88, 55}, 180, rgb(tone::kGold.base, 0.7), 1.5);
+    const double width = canvas.width();
+    canvas.fill(Path::rect({0, 0, width, 55}), rgb(tone::kViolet.dark, 0.6));
+    drawRule(canvas, {width / 2, 55}, width + 4, rgb(tone::kGold.base, 0.7), 1.5);
 }
 
 void drawLegendLock(Canvas& canvas) {
@@ -139,6 +140,14 @@ void drawSelection(Canvas& canvas) {
     drawBrackets(canvas, area.inset(-2), 52, 13, tone::kCyan);
 }
 
+// The mark over a chosen item keeps to the outer rim of the box, clear of the item's star row along its lower edge.
+void drawItemSelection(Canvas& canvas) {
+    const Rect area = canvas.area().inset(2);
+    canvas.stroke(Path::cutRect(area.inset(2.5), 14), rgb(tone::kCyan.light), 5);
+    canvas.glow(rgb(tone::kCyan.base), 6, 3);
+    drawBrackets(canvas, area, 40, 8, tone::kCyan);
+}
+
 void drawWornBadge(Canvas& canvas) {
     const Point badge{144, 36};
     drawRoundKey(canvas, badge, 32, tone::kGreen, tone::kSnow);
@@ -165,10 +174,11 @@ void drawBundle(Canvas& canvas, const Icon& goods, Tone tone) {
 constexpr Picture kCards[] = {
     {"BgItemShop", 210, 205, [](Canvas& canvas) { drawGoodsCell(canvas, tone::kIndigo, tone::kGold); }},
     {"BgItemShopSelect", 210, 205, [](Canvas& canvas) { drawGoodsCell(canvas, tone::kOrange, tone::kSnow); }},
-    {"BgInfoLegend", 176, 190, drawLegendInfo},
+    // Wide enough for the longest boss name, which the map writes from a fixed left edge.
+    {"BgInfoLegend", 182, 190, drawLegendInfo},
     {"LegendLock", 176, 198, drawLegendLock},
     {"SelectMapLegend", 194, 212, drawSelection},
-    {"ItemSelected", 180, 180, drawSelection},
+    {"ItemSelected", 180, 180, drawItemSelection},
     {"Slots", 180, 180, [](Canvas& canvas) { drawMarkedPlace(canvas, icon::kCrystal, 76, kFaint.alpha(0.14)); }},
     {"SlotLock", 180, 180, [](Canvas& canvas) { drawMarkedPlace(canvas, icon::kLock, 70, kFaint.alpha(0.25)); }},
     {"SelectItemBt", 180, 180, drawItemPlace},

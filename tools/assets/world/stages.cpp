@@ -121,6 +121,14 @@ void paintMapBackdrop(Canvas& canvas) {
     const Color night = kTwilight.palette.zenith;
     canvas.fill(Path::rect({0, 0, width, kStageTop}), night.alpha(0.8));
     canvas.fill(Path::rect({0, kStageBottom, width, canvas.height() - kStageBottom}), night.alpha(0.8));
+    // Each rail casts a shadow onto the stage, so that a darker picture laid a little short of the rails meets them
+    // without a bright seam.
+    constexpr double kShadow = 30;
+    const auto shadow = [&](double from, double to) {
+        return Paint::linear({0, from}, {0, to}, {{0, night.alpha(0)}, {0.5, night.alpha(0.5)}, {1, night.alpha(0.6)}});
+    };
+    canvas.fill(Path::rect({0, kStageTop, width, kShadow}), shadow(kStageTop + kShadow, kStageTop));
+    canvas.fill(Path::rect({0, kStageBottom - kShadow, width, kShadow}), shadow(kStageBottom - kShadow, kStageBottom));
     const Color gold = kGoldTone.base;
     canvas.fill(Path::rect({0, kStageBottom, width, 3}), gold);
     canvas.fill(
