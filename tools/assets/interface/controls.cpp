@@ -44,7 +44,7 @@ constexpr const char* kPadDirections[] = {"right", "downright", "down", "downlef
 
 Canvas tapPrompt(bool pressed) {
     Canvas canvas(120, 84);
-    const Path burst = Path::star({}, 12, 56, pressed ? 38 : 43).scaled(1, 0.68).moved(canvas.middle());
+    const Path burst = Path::star({}, 12, 52, pressed ? 35 : 40).scaled(1, 0.64).moved(canvas.middle());
     canvas.outlined(burst, shaded(pressed ? tone::kGold : tone::kRed, canvas.area()), 2);
     drawTitle(canvas, "Tap", canvas.middle(), pressed ? 38 : 33);
     return canvas;
