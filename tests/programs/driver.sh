@@ -18,6 +18,11 @@ breaks_a_statement=(start 'wait 4' 'sql "DROP TABLE DataMap"' 'open GameScene')
 expect_exit 1 "DataMap" play "${breaks_a_statement[@]}"
 expect_exit 0 "" play 'allow sql-errors' "${breaks_a_statement[@]}"
 
+first_hit=(start 'wait 4' 'open GameScene' 'autofight 30 until Combo0.png' 'expect screen GameLayer' 'expect picture Combo0.png')
+expect_exit 0 "" play "${first_hit[@]}"
+expect_exit 1 "-:4: expected picture Nowhere.png within 3 s" play start 'wait 4' 'open GameScene' 'autofight 3 until Nowhere.png'
+expect_exit 2 "-:1: " play 'autofight 3 till Combo0.png'
+
 random_fight=(start 'wait 4' 'open GameScene' 'wait 5' 'monkey 3' dump)
 [[ $(play "${random_fight[@]}") == "$(play "${random_fight[@]}")" ]] || fail "two runs of one script differ"
 

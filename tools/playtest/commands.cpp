@@ -133,15 +133,27 @@ void reward(Rig&, ScriptLine& line) {
     (kind == "banner" ? RewardClickBanner : RewardVideo)(amount);
 }
 
+// `autofight [S] [until PICTURE]`: with a picture, the fight stops as soon as it shows, and the battle goes on.
 void autofight(Rig& rig, ScriptLine& line) {
-    const double seconds = readSeconds(line, 150);
+    double seconds = 150;
+    std::string word = line.atEnd() ? "" : line.word();
+    if (!word.empty() && word != "until") {
+        seconds = ScriptLine(word).seconds();
+        word = line.atEnd() ? "" : line.word();
+    }
+    if (!word.empty() && word != "until") throw SyntaxError("autofight takes seconds, then until PICTURE");
+    const std::string picture = word.empty() ? "" : line.lastWord();
     if (!runningBattle()) throw Mismatch("a battle", screenName());
+    const auto done = [&] { return picture.empty() ? !runningBattle() : isPictureShown(picture); };
     AutoFighter player;
-    for (long steps = std::lround(seconds * kStepsPerSecond); steps > 0 && runningBattle(); --steps) {
+    for (long steps = std::lround(seconds * kStepsPerSecond); steps > 0 && runningBattle() && !done(); --steps) {
         player.play(*runningBattle());
         rig.step();
     }
-    if (runningBattle()) throw Mismatch(fmt::format("the battle to end within {} s", seconds), screenName());
+    if (!done())
+        throw Mismatch(picture.empty() ? fmt::format("the battle to end within {} s", seconds)
+                                       : fmt::format("picture {} within {} s", picture, seconds),
+                       screenName());
 }
 
 void allow(Rig& rig, ScriptLine& line) {

@@ -83,4 +83,9 @@ std::string_view pictureOf(const Node& node) {
     return {};
 }
 
+bool isPictureShown(std::string_view picture) {
+    const std::vector<Node*> nodes = shownNodes();
+    return std::any_of(nodes.begin(), nodes.end(), [&](const Node* node) { return pictureOf(*node) == picture; });
+}
+
 }  // namespace qv::playtest

@@ -24,5 +24,7 @@ bool isLive(const MenuItem& item);
 std::vector<MenuItem*> shownButtons(std::string_view picture = {});
 // The file or sheet frame that a sprite or a menu item displays, or "".
 std::string_view pictureOf(const Node& node);
+// Whether a shown node displays that picture.
+bool isPictureShown(std::string_view picture);
 
 }  // namespace qv::playtest
