@@ -166,9 +166,13 @@ void fadeOut(Canvas& canvas, double from, double to) {
     canvas.paint(Paint::linear({from, 0}, {to, 0}, {{0, kWhite}, {1, kWhite.alpha(0)}}));
 }
 
-// Both bars are open to the right, where the numbers on them grow and other panels begin.
+// Both bars are open to the right, where the numbers on them grow and other panels begin. The value bar starts a
+// little inside its picture, so that a long caption that ends where the picture begins stays clear of it.
 void valueBar(Canvas& canvas) {
-    canvas.fill(Path::cutRect(canvas.area().inset(1), 8), rgb(0x9a92ff, 0.24));
+    constexpr double kCaptionGap = 10;
+    const Rect area = canvas.area().inset(1);
+    canvas.fill(Path::cutRect({area.x + kCaptionGap, area.y, area.width - kCaptionGap, area.height}, 8),
+                rgb(0x9a92ff, 0.24));
     fadeOut(canvas, 150, 236);
 }
 
