@@ -53,13 +53,15 @@ struct TeamCard {
     const char* name;
     const char* word;
     Tone face, edge;
+    // A locked map shows no drops, so its card has no caption for them.
+    bool drops = true;
 };
 
 constexpr TeamCard kTeamCards[] = {
     {"MapTeam1", "Normal", kMoss, tone::kGold},
     {"MapTeam2", "Hard", kSea, tone::kGold},
     {"MapTeam3", "Boss", kEmber, tone::kGold},
-    {"MapTeamLock", "Locked", kAsh, tone::kSteel},
+    {"MapTeamLock", "Locked", kAsh, tone::kSteel, false},
 };
 
 void drawTeamCard(Canvas& canvas, const TeamCard& card) {
@@ -69,7 +71,7 @@ void drawTeamCard(Canvas& canvas, const TeamCard& card) {
     drawSpires(canvas, {330, 30, 240, 110}, rgb(card.face.base, 0.9), card.word);
     drawSpires(canvas, {150, 80, 420, 60}, rgb(card.face.dark, 0.9), card.name);
     drawTitle(canvas, card.word, at(canvas, -144 + titleWidth(card.word, 30) / 2, 42), 30, 0, card.edge);
-    drawText(canvas, "DROP", at(canvas, -124, -16), 18);
+    if (card.drops) drawText(canvas, "DROP", at(canvas, -124, -16), 18);
 }
 
 struct SkillRow {
