@@ -59,12 +59,20 @@ struct YesNoSetting {
     void set(bool yes) const { settings::setText(key, yes ? kYes : kNo); }
 };
 
+// The sound switch, stored as "Yes" (off) or "No" (on). Only the exact text "No" lets the sound play; any other,
+// an absent key too, keeps it off.
+struct SoundOffSetting {
+    const char* key;
+    bool get() const { return settings::getText(key) != kNo; }
+    void set(bool off) const { settings::setText(key, off ? kYes : kNo); }
+};
+
 namespace saved {
 
 inline constexpr Setting<int> dataVersion{"kUserUpdated"};
 inline constexpr Setting<GuideStep> guideStep{"kUserTutorial"};
 inline constexpr Setting<int> vote{"kUserVote"};  // 1: the home screen asks for a rating.
-inline constexpr YesNoSetting musicOff{"kUserMusicOff"};
+inline constexpr SoundOffSetting musicOff{"kUserMusicOff"};
 
 // The player's last choices. Maps and opponents are IDs.
 inline constexpr Setting<int> lastMap{"kUserLastMap"};

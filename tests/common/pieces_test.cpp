@@ -122,5 +122,19 @@ TEST_F(Pieces, NothingSoundsWhileTheSoundIsOff) {
     EXPECT_EQ(sounds, std::vector<std::string>{"BtClick.mp3"});
 }
 
+TEST_F(Pieces, OnlyTheExactTextNoLetsTheSoundPlay) {
+    const struct {
+        const char* stored;
+        bool plays;
+    } cases[] = {{"No", true}, {"Yes", false}, {"", false}, {"no", false}, {"Off", false}};
+    for (const auto& c : cases) {
+        settings::setText("kUserMusicOff", c.stored);
+        sounds.clear();
+        sound::click();
+        EXPECT_EQ(sounds.size(), c.plays ? 1u : 0u) << '"' << c.stored << '"';
+        EXPECT_EQ(sound::isOff(), !c.plays) << '"' << c.stored << '"';
+    }
+}
+
 }  // namespace
 }  // namespace qv
