@@ -13,9 +13,9 @@ struct FrameId {
 
 // The frames on which a blow lands.
 constexpr FrameId kHitFrames[] = {
-    {"tongluc", 1},  {"tongluc", 2},  {"tongluc", 3}, {"tongluc", 4}, {"tongluc", 5},  {"tongluc", 6},
-    {"dangang", 2},  {"dangang", 4},  {"dangang", 6}, {"dalen", 2},   {"daxuong", 2},  {"run", 1},
-    {"damngang", 2}, {"damngang", 4}, {"damlen", 2},  {"damlen", 4},  {"damxuong", 2},
+    {"tongluc", 1}, {"tongluc", 2},  {"tongluc", 3}, {"dalen", 2},   {"dangang", 2},  {"dangang", 4},
+    {"dangang", 6}, {"daxuong", 2},  {"run", 1},     {"damlen", 2},  {"damngang", 2}, {"damngang", 4},
+    {"damlen", 4},  {"damxuong", 2}, {"tongluc", 4}, {"tongluc", 5}, {"tongluc", 6},
 };
 
 }  // namespace

@@ -112,6 +112,40 @@ TEST_F(MeleeTest, CombosAreRefusedByState) {
     }
 }
 
+TEST_F(MeleeTest, OnlyAHitFrameShownInAnAttackIsReported) {
+    constexpr const char* kHitFrames[] = {
+        "verud_tongluc_01.png", "verud_tongluc_02.png",  "verud_tongluc_03.png",  "verud_dalen_02.png",
+        "verud_dangang_02.png", "verud_dangang_04.png",  "verud_dangang_06.png",  "verud_daxuong_02.png",
+        "verud_run_01.png",     "verud_damlen_02.png",   "verud_damngang_02.png", "verud_damngang_04.png",
+        "verud_damlen_04.png",  "verud_damxuong_02.png", "verud_tongluc_04.png",  "verud_tongluc_05.png",
+        "verud_tongluc_06.png",
+    };
+    ring->blowsConnect = false;
+    for (const ActionState state : {Idle, Walk, Hurt, Kame1Attack, Fly}) {
+        hero->actionState = state;
+        hero->setFrame(kHitFrames[0]);
+    }
+    EXPECT_EQ(ring->swings, 0);
+
+    for (const ActionState state : {Attack1, Attack5, RunAttack, ComboSP1, ComboSP4Hit}) {
+        hero->actionState = state;
+        hero->setFrame("verud_idle_00.png");
+        for (const char* frame : kHitFrames)
+            hero->setFrame(frame);
+    }
+    EXPECT_EQ(ring->swings, 5 * 17);
+
+    // Only a blow that connects opens the window for the next one.
+    hero->actionState = Attack1;
+    hero->chain.chainCombo = 1;
+    hero->chain.chainWindow = 0.5f;
+    hero->setFrame(kHitFrames[4]);
+    EXPECT_FLOAT_EQ(hero->chain.chainWindow, 0.5f);
+    ring->blowsConnect = true;
+    hero->setFrame(kHitFrames[4]);
+    EXPECT_FLOAT_EQ(hero->chain.chainWindow, 1);
+}
+
 TEST_F(MeleeTest, OnlyThePlayerShoutsAndOnlyWithTheSoundOn) {
     ring->blowsConnect = false;
     enemy->attack({});
