@@ -152,7 +152,7 @@ void drawActionButton(Canvas& canvas, std::string_view frame, Point middle, doub
     drawRoundKey(canvas, {}, 68, {button.face.base, button.face.dark, tone::kShadow.dark}, button.face);
     drawIcon(canvas, button.icon, {0, -16}, 70);
     drawPlate(canvas, around({0, 36}, 116, 34), tone::kNight, tone::kSnow, 10);
-    drawTitle(canvas, button.word, {0, 35.5}, 23, 94);
+    drawTitle(canvas, button.word, {0, 35.5}, 23, 86);
 }
 
 void drawPad(Canvas& canvas, Point middle, double diameter, std::optional<double> heading) {
