@@ -166,7 +166,8 @@ void addGoods(Catalogue& catalogue) {
         add(fmt::format("HonorShop{}", size),
             [size](Canvas& canvas) { drawHoard(canvas, honor, kNightField, size, size < 3 ? 0.3 : 0.4); });
         if (size > 4) continue;
-        add(fmt::format("GemShop{}", size), [size](Canvas& canvas) { drawHoard(canvas, gem, kPurpleField, size); });
+        add(fmt::format("GemShop{}", size),
+            [size](Canvas& canvas) { drawHoard(canvas, gem, kPurpleField, size, size < 3 ? 0.3 : 0.4); });
         add(fmt::format("PointShop{}", size),
             [size](Canvas& canvas) { drawHoard(canvas, point, kGreenField, size, 0.15); });
         add(fmt::format("Shard{}", size), [size](Canvas& canvas) { drawShard(canvas, kShards[size - 1]); });
