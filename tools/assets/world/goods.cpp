@@ -166,9 +166,10 @@ void addGoods(Catalogue& catalogue) {
         add(fmt::format("HonorShop{}", size),
             [size](Canvas& canvas) { drawHoard(canvas, honor, kNightField, size, size < 3 ? 0.3 : 0.4); });
         if (size > 4) continue;
-        add(fmt::format("GemShop{}", size), [size](Canvas& canvas) { drawHoard(canvas, gem, kPurpleField, size); });
+        add(fmt::format("GemShop{}", size),
+            [size](Canvas& canvas) { drawHoard(canvas, gem, kPurpleField, size, size < 3 ? 0.3 : 0.4); });
         add(fmt::format("PointShop{}", size),
-            [size](Canvas& canvas) { drawHoard(canvas, point, kGreenField, size, 0.15); });
+            [size](Canvas& canvas) { drawHoard(canvas, point, kGreenField, size, size < 3 ? 0.25 : 0.3); });
         add(fmt::format("Shard{}", size), [size](Canvas& canvas) { drawShard(canvas, kShards[size - 1]); });
     }
     add("RandomItem", [](Canvas& canvas) { drawBox(canvas, kGreyField, kGreyField, kSteelTone, 0); });
