@@ -16,8 +16,11 @@ constexpr float kReach = 160;
 constexpr std::array kSuffixes{"_center", "_up",       "_upright", "_right", "_downright",
                                "_down",   "_downleft", "_left",    "_upleft"};
 
-std::string pictureOf(std::string_view prefix, ActionDPadDirection direction) {
-    return fmt::format("{}{}.png", prefix, kSuffixes[static_cast<std::size_t>(direction)]);
+std::array<std::string, kSuffixes.size()> picturesOf(std::string_view prefix) {
+    std::array<std::string, kSuffixes.size()> pictures;
+    for (std::size_t direction = 0; direction < kSuffixes.size(); ++direction)
+        pictures[direction] = fmt::format("{}{}.png", prefix, kSuffixes[direction]);
+    return pictures;
 }
 
 }  // namespace
@@ -33,8 +36,8 @@ ActionDPadDirection directionOf(Vec2 offset) {
     return Left;
 }
 
-ActionDPad::ActionDPad(std::string_view prefix)
-    : Sprite(pictures::frame(pictureOf(prefix, ActionDPadDirection::Centre))), prefix_(prefix) {
+ActionDPad::ActionDPad(std::string_view prefix) : pictures_(picturesOf(prefix)) {
+    showDirection(ActionDPadDirection::Centre);
     setTouchMode(TouchMode::Swallow);
     scheduleUpdate();
 }
@@ -74,7 +77,7 @@ void ActionDPad::updateDirectionForTouchLocation(Vec2 location) {
 
 void ActionDPad::showDirection(ActionDPadDirection direction) {
     direction_ = direction;
-    setFrame(pictureOf(prefix_, direction));
+    setFrame(pictures_[static_cast<std::size_t>(direction)]);
 }
 
 }  // namespace qv

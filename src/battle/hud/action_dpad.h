@@ -1,6 +1,7 @@
 // The eight-way direction pad of the battle's HUD. Its picture shows the direction that is pressed.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/sprite.h"
@@ -52,7 +53,8 @@ private:
     void updateDirectionForTouchLocation(Vec2 location);
     void showDirection(ActionDPadDirection direction);
 
-    const std::string prefix_;
+    // By direction, named once: the picture changes at every move of the finger.
+    const std::array<std::string, 9> pictures_;
     ActionDPadDirection direction_ = ActionDPadDirection::Centre;
 };
 
