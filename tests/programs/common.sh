@@ -79,3 +79,25 @@ LINES
         echo "expect sql \"SELECT COUNT(*) FROM ($worn EXCEPT $slots)\" 0"
     done
 }
+
+# kill_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to count the changes
+# that it makes to the save, then once for each of them, killed just before it, and each time plays the script CHECK
+# on what the kill left, which must hold. With KILL_EVERY=N in the environment only every N-th change is tried.
+kill_sweep() {
+    local save=$1 journey=$2 check=$3 every=${KILL_EVERY:-1} copy=$scratch/killed log=$scratch/changes count at
+    local shim=$build/lib/libkill_at_change.so
+    # The preloaded library comes before the sanitizers' runtime, which is no fault here.
+    local -x ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+    rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
+    KILL_DIR=$copy KILL_LOG=$log LD_PRELOAD=$shim "$driver" --data "$copy" "$journey" >/dev/null ||
+        fail "$journey does not pass when nothing kills it"
+    count=$(wc -l <"$log")
+    ((count > 0)) || fail "$journey changes nothing in the save"
+    for ((at = 1; at <= count; at += every)); do
+        rm -rf "$copy" && cp -r "$save" "$copy"
+        (KILL_DIR=$copy KILL_AT=$at LD_PRELOAD=$shim "$driver" --data "$copy" "$journey" || true) >/dev/null 2>&1
+        "$driver" --data "$copy" "$check" >"$scratch/check.log" 2>&1 ||
+            fail "killed before change $at of $count ($(sed -n "${at}p" "$log")) of $journey: $(tail -n 5 "$scratch/check.log")"
+    done
+    echo "$(basename "$journey"): killed before $(((count + every - 1) / every)) of its $count changes"
+}
