@@ -47,8 +47,8 @@ Struggle::Struggle(Node& screen, Node& stage, SpecialBeam& beam)
 void Struggle::begin(Side actor) {
     leftSide_ = beam_.direction() > 0 ? actor : opponentOf(actor);
     vsMeetX_ = beam_.head().x;
+    // The clock keeps what it gathered since its last second, when a bar end decided the last struggle.
     vsCount_ = kCountdownSeconds;
-    vsClock_ = 0;
     vsCountLabel_->setText(std::to_string(vsCount_));
     effectDoKame_->setPosition(beam_.head() + units(50 * layout::kBattleZoom * beam_.direction(), 0));
     setShown(true);
@@ -69,7 +69,10 @@ bool Struggle::countDown(float seconds) {
     if (vsClock_ < 1) return false;
     vsClock_ = 0;
     vsCountLabel_->setText(std::to_string(--vsCount_));
-    return vsCount_ < 1;
+    if (vsCount_ >= 1) return false;
+    vsCount_ = kCountdownSeconds;
+    vsCountLabel_->setText(std::to_string(vsCount_));
+    return true;
 }
 
 void Struggle::tapVSKameSpecial(Vec2 touch, float powerRatio) {
