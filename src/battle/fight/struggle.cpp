@@ -15,8 +15,9 @@ constexpr int kCountdownSeconds = 10;
 // When the countdown ends, the left side needs this much of the bar.
 constexpr float kWinningPercent = 51;
 
+// In points of the stage, whatever the size of the screen.
+constexpr float kPointsPerPercent = 5;
 // In battle units.
-constexpr float kUnitsPerPercent = 2;
 constexpr float kEnemyPushPerFrame = 1;
 constexpr float kStrongestTap = 6.2f;
 constexpr float kTapRadius = 80;
@@ -55,7 +56,7 @@ void Struggle::begin(Side actor) {
 }
 
 std::optional<Side> Struggle::update(float seconds) {
-    vsBar_->setPercentage(50 + (beam_.head().x - vsMeetX_) / units(kUnitsPerPercent).x);
+    vsBar_->setPercentage(50 + (beam_.head().x - vsMeetX_) / kPointsPerPercent);
     const float percent = vsBar_->percentage();
     const bool timeIsUp = countDown(seconds);
     push(-kEnemyPushPerFrame);

@@ -44,6 +44,16 @@ protected:
     Struggle struggle{*screen, *field, beam};
 };
 
+TEST_F(StruggleTest, TheBarCountsAPercentForEveryFivePointsOfTheStage) {
+    ASSERT_FLOAT_EQ(units(1).x, 5);
+    meet();
+    tapOnce(5.2f);  // One battle unit towards the enemy.
+    EXPECT_FALSE(struggle.update(1 / 60.0f));
+    EXPECT_FLOAT_EQ(bar(), 51);
+    EXPECT_FALSE(struggle.update(1 / 60.0f));  // The enemy has pushed it back.
+    EXPECT_FLOAT_EQ(bar(), 50);
+}
+
 TEST_F(StruggleTest, ABarEndLeavesTheClockRunningIntoTheNextStruggle) {
     meet();
     EXPECT_FALSE(struggle.update(0.4f));
