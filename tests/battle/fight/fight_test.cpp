@@ -283,6 +283,18 @@ TEST_F(FightTest, ATransformationKeepsTheShareOfHealthAndThePlace) {
     EXPECT_TRUE(boss()->targetActor == hero() && shows("GokuOzt5Avatar.png"));
 }
 
+TEST_F(FightTest, OnlyAFighterThatIsDownIsRefusedASpecialCombo) {
+    for (const auto& [state, starts] :
+         {std::pair{Fly, true}, {Idle, true}, {None, false}, {KnockedOut, false}, {GetUp, false}, {Dead, false}}) {
+        begin();
+        standAt(50);
+        hero()->chain.chainCombo = 1;
+        hero()->actionState = state;
+        battle->actionButtonWasPressed(hud()->comboBt);
+        EXPECT_EQ(battle->areControlsLocked(), starts) << static_cast<int>(state);
+    }
+}
+
 TEST_F(FightTest, AFingerLiftedFromALockedButtonOpensNothing) {
     for (const auto button : {&HudLayer::skillMenuBt, &HudLayer::luyenKiBt}) {
         begin();
