@@ -295,6 +295,23 @@ TEST_F(FightTest, OnlyAFighterThatIsDownIsRefusedASpecialCombo) {
     }
 }
 
+TEST_F(FightTest, TheEnemysChainSwingsOnTimeThroughTheSkillThatBeganMeanwhile) {
+    for (int skill : {2, 3}) {
+        begin();
+        battle->setMpPercentage(Side::Enemy, 0);
+        standAt(50);
+        battle->bossAttack();
+        advance(0.1);
+        useSkill(skill);
+        bool swung = false;
+        for (int frame = 0; frame < 30; ++frame, step())
+            swung |= boss()->actionState == Attack1;
+        EXPECT_TRUE(swung) << skill;
+        expectCalm();
+        EXPECT_GT(lostBy(boss()), 0) << skill;
+    }
+}
+
 TEST_F(FightTest, AFingerLiftedFromALockedButtonOpensNothing) {
     for (const auto button : {&HudLayer::skillMenuBt, &HudLayer::luyenKiBt}) {
         begin();
