@@ -312,6 +312,16 @@ TEST_F(FightTest, TheEnemysChainSwingsOnTimeThroughTheSkillThatBeganMeanwhile) {
     }
 }
 
+TEST_F(FightTest, AChargeReleasedUnderTheOpenSkillMenuOffersTheNextForm) {
+    begin();
+    down(hud()->luyenKiBt);
+    down(hud()->skillMenuBt, 1);
+    up(1);
+    ASSERT_TRUE(hud()->isSkillMenuOpen());
+    up();
+    EXPECT_TRUE(isOffered(hud()->transBt[0]));
+}
+
 TEST_F(FightTest, AFingerLiftedFromALockedButtonOpensNothing) {
     for (const auto button : {&HudLayer::skillMenuBt, &HudLayer::luyenKiBt}) {
         begin();
