@@ -295,6 +295,14 @@ TEST_F(FightTest, OnlyAFighterThatIsDownIsRefusedASpecialCombo) {
     }
 }
 
+TEST_F(FightTest, AThirdSkillIsNotCastAtAnEnemyThatHasFallenForGood) {
+    begin();
+    fell(boss());
+    useSkill(3);
+    EXPECT_LT(until([] { return shows("Victory.png"); }), 3);
+    EXPECT_EQ(hero()->health.mpPercent, 100);
+}
+
 TEST_F(FightTest, TheEnemysChainSwingsOnTimeThroughTheSkillThatBeganMeanwhile) {
     for (int skill : {2, 3}) {
         begin();
