@@ -40,7 +40,7 @@ void SkillBook::CheckUnlockSkillHero() {
     const DataSkill* form = findRow(skills_, &DataSkill::Mode, kFirstFormMode);
     if (!form || !form->isLocked()) return;
     const auto maps = Connection()->GetDataMap();
-    if (const DataMap* map = rowAt(maps, kFirstFormMapIndex); map && !map->isLocked()) store({opened(*form)});
+    if (const DataMap* map = rowAt(maps, kFirstFormMapIndex); map && map->isOpen()) store({opened(*form)});
 }
 
 SkillPurchase SkillBook::upgrade(int index, Currency currency) {
