@@ -85,8 +85,8 @@ bool SelectHero::init() {
         dataMaps = db->GetDataMap();
         sortedHeroes = SortDataHeroByName(db->GetDataHero());
     }
-    if (const DataHero* hero = findRow(sortedHeroes, &DataHero::HeroName, saved::lastHero.get()))
-        centred = static_cast<int>(hero - sortedHeroes.data());
+    centred = heroToShow(sortedHeroes, saved::lastHero.get());
+    if (centred) saved::lastHero.set(sortedHeroes[*centred].HeroName);  // The fight is that hero's.
 
     createBackground();
     createCards();
