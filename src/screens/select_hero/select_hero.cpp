@@ -86,7 +86,8 @@ bool SelectHero::init() {
         sortedHeroes = SortDataHeroByName(db->GetDataHero());
     }
     centred = heroToShow(sortedHeroes, saved::lastHero.get());
-    if (centred) saved::lastHero.set(sortedHeroes[*centred].HeroName);  // The fight is that hero's.
+    // The fight is the shown hero's.
+    if (centred && !sortedHeroes[*centred].isLocked()) saved::lastHero.set(sortedHeroes[*centred].HeroName);
 
     createBackground();
     createCards();
@@ -191,10 +192,10 @@ void SelectHero::turn(int by) {
     if (rowAt(sortedHeroes, *centred + by)) {
         *centred += by;
         if (!rowAt(sortedHeroes, *centred + by)) setShown(ahead, false);
+        saved::lastHero.set(sortedHeroes[*centred].HeroName);
     }
     setShown(behind, true);
     MoveEffect();
-    saved::lastHero.set(sortedHeroes[*centred].HeroName);
 }
 
 void SelectHero::Fight() {
