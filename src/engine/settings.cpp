@@ -143,9 +143,8 @@ bool save() {
         pugi::xml_node entry = root.append_child(kTypeNames[value.index()]);
         entry.append_attribute("key") = key.c_str();
         const std::string text = toText(value);
-        // Attributes by length, since a text may hold a zero byte.
         if (isXmlText(text))
-            entry.append_attribute("value").set_value(text.data(), text.size());
+            entry.append_attribute("value") = text.c_str();
         else
             entry.append_attribute("bytes") = toHex(text).c_str();
     }
