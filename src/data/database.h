@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,6 +74,12 @@ public:
     bool CreateDataShard();
     bool CreateDataArenaMap();
 
+    // Stores all of `change` or none of it, as transact does, and returns what it changed in the tables that have an
+    // ID, for undo(); nothing if it was not stored. Only an outermost transaction can be undone so.
+    std::optional<std::string> transactRecorded(const std::function<bool(Database&)>& change);
+    // Reverts the changes of transactRecorded() in one step, if nothing has changed them since.
+    bool undo(const std::string& changes);
+
 private:
     friend bool createMissingTables();
 
@@ -82,10 +89,13 @@ private:
     bool execute(std::string_view sql, std::span<const SqlValue> values);
     void forEachRow(std::string_view sql, const std::function<void(sqlite3_stmt*)>& visit);
     std::vector<std::string> tableNames();
+    // The statements come from schema.h, which reads every column by its name.
     template <class Record>
-    std::vector<Record> readTable(std::string_view sql);
+    std::vector<Record> readTable();
     template <class Record>
-    bool insertRow(std::string_view sql, const Record& record);
+    bool insertRow(const Record& record);
+    bool insertRow(std::string_view table, std::span<const SqlValue> values);
+    bool createTable(std::string_view name);
 
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;  // The last one, kept because rows are written in runs of the same statement.
