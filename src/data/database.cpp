@@ -307,6 +307,10 @@ int Database::lastInsertedId() const {
     return isOpen() ? static_cast<int>(sqlite3_last_insert_rowid(handle_)) : 0;
 }
 
+int Database::changedRows() const {
+    return isOpen() ? sqlite3_changes(handle_) : 0;
+}
+
 void Database::forEachRow(std::string_view sql, const std::function<void(sqlite3_stmt*)>& visit) {
     if (!isOpen()) return;
     sqlite3_stmt* statement = prepare(sql);

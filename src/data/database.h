@@ -41,6 +41,8 @@ public:
     bool Execute(std::string_view sql, std::initializer_list<SqlValue> values = {});
     bool CreateTable(std::string_view sql);
     int lastInsertedId() const;
+    // How many rows the last statement inserted, changed or deleted.
+    int changedRows() const;
 
     // Whole tables, in ID order.
     std::vector<DataMap> GetDataMap();
