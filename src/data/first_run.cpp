@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "data/heroes.h"
 #include "data/items.h"
+#include "data/schema.h"
 
 namespace qv {
 namespace {
@@ -49,18 +50,13 @@ constexpr DataBonus kSetBonuses[] = {
 constexpr ItemKind kFirstItems[] = {ItemKind::Glove,   ItemKind::Armor,   ItemKind::Boot, ItemKind::Scouter,
                                     ItemKind::Earring, ItemKind::KiMeter, ItemKind::Glove};
 
-struct Table {
-    std::string_view name;
-    bool (Database::*create)();
+// What creates each table of schema.h, in its order.
+constexpr bool (Database::*kCreators[])() = {
+    &Database::CreateDataMap,  &Database::CreateDataMapTeam, &Database::CreateDataHero,
+    &Database::CreateDataItem, &Database::CreateDataSkill,   &Database::CreateDataBonus,
+    &Database::CreateDataTeam, &Database::CreateDataShard,   &Database::CreateDataArenaMap,
 };
-
-constexpr Table kTables[] = {
-    {"DataMap", &Database::CreateDataMap},           {"DataMapTeam", &Database::CreateDataMapTeam},
-    {"DataHero", &Database::CreateDataHero},         {"DataItem", &Database::CreateDataItem},
-    {"DataSkill", &Database::CreateDataSkill},       {"DataBonus", &Database::CreateDataBonus},
-    {"DataTeam", &Database::CreateDataTeam},         {"DataShard", &Database::CreateDataShard},
-    {"DataArenaMap", &Database::CreateDataArenaMap},
-};
+static_assert(std::size(kCreators) == schema::kTables.size());
 
 }  // namespace
 
@@ -109,9 +105,10 @@ bool Database::CreateDataArenaMap() {
 bool createMissingTables() {
     return transact([](Database& db) {
         const std::vector<std::string> present = db.tableNames();
-        return std::ranges::all_of(kTables, [&](const Table& table) {
-            return std::ranges::find(present, table.name) != present.end() || (db.*table.create)();
-        });
+        for (std::size_t index = 0; index < schema::kTables.size(); ++index)
+            if (std::ranges::find(present, schema::kTables[index].name) == present.end() && !(db.*kCreators[index])())
+                return false;
+        return true;
     });
 }
 
