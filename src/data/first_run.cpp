@@ -50,13 +50,20 @@ constexpr DataBonus kSetBonuses[] = {
 constexpr ItemKind kFirstItems[] = {ItemKind::Glove,   ItemKind::Armor,   ItemKind::Boot, ItemKind::Scouter,
                                     ItemKind::Earring, ItemKind::KiMeter, ItemKind::Glove};
 
-// What creates each table of schema.h, in its order.
-constexpr bool (Database::*kCreators[])() = {
-    &Database::CreateDataMap,  &Database::CreateDataMapTeam, &Database::CreateDataHero,
-    &Database::CreateDataItem, &Database::CreateDataSkill,   &Database::CreateDataBonus,
-    &Database::CreateDataTeam, &Database::CreateDataShard,   &Database::CreateDataArenaMap,
+struct Table {
+    std::string_view name;
+    bool (Database::*create)();
 };
-static_assert(std::size(kCreators) == schema::kTables.size());
+
+// The tables of schema.h, in its order, with what creates each.
+constexpr Table kTables[] = {
+    {"DataMap", &Database::CreateDataMap},           {"DataMapTeam", &Database::CreateDataMapTeam},
+    {"DataHero", &Database::CreateDataHero},         {"DataItem", &Database::CreateDataItem},
+    {"DataSkill", &Database::CreateDataSkill},       {"DataBonus", &Database::CreateDataBonus},
+    {"DataTeam", &Database::CreateDataTeam},         {"DataShard", &Database::CreateDataShard},
+    {"DataArenaMap", &Database::CreateDataArenaMap},
+};
+static_assert(std::ranges::equal(kTables, schema::kTables, {}, &Table::name, &schema::Table::name));
 
 }  // namespace
 
@@ -105,10 +112,9 @@ bool Database::CreateDataArenaMap() {
 bool createMissingTables() {
     return transact([](Database& db) {
         const std::vector<std::string> present = db.tableNames();
-        for (std::size_t index = 0; index < schema::kTables.size(); ++index)
-            if (std::ranges::find(present, schema::kTables[index].name) == present.end() && !(db.*kCreators[index])())
-                return false;
-        return true;
+        return std::ranges::all_of(kTables, [&](const Table& table) {
+            return std::ranges::find(present, table.name) != present.end() || (db.*table.create)();
+        });
     });
 }
 
