@@ -167,32 +167,48 @@ const schema::Table* findTable(std::string_view name) {
     return found == schema::kTables.end() ? nullptr : &*found;
 }
 
-// The columns that a row is given on insertion: all but the ID.
-std::vector<std::string_view> insertedColumns(const schema::Table& table) {
-    std::vector<std::string_view> names;
-    for (const schema::Column& column : table.columns)
-        if (column.type != schema::kId) names.push_back(column.name);
-    return names;
-}
+// The statements of a table, made once from its columns. Inserting gives every column but the ID.
+struct Statements {
+    std::string select;
+    std::string insert;
+    std::string create;
+};
 
-std::string selectStatement(const schema::Table& table) {
+Statements statementsOf(const schema::Table& table) {
     std::vector<std::string_view> names;
-    for (const schema::Column& column : table.columns)
+    std::vector<std::string_view> inserted;
+    std::vector<std::string> declared;
+    for (const schema::Column& column : table.columns) {
         names.push_back(column.name);
-    return fmt::format("SELECT {} FROM {}", fmt::join(names, ", "), table.name);
+        if (column.type != schema::kId) inserted.push_back(column.name);
+        declared.push_back(fmt::format("{} {}", column.name, column.type));
+    }
+    const std::vector<std::string_view> marks(inserted.size(), "?");
+    return {
+        fmt::format("SELECT {} FROM {}", fmt::join(names, ", "), table.name),
+        fmt::format("INSERT INTO {}({}) VALUES ({})", table.name, fmt::join(inserted, ", "), fmt::join(marks, ", ")),
+        fmt::format("CREATE TABLE {}({})", table.name, fmt::join(declared, ", "))};
 }
 
-std::string insertStatement(const schema::Table& table) {
-    const std::vector<std::string_view> names = insertedColumns(table);
-    const std::vector<std::string_view> marks(names.size(), "?");
-    return fmt::format("INSERT INTO {}({}) VALUES ({})", table.name, fmt::join(names, ", "), fmt::join(marks, ", "));
+const Statements& statements(const schema::Table& table) {
+    static const auto all = [] {
+        std::array<Statements, schema::kTables.size()> made;
+        std::ranges::transform(schema::kTables, made.begin(), statementsOf);
+        return made;
+    }();
+    return all[&table - schema::kTables.data()];
 }
 
-std::string createStatement(const schema::Table& table) {
-    std::vector<std::string> columns;
-    for (const schema::Column& column : table.columns)
-        columns.push_back(fmt::format("{} {}", column.name, column.type));
-    return fmt::format("CREATE TABLE {}({})", table.name, fmt::join(columns, ", "));
+const std::string& selectStatement(const schema::Table& table) {
+    return statements(table).select;
+}
+
+const std::string& insertStatement(const schema::Table& table) {
+    return statements(table).insert;
+}
+
+const std::string& createStatement(const schema::Table& table) {
+    return statements(table).create;
 }
 
 void readColumn(sqlite3_stmt* row, int column, int& value) {
