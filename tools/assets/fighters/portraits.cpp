@@ -34,7 +34,7 @@ constexpr Shot kIcon{190, 220, 18, {94, 54}, 1.25, "idle_00"};
 // Under the star strip (down to y 53) and above the roster's upper price button (from y 122).
 constexpr Shot kPortrait{310, 320, 22, {158, 87}, 1.38, "idle_00"};
 // Above the Fight button of the legend screen (from y 60).
-constexpr Shot kLegendCard{176, 190, 16, {90, 33}, 0.98, "luyenluc_00"};
+constexpr Shot kLegendCard{176, 190, 16, {90, 36}, 0.92, "luyenluc_00"};
 constexpr Shot kAppIcon{128, 128, 22, {64, 62}, 1.75, "idle_00"};
 
 Pose sitting(const Look& look, const Shot& shot) {
