@@ -1,5 +1,6 @@
 #include "fighters/cast.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -204,10 +205,32 @@ std::vector<Role> makeCast() {
     // clang-format on
 }
 
+// Two sheets whose looks differ only in colour cannot be told apart at a glance.
+std::vector<Role> checked(std::vector<Role> roles) {
+    const auto shape = [](const Look& look) {
+        std::vector<Gear> gear = look.gear;
+        std::ranges::sort(gear);
+        return gear;
+    };
+    const auto sameBuild = [](const Build& a, const Build& b) {
+        return a.size == b.size && a.chest == b.chest && a.waist == b.waist && a.arms == b.arms && a.legs == b.legs &&
+               a.legLength == b.legLength && a.head == b.head && a.feminine == b.feminine;
+    };
+    for (auto one = roles.begin(); one != roles.end(); ++one) {
+        for (auto other = one + 1; other != roles.end(); ++other) {
+            if (sameBuild(one->look.build, other->look.build) && shape(one->look) == shape(other->look)) {
+                throw std::logic_error(std::string(one->sheet) + " and " + std::string(other->sheet) +
+                                       " differ only in colour");
+            }
+        }
+    }
+    return roles;
+}
+
 }  // namespace
 
 std::span<const Role> cast() {
-    static const std::vector<Role> roles = makeCast();
+    static const std::vector<Role> roles = checked(makeCast());
     return roles;
 }
 
