@@ -129,7 +129,7 @@ std::vector<Role> makeCast() {
         {"Gotenks", "gotenks", {"GotenksOzt1", "GotenksOzt2"}, risen(hexling, 1, 0xff9a6a, 0x6a35a0, {Cape, Beads})},
         {"gotenksS3", "S3gotenks", {"GotenksOzt3"}, risen(hexling, 2, 0x6affd9, 0x3a48b0, {Cape, Mane, CrystalPauldrons, LightWings})},
         {"broly", "S1broly", {"Broly"}, furnace},
-        {"brolyS2", "S2broly", {"BrolyOzt1", "BrolyOzt2"}, risen(furnace, 1, 0xff5a3a, 0x9c3430, {Pauldrons, Tassets})},
+        {"brolyS2", "S2broly", {"BrolyOzt1", "BrolyOzt2"}, risen(furnace, 1, 0xff5a3a, 0x9c3430, {Mane, Pauldrons, Tassets})},
         {"brolyS3", "S3broly", {"BrolyOzt3"}, risen(withHair(furnace, 0x5ab8ff), 2, 0x5ab8ff, 0x35508f, {SpikedPauldrons, Tassets, Blaze, ArmBlades})},
         {"gogentaS1", "S1gogenta", {"Gogeta"}, warden},
         {"Gogenta", "gogenta", {"GogetaOzt1", "GogetaOzt2"}, risen(warden, 1, 0xffd35a, 0xa8323a, {Cape, Gauntlets})},
