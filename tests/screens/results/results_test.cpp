@@ -68,10 +68,11 @@ TEST_F(Results, OnlyBeatingTheNewestOpponentAllowsADraw) {
     }
 }
 
-TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasGivenItsItem) {
+TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasShownItsItem) {
     const auto before = itemCount();
     nextDropIs(Drop::Item, 2);
     win<VictoryArena>();
+    EXPECT_EQ(itemCount(), before + 1) << "stored with the result";
     const Ref<Scene> result = director().runningScene();
     const auto staysOnTrying = [&] {
         tap(layout::at({614, 340}));
@@ -85,9 +86,8 @@ TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasGivenItsItem) {
     advance(1);
     tap(layout::at({}));
     ASSERT_TRUE(staysOnTrying());
-    EXPECT_EQ(itemCount(), before);
     advance(4);
-    EXPECT_EQ(itemCount(), before + 1);
+    EXPECT_EQ(itemCount(), before + 1) << "and only once";
     tap(layout::at({614, 340}));
     EXPECT_FALSE(saved::winGame.get());
 }
