@@ -88,19 +88,18 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
     DuelOutcome outcome{.won = won, .stars = stars, .before = balances(), .reward = stakes.reward};
     if (won) outcome.drop = rollDrop(stakes.dropRange);
     if (outcome.drop == Drop::Item) outcome.item = stakes.makeItem();
-    const bool affordable = !price || Wallet::canAfford(*price, 1);
     // A hero or a map without a row has no progress to keep; one that has a row must keep it.
-    outcome.stored = affordable && transact([&](Database&) {
-                         if (hero && !progress::countFight(heroName, won)) return false;
-                         if (won && stakes.storyMap != 0 && !progress::winStoryMap(stakes.storyMap, stars))
-                             return false;
-                         if (outcome.drop != Drop::Item) return true;
-                         const std::optional<DataItem> item = storeItem(outcome.item);
-                         if (item) outcome.item = *item;
-                         return item.has_value();
-                     });
+    outcome.stored = transact([&](Database&) {
+        if (hero && !progress::countFight(heroName, won)) return false;
+        if (won && stakes.storyMap != 0 && !progress::winStoryMap(stakes.storyMap, stars)) return false;
+        if (outcome.drop != Drop::Item) return true;
+        const std::optional<DataItem> item = storeItem(outcome.item);
+        if (item) outcome.item = *item;
+        return item.has_value();
+    });
     if (!outcome.stored) {
-        if (affordable) logError("The result of the fight of {} was not stored, and nothing was paid", heroName);
+        logError("The result of the fight of {} was not stored, and nothing was paid", heroName);
+        outcome.reward = {};
         outcome.drop = Drop::Nothing;
         return outcome;
     }
