@@ -44,19 +44,20 @@ void ArenaMap::ShowSelectEnemy() {
 }
 
 // The opponent is drawn and stored at the tap, together with the end of the draw, so that leaving during the spin
-// keeps both: first its row, then the two keys in one write. A kill between the two only offers one more draw.
+// keeps both: first its row, then the two keys in one write. A kill between the two only offers one more draw, and an
+// opponent that cannot be stored leaves the draw due.
 void ArenaMap::EnemyClick() {
     sound::effect("MixItem.mp3");
     setShown(btEnemy_, false);
+    const bool nameLeft = !DataName(listArenaMap_).empty();
     const std::optional<DataArenaMap> drawn = RandomArenaMap();
-    {
+    if (drawn || !nameLeft) {
         const settings::Batch together;
         saved::newEnemy.set(false);
         if (drawn) saved::lastArenaMap.set(drawn->ID);
     }
-    enemyAvatar_->runAction(act::sequence({spin(), act::call([this, drawn] {
-                                               if (drawn) enemyAvatar_->setPicture(avatarPicture(drawn->MapsName));
-                                           }),
+    const std::string picture = drawn ? avatarPicture(drawn->MapsName) : kUnknownAvatar;
+    enemyAvatar_->runAction(act::sequence({spin(), act::call([this, picture] { enemyAvatar_->setPicture(picture); }),
                                            act::after(1.5f, [this] { EndRandom(); })}));
 }
 
