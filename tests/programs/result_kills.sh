@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Killed before any change of the save while a fight's result is stored, the game keeps the better half: no key or
-# ticket is gone without its result, and no pay is there without its progress. With KILL_EVERY=N in the environment
+# ticket is gone without its result, and no pay is there without its progress; nor does an arena draw end without its
+# opponent. With KILL_EVERY=N in the environment
 # only every N-th change is tried.
 #   result_kills.sh BUILD
 source "$(dirname "$0")/common.sh"
@@ -73,6 +74,13 @@ $close" "expect setting kUserTeamKey 1..2
 expect sql \"SELECT (setting('kUserTeamKey') = 2) = (setting('kUserGems') + setting('kUserHonors') + setting('kUserPoints') = 660)\" 1
 expect sql \"SELECT setting('kUserTeamKey') = 2 OR MapStar = 3 FROM DataMapTeam WHERE ID = 1\" 1
 expect sql \"SELECT (MapStar = 3) = (SELECT MapUnlock = 'No' FROM DataMapTeam WHERE ID = 2) FROM DataMapTeam WHERE ID = 1\" 1"
+
+# The arena's draw: the end of the draw is never there without its opponent.
+sweep arena-draw 'set text kUserNewEnemy Yes' 'open ArenaMap
+wait 2
+press UnknowAvatar.png
+wait 4.5' "expect sql \"SELECT (setting('kUserNewEnemy') = 'No') <= (COUNT(*) = 2) FROM DataArenaMap\" 1
+expect sql \"SELECT setting('kUserNewEnemy') = 'Yes' OR setting('kUserLastArenaMap') = 2\" 1"
 
 # With a db.db that cannot be written, as on a full disk, a win stores nothing, pays nothing and spends nothing.
 runner=()
