@@ -113,15 +113,13 @@ void GameLayer::updateEvent() {
     }
 }
 
-// The result is stored at once, with the stars of the health left now; the rest only shows it.
+// The result is stored at once; what follows only shows it.
 void GameLayer::endRound(Verdict verdict) {
     battleState_ = BattleState::Over;
     disableButton();
     roundTimeLabel_->setVisible(false);
     hud_->showMessage(verdict);
-    const bool won = verdict == Verdict::YouWin;
-    const int stars = won ? starsFor(hero()->health.hpPercent) : 0;
-    settleDuel(setup_.mode, won, stars);
+    verdict == Verdict::YouWin ? checkStarWin() : gameOver();
     if (verdict == Verdict::TimeOut) {
         after(2, [this] { winGame(); });
         return;
@@ -129,6 +127,15 @@ void GameLayer::endRound(Verdict verdict) {
     for (Side side : kSides)
         fighter(side)->setScale(units(kFighterScale * fighter(side)->facing(), kFighterScale));
     after(4, [this] { winGame(); });
+}
+
+// The stars are those of the health left at the knock-out.
+void GameLayer::checkStarWin() {
+    settleDuel(setup_.mode, true, starsFor(hero()->health.hpPercent));
+}
+
+void GameLayer::gameOver() {
+    settleDuel(setup_.mode, false, 0);
 }
 
 void GameLayer::winGame() {

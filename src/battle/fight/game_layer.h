@@ -73,6 +73,8 @@ private:
     void updateRoundTimer(float seconds);
     void updateEvent();
     void endRound(Verdict verdict);
+    void checkStarWin();
+    void gameOver();
     void winGame();
     void finishGame();
     void controlsDidLock() override;
