@@ -97,8 +97,11 @@ expect sql \"SELECT TOTAL(MapStar) FROM DataMapTeam\" 0"
 for journey in story-win raid team-win; do
     save=$scratch/read-only
     rm -rf "$save" && cp -r "$scratch/$journey" "$save" && chmod a-w "$save/db.db"
-    { echo 'allow sql-errors' && cat "$scratch/$journey.play" && echo "$unpaid" && echo start && echo 'until Home' &&
-        echo "$unpaid"; } >"$scratch/read-only.play"
+    # The result screen says so before it can be closed.
+    { echo 'allow sql-errors' &&
+        sed 's/^press Close-icon.png$/expect text "Cannot Save This Result !!!"\npress okBt.png\nwait 0.5\n&/' \
+            "$scratch/$journey.play" && echo "$unpaid" && echo start && echo 'until Home' && echo "$unpaid"; } \
+        >"$scratch/read-only.play"
     "${runner[@]}" "$driver" --data "$save" "$scratch/read-only.play" 2>"$scratch/log" ||
         fail "$journey on a read-only db.db: $(tail -n 5 "$scratch/log")"
     grep -q "was not stored, and nothing was paid" "$scratch/log" || fail "$journey on a read-only db.db: nothing logged"

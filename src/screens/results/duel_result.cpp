@@ -19,6 +19,7 @@ bool DuelResult::init() {
     show();
     Effect(outcome.won, outcome.stars);
     addAdvertBlock(*this);
+    if (!outcome.stored) tellNotStored();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/results/result_screen.h"
 
+#include "common/message_box.h"
 #include "data/saved.h"
 
 namespace qv {
@@ -76,6 +77,11 @@ void ResultScreen::clearOutcome() {
     const settings::Batch batch;
     saved::winStar.set(0);
     saved::winGame.set(false);
+}
+
+void ResultScreen::tellNotStored() {
+    add<MessageBox>(MessageBox::centred(0, 300))
+        ->show({.title = "Cannot Save This Result !!!", .text = "Nothing Was Paid Or Spent", .onOk = sound::click});
 }
 
 void ResultScreen::CloseClick() {

@@ -36,6 +36,8 @@ protected:
 
     // So that the outcome cannot be applied again.
     static void clearOutcome();
+    // Tells the player that the save took nothing of the result, so that nothing was paid or spent.
+    void tellNotStored();
 
     MenuItem* btClose = nullptr;
 

@@ -26,6 +26,7 @@ bool VictoryTeam::init() {
     show(outcome);
     Effect(outcome.won, outcome.stars);
     addAdvertBlock(*this);
+    if (!outcome.stored) tellNotStored();
     return true;
 }
 
