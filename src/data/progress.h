@@ -8,15 +8,15 @@
 namespace qv::progress {
 
 // One more win, or one more loss, for the hero of that name.
-bool countFight(std::string_view hero, bool won);
+[[nodiscard]] bool countFight(std::string_view hero, bool won);
 
 // Keeps `stars` as the story map's best when they are more, and opens the map after it in ID order. Reaching the
 // first chapter's boss, the map named "Frieza", also opens every hero's first form.
-bool winStoryMap(int mapId, int stars);
+[[nodiscard]] bool winStoryMap(int mapId, int stars);
 // The same for a team map.
-bool winTeamMap(int mapId, int stars);
+[[nodiscard]] bool winTeamMap(int mapId, int stars);
 
 // One more shard of that name, "Shard1" to "Shard4".
-bool addShard(std::string_view shard);
+[[nodiscard]] bool addShard(std::string_view shard);
 
 }  // namespace qv::progress

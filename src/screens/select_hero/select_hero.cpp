@@ -83,8 +83,9 @@ bool SelectHero::init() {
         dataMaps = db->GetDataMap();
         sortedHeroes = SortDataHeroByName(db->GetDataHero());
     }
-    if (const DataHero* hero = findRow(sortedHeroes, &DataHero::HeroName, saved::lastHero.get()))
-        centred = static_cast<int>(hero - sortedHeroes.data());
+    centred = heroToShow(sortedHeroes, saved::lastHero.get());
+    // The fight is the shown hero's.
+    if (centred && !sortedHeroes[*centred].isLocked()) saved::lastHero.set(sortedHeroes[*centred].HeroName);
 
     createBackground();
     createCards();
@@ -189,10 +190,10 @@ void SelectHero::turn(int by) {
     if (rowAt(sortedHeroes, *centred + by)) {
         *centred += by;
         if (!rowAt(sortedHeroes, *centred + by)) setShown(ahead, false);
+        saved::lastHero.set(sortedHeroes[*centred].HeroName);
     }
     setShown(behind, true);
     MoveEffect();
-    saved::lastHero.set(sortedHeroes[*centred].HeroName);
 }
 
 void SelectHero::Fight() {

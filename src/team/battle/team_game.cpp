@@ -27,6 +27,8 @@ TeamGame::TeamGame()
       skipButton_(addButton(addMenu(90), "SkipBt.png", {{800, 30}}, [this] { SkipClick(); })) {
     sound::music(sound::randomBattleTrack(), false);
     skipButton_->setEnabled(false);
+    // Its height follows the width of the screen until it moves in.
+    skipButton_->setY(layout::at({}).y + 30 * layout::factors().x);
     GetData();
     scheduleUpdate();
     BeforGameStart();
