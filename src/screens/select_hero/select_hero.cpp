@@ -3,6 +3,7 @@
 #include "common/advert_block.h"
 #include "common/chapters.h"
 #include "common/currency_bar.h"
+#include "common/fight_end.h"
 #include "common/guide_overlay.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
@@ -54,13 +55,10 @@ bool isFirstFight() {
     return saved::guideStep.get() >= GuideStep::FirstFight;
 }
 
+// The ticket is spent together with the win that it stores.
 void RaidClick() {
     sound::click();
-    const settings::Batch batch;
-    if (!Wallet::spend(Currency::RaidTickets, 1)) return;
-    saved::winStar.set(3);
-    saved::winGame.set(true);
-    openStoryResult();
+    if (settleRaid()) openStoryResult();
 }
 
 void Unlock() {
