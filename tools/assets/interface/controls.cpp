@@ -22,7 +22,7 @@ struct Caption {
     Rect plate;
     double size, width;
 };
-constexpr Caption kCaption{-16, 70, {-58, 19, 116, 34}, 23, 86};
+constexpr Caption kCaption{-17, 70, {-59, 18, 118, 36}, 25, 92};
 constexpr Caption kLargeCaption{-33, 50, {-68, 0, 136, 56}, 47, 118};
 
 struct ActionButton {
