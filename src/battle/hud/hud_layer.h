@@ -30,7 +30,7 @@ enum class OfferPlace { KiCharge, Upper };
 // press these.
 enum class Control {
     Fight,
-    Shot,  // The combo button while it stands in for the small shot's.
+    Shot,  // The combo button where it stands in for the small shot's, else the small shot's.
     KiCharge,
     SkillMenu,
     Skill1,
@@ -144,11 +144,12 @@ private:
 
     // hud_buttons.cpp
     void setButtonHero(std::string_view heroId);
-    // hud_controls.cpp
-    std::vector<const Node*> buttonsFor(Control control) const;
     ActionButton* addButton(HudButtonTag tag, std::string_view picture, std::string_view ringPicture, RingType type);
     void addTransformButtons(std::string_view heroId);
     std::vector<ActionButton*> lockableButtons() const;
+
+    // hud_controls.cpp
+    std::vector<const Node*> buttonsFor(Control control) const;
 
     BySide<SideDisplay> sides_;
     std::vector<ActionButton*> buttons_;
