@@ -1,8 +1,10 @@
 #include "desktop/window.h"
 
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/files.h"
 
@@ -18,6 +20,33 @@ float fittingScale() {
     return room >= 1 ? 1 : room * 0.92f;
 }
 
+// The window as the X display knows it, and whether the display has said that it is gone. The error handler is called
+// from inside any call of SDL's, so it only takes note.
+std::atomic<unsigned long> shownWindow{0};
+std::atomic<bool> lost{false};
+XErrorHandler earlierHandler = nullptr;
+
+int onDisplayError(Display* display, XErrorEvent* error) {
+    if (shownWindow != 0 && error->resourceid == shownWindow) {
+        lost = true;
+        return 0;
+    }
+    return earlierHandler ? earlierHandler(display, error) : 0;
+}
+
+void watchOnDisplay(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    shownWindow = info.info.x11.window;
+    static const bool handling = [] {
+        earlierHandler = XSetErrorHandler(onDisplayError);
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        return true;
+    }();
+    (void)handling;
+}
+
 }  // namespace
 
 std::optional<Size> Window::openView(const std::string& title, const SurfaceAttributes& attributes) {
@@ -29,6 +58,7 @@ std::optional<Size> Window::openView(const std::string& title, const SurfaceAttr
     renderer_.emplace(target_.get());
     const std::shared_ptr<SDL_Surface> icon(IMG_Load(files::assetPath("AppIcon.png").c_str()), SDL_FreeSurface);
     if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+    watchOnDisplay(window_.get());
     return kDesktopFrame;
 }
 
@@ -51,6 +81,16 @@ bool Window::open(const std::string& title, const SurfaceAttributes& attributes)
     SDL_Renderer* target = window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (target) target_.reset(target, SDL_DestroyRenderer);
     return target != nullptr;
+}
+
+void Window::handle(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return;
+    const XEvent& happened = event.syswm.msg->msg.x11.event;
+    if (happened.type == DestroyNotify && happened.xdestroywindow.window == shownWindow) lost = true;
+}
+
+bool Window::isLost() const {
+    return lost;
 }
 
 void Window::showFrame() {
