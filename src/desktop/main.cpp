@@ -29,8 +29,10 @@ int refuse(const std::string& advice) {
 
 // Tells it on the desktop too, where a game started from a menu has nobody reading its errors.
 int refuseAloud(const std::string& advice) {
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+    if ((std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) && SDL_Init(SDL_INIT_VIDEO) == 0) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane cannot start", advice.c_str(), nullptr);
+        SDL_Quit();
+    }
     return refuse(advice);
 }
 
@@ -112,9 +114,9 @@ int play() {
 }
 
 int run() {
-    if (!files::assetExists("fonts/GreenFont.fnt"))
-        return refuse(fmt::format("The assets are not in {}. Run ./play.sh, or install the game again.",
-                                  files::assetDirectory()));
+    if (const std::optional<std::string_view> missing = missingStartAsset())
+        return refuse(fmt::format("The assets are not in {} ({} is missing). Run ./play.sh, or install the game again.",
+                                  files::assetDirectory(), *missing));
     const std::optional<std::string> saves = saveDirectory();
     if (!saves) return refuse("There is no home folder to save in. Set HOME, or XDG_DATA_HOME.");
     if (!makeWritable(*saves))
