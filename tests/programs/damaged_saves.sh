@@ -110,6 +110,22 @@ for number in -3 0 99999; do
 done
 damage=()
 
+# One game at a time: a second one on the save stops, and one that is killed leaves no lock behind.
+restore
+mkfifo "$scratch/lines"
+"$driver" --data "$save" - <"$scratch/lines" &
+exec 3>"$scratch/lines"
+echo fresh >&3
+for _ in {1..100}; do
+    flock -n "$save/quorvane.lock" true || break
+    sleep 0.1
+done
+expect_exit 1 "The game is already running on the save in $save" "$driver" --data "$save" - </dev/null
+{ kill -KILL $! && wait $!; } 2>/dev/null || true
+exec 3>&-
+play_on_save() { printf '%s\n' "$@" | "$driver" --data "$save" -; }
+play_on_save start 'until Home' 'expect sql "PRAGMA integrity_check" ok' || fail "no game after a killed one"
+
 restore
 chmod -R a-w "$save"
 ((EUID != 0)) || runner=(setpriv --bounding-set=-dac_override) # Or root would write all the same.
