@@ -21,30 +21,37 @@ float fittingScale() {
 }
 
 // The window as the X display knows it, and whether the display has said that it is gone. The error handler is called
-// from inside any call of SDL's, so it only takes note.
+// from inside any call of SDL's, so it only takes note. The game has no other window, so an error about a window that
+// is no more is about this one, even before its number is known.
 std::atomic<unsigned long> shownWindow{0};
 std::atomic<bool> lost{false};
 XErrorHandler earlierHandler = nullptr;
 
 int onDisplayError(Display* display, XErrorEvent* error) {
-    if (shownWindow != 0 && error->resourceid == shownWindow) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable ||
+        (shownWindow != 0 && error->resourceid == shownWindow)) {
         lost = true;
         return 0;
     }
     return earlierHandler ? earlierHandler(display, error) : 0;
 }
 
-void watchOnDisplay(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    shownWindow = info.info.x11.window;
-    static const bool handling = [] {
+// SDL's video must be up: it puts its own handler in place, which then comes after this one.
+void watchDisplay() {
+    static const bool watching = [] {
+        if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
         earlierHandler = XSetErrorHandler(onDisplayError);
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
         return true;
     }();
-    (void)handling;
+    (void)watching;
+}
+
+void watchWindow(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        shownWindow = info.info.x11.window;
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ std::optional<Size> Window::openView(const std::string& title, const SurfaceAttr
     renderer_.emplace(target_.get());
     const std::shared_ptr<SDL_Surface> icon(IMG_Load(files::assetPath("AppIcon.png").c_str()), SDL_FreeSurface);
     if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
-    watchOnDisplay(window_.get());
+    watchWindow(window_.get());  // SDL may have made it anew for the renderer.
     return kDesktopFrame;
 }
 
@@ -70,6 +77,7 @@ bool Window::open(const std::string& title, const SurfaceAttributes& attributes)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
 
+    watchDisplay();
     const float scale = fittingScale();
     window_.reset(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -78,6 +86,7 @@ bool Window::open(const std::string& title, const SurfaceAttributes& attributes)
         [](SDL_Window* window) {
             if (window) SDL_DestroyWindow(window);
         });
+    watchWindow(window_.get());
     SDL_Renderer* target = window_ ? SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (target) target_.reset(target, SDL_DestroyRenderer);
     return target != nullptr;
