@@ -11,6 +11,8 @@ restore() {
     cp -r "$scratch/whole" "$save"
 }
 
+play_on_save() { printf '%s\n' "$@" | "$driver" --data "$save" -; }
+
 # survives WHAT [LOG]: plays every screen, after the lines of the array `damage`. The log must hold LOG.
 damage=()
 runner=()
@@ -75,6 +77,13 @@ for harm in rm empty; do
     $harm "$save/db.db"
     survives "$harm db.db"
 done
+# Lost beside settings that cannot buy a hero: the guide starts again, with at least a new player's gems.
+restore
+rm "$save/db.db"
+play_on_save 'set int kUserGems 99' 'set int kUserHonors 999' start 'until Home' 'expect setting kUserGems 150' \
+    'expect setting kUserHonors 999' 'expect setting kUserTutorial 1' 'set text kUserLastHero Verud' \
+    'open CharacterScene false' 'wait 0.5' 'press UnlockHeroBt.png' 'press BlankBt.png 1' 'wait 0.5' \
+    "expect sql \"SELECT COUNT(*) FROM DataHero WHERE Unlock = 'No'\" 1" >/dev/null || fail "no hero for a lost db.db"
 
 for harm in empty cut_off garbage; do
     restore
@@ -123,7 +132,6 @@ done
 expect_exit 1 "The game is already running on the save in $save" "$driver" --data "$save" - </dev/null
 { kill -KILL $! && wait $!; } 2>/dev/null || true
 exec 3>&-
-play_on_save() { printf '%s\n' "$@" | "$driver" --data "$save" -; }
 play_on_save start 'until Home' 'expect sql "PRAGMA integrity_check" ok' || fail "no game after a killed one"
 
 restore
