@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <utility>
 
 #include "engine/files.h"
 
@@ -22,18 +24,36 @@ float fittingScale() {
 
 // The window as the X display knows it, and whether the display has said that it is gone. The error handler is called
 // from inside any call of SDL's, so it only takes note. The game has no other window, so an error about a window that
-// is no more is about this one, even before its number is known.
+// is no more is about this one, even before its number is known. Any other error may follow from the loss too (the
+// drawing context of a window that is gone, say): whether it does is asked after the call.
+std::atomic<Display*> shownDisplay{nullptr};
 std::atomic<unsigned long> shownWindow{0};
 std::atomic<bool> lost{false};
 XErrorHandler earlierHandler = nullptr;
+std::optional<std::pair<Display*, XErrorEvent>> doubtfulError;
 
 int onDisplayError(Display* display, XErrorEvent* error) {
+    if (lost) return 0;
     if (error->error_code == BadWindow || error->error_code == BadDrawable ||
-        (shownWindow != 0 && error->resourceid == shownWindow)) {
+        (shownWindow != 0 && error->resourceid == shownWindow))
         lost = true;
-        return 0;
+    else if (!doubtfulError)
+        doubtfulError.emplace(display, *error);
+    return 0;
+}
+
+// An error that the loss of the window does not explain goes where SDL would have sent it.
+void settleDoubtfulError() {
+    if (!doubtfulError) return;
+    Display* display = shownDisplay;
+    XWindowAttributes attributes;
+    if (!lost && display && shownWindow != 0) {
+        XSync(display, False);
+        if (!XGetWindowAttributes(display, shownWindow, &attributes)) lost = true;
     }
-    return earlierHandler ? earlierHandler(display, error) : 0;
+    const auto [errorDisplay, error] = *std::exchange(doubtfulError, std::nullopt);
+    XErrorEvent copy = error;
+    if (!lost && earlierHandler) earlierHandler(errorDisplay, &copy);
 }
 
 // SDL's video must be up: it puts its own handler in place, which then comes after this one.
@@ -50,8 +70,9 @@ void watchDisplay() {
 void watchWindow(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
-        shownWindow = info.info.x11.window;
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    shownDisplay = info.info.x11.display;
+    shownWindow = info.info.x11.window;
 }
 
 }  // namespace
@@ -99,6 +120,7 @@ void Window::handle(const SDL_Event& event) {
 }
 
 bool Window::isLost() const {
+    settleDoubtfulError();
     return lost;
 }
 
