@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "common/stat_texts.h"
 
 namespace qv {
@@ -17,14 +19,20 @@ ItemDetailPanel::Row ItemDetailPanel::addRow(Stat stat, std::string_view value, 
 }
 
 void ItemDetailPanel::show(const DataItem& item) {
-    const ItemTypeInfo* type = findItemType(item.ItemType);
-    if (!type) return;
+    if (item.isPlaceholder()) return;
     picture_->setPicture(item.ItemImage);
     typeName_->setPicture(item.ItemType + "Text.png");
-    const auto fill = [&](const Row& row, Stat stat) {
-        row.caption->setText(statCaption(stat));
-        row.value->setText(fmt::format("+{}", wholePart(item.*statInfo(stat).ofItem)));
+    const auto fill = [&](const Row& row, std::optional<Stat> stat) {
+        row.caption->setText(stat ? statCaption(*stat) : "");
+        row.value->setText(fmt::format("+{}", stat ? wholePart(item.*statInfo(*stat).ofItem) : 0));
     };
+    const ItemTypeInfo* type = findItemType(item.ItemType);
+    if (!type) {
+        // Of none of the six types: no stat is the type's.
+        for (const Row& row : rows_)
+            fill(row, std::nullopt);
+        return;
+    }
     // In the order of a hero's stats, whichever is the type's first.
     fill(rows_[0], std::min(type->firstStat, type->secondStat));
     fill(rows_[1], std::max(type->firstStat, type->secondStat));

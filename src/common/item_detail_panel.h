@@ -18,7 +18,8 @@ public:
 
     ItemDetailPanel(Screen& screen, const Options& options);
 
-    // Leaves the panel as it is for what is of none of the six types, such as the placeholder row.
+    // Leaves the panel as it is for the placeholder row, which stands for no item at all. An item of none of the six
+    // types shows its pictures, no captions and +0 twice.
     void show(const DataItem& item);
 
 private:

@@ -1,40 +1,214 @@
 #include "data/database.h"
 
+// The session extension records a transaction's changes so that they can be undone.
+#define SQLITE_ENABLE_SESSION
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
+
+#include <fmt/format.h>
 
 #include <array>
 #include <cmath>
 #include <tuple>
 #include <utility>
 
+#include "data/schema.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
 namespace qv {
 namespace {
 
-// A record's members in column order, without the ID.
+// A record's member for each column of its table, in the order of schema.h, which checks below that the names agree.
+template <class Member>
+struct Field {
+    std::string_view name;
+    Member member;
+};
+template <class Member>
+Field(std::string_view, Member) -> Field<Member>;
+
 template <class Record>
-auto columnsOf(Record& r) {
-    using Plain = std::remove_const_t<Record>;
-    if constexpr (std::is_same_v<Plain, DataMap>)
-        return std::tie(r.SagaName, r.MapName, r.MapStar, r.MapUnlock, r.MapOverAll, r.MoneyDrop, r.ItemTypeDrop,
-                        r.ItemDropLv);
-    else if constexpr (std::is_same_v<Plain, DataMapTeam>)
-        return std::tie(r.MapName, r.MapOverAll, r.MapStar, r.MapUnlock, r.ItemTypeDrop1, r.ItemTypeDrop2, r.MapLv);
-    else if constexpr (std::is_same_v<Plain, DataHero>)
-        return std::tie(r.HeroName, r.HeroStar, r.OverAll, r.Power, r.Defence, r.Heath, r.Ki, r.GloveID, r.ArmorID,
-                        r.BootID, r.ScouterID, r.EarringID, r.KiMeterID, r.Unlock, r.Win, r.Lose);
-    else if constexpr (std::is_same_v<Plain, DataItem>)
-        return std::tie(r.ItemName, r.PowerAdd, r.DefenceAdd, r.HeathAdd, r.KiAdd, r.ItemStar, r.Used, r.ItemType,
-                        r.ItemImage, r.HeroUsed, r.ItemOverAll);
-    else if constexpr (std::is_same_v<Plain, DataSkill>)
-        return std::tie(r.SkillName, r.PowerAdd, r.Dest, r.SkillStar, r.UpgradeCost, r.Unlock, r.HeroUsed, r.Mode,
-                        r.ManaCost, r.Image);
-    else if constexpr (std::is_same_v<Plain, DataBonus>)
-        return std::tie(r.OverAll, r.Power, r.Defence, r.Heath, r.Ki);
-    else
-        return std::tie(r.MapsName, r.MapsStar, r.MapsOverAll, r.ItemsDrop);
+struct RecordTable;
+
+template <>
+struct RecordTable<DataMap> {
+    static constexpr std::span<const schema::Column> columns = schema::kDataMap;
+    static constexpr std::string_view name = "DataMap";
+    using R = DataMap;
+    static constexpr auto fields = std::tuple{Field{"ID", &R::ID},
+                                              Field{"SagaName", &R::SagaName},
+                                              Field{"MapName", &R::MapName},
+                                              Field{"MapStar", &R::MapStar},
+                                              Field{"MapUnlock", &R::MapUnlock},
+                                              Field{"MapOverAll", &R::MapOverAll},
+                                              Field{"MoneyDrop", &R::MoneyDrop},
+                                              Field{"ItemTypeDrop", &R::ItemTypeDrop},
+                                              Field{"ItemDropLv", &R::ItemDropLv}};
+};
+
+template <>
+struct RecordTable<DataMapTeam> {
+    static constexpr std::span<const schema::Column> columns = schema::kDataMapTeam;
+    static constexpr std::string_view name = "DataMapTeam";
+    using R = DataMapTeam;
+    static constexpr auto fields = std::tuple{Field{"ID", &R::ID},
+                                              Field{"MapName", &R::MapName},
+                                              Field{"MapOverAll", &R::MapOverAll},
+                                              Field{"MapStar", &R::MapStar},
+                                              Field{"MapUnlock", &R::MapUnlock},
+                                              Field{"ItemTypeDrop1", &R::ItemTypeDrop1},
+                                              Field{"ItemTypeDrop2", &R::ItemTypeDrop2},
+                                              Field{"MapLv", &R::MapLv}};
+};
+
+template <>
+struct RecordTable<DataHero> {
+    static constexpr std::span<const schema::Column> columns = schema::kDataHero;
+    static constexpr std::string_view name = "DataHero";
+    using R = DataHero;
+    static constexpr auto fields = std::tuple{Field{"ID", &R::ID},
+                                              Field{"HeroName", &R::HeroName},
+                                              Field{"HeroStar", &R::HeroStar},
+                                              Field{"OverAll", &R::OverAll},
+                                              Field{"Power", &R::Power},
+                                              Field{"Defence", &R::Defence},
+                                              Field{"Heath", &R::Heath},
+                                              Field{"Ki", &R::Ki},
+                                              Field{"GloveID", &R::GloveID},
+                                              Field{"ArmorID", &R::ArmorID},
+                                              Field{"BootID", &R::BootID},
+                                              Field{"ScouterID", &R::ScouterID},
+                                              Field{"EarringID", &R::EarringID},
+                                              Field{"KiMeterID", &R::KiMeterID},
+                                              Field{"Unlock", &R::Unlock},
+                                              Field{"Win", &R::Win},
+                                              Field{"Lose", &R::Lose}};
+};
+
+template <>
+struct RecordTable<DataItem> {
+    static constexpr std::span<const schema::Column> columns = schema::kDataItem;
+    static constexpr std::string_view name = "DataItem";
+    using R = DataItem;
+    static constexpr auto fields = std::tuple{Field{"ID", &R::ID},
+                                              Field{"ItemName", &R::ItemName},
+                                              Field{"PowerAdd", &R::PowerAdd},
+                                              Field{"DefenceAdd", &R::DefenceAdd},
+                                              Field{"HeathAdd", &R::HeathAdd},
+                                              Field{"KiAdd", &R::KiAdd},
+                                              Field{"ItemStar", &R::ItemStar},
+                                              Field{"Used", &R::Used},
+                                              Field{"ItemType", &R::ItemType},
+                                              Field{"ItemImage", &R::ItemImage},
+                                              Field{"HeroUsed", &R::HeroUsed},
+                                              Field{"ItemOverAll", &R::ItemOverAll}};
+};
+
+template <>
+struct RecordTable<DataSkill> {
+    static constexpr std::span<const schema::Column> columns = schema::kDataSkill;
+    static constexpr std::string_view name = "DataSkill";
+    using R = DataSkill;
+    static constexpr auto fields = std::tuple{Field{"ID", &R::ID},
+                                              Field{"SkillName", &R::SkillName},
+                                              Field{"PowerAdd", &R::PowerAdd},
+                                              Field{"Dest", &R::Dest},
+                                              Field{"SkillStar", &R::SkillStar},
+                                              Field{"UpgradeCost", &R::UpgradeCost},
+                                              Field{"Unlock", &R::Unlock},
+                                              Field{"HeroUsed", &R::HeroUsed},
+                                              Field{"Mode", &R::Mode},
+                                              Field{"ManaCost", &R::ManaCost},
+                                              Field{"Image", &R::Image}};
+};
+
+template <>
+struct RecordTable<DataBonus> {
+    static constexpr std::span<const schema::Column> columns = schema::kDataBonus;
+    static constexpr std::string_view name = "DataBonus";
+    using R = DataBonus;
+    static constexpr auto fields =
+        std::tuple{Field{"OverAll", &R::OverAll}, Field{"Power", &R::Power}, Field{"Defence", &R::Defence},
+                   Field{"Heath", &R::Heath}, Field{"Ki", &R::Ki}};
+};
+
+template <>
+struct RecordTable<DataArenaMap> {
+    static constexpr std::span<const schema::Column> columns = schema::kDataArenaMap;
+    static constexpr std::string_view name = "DataArenaMap";
+    using R = DataArenaMap;
+    static constexpr auto fields =
+        std::tuple{Field{"ID", &R::ID}, Field{"MapsName", &R::MapsName}, Field{"MapsStar", &R::MapsStar},
+                   Field{"MapsOverAll", &R::MapsOverAll}, Field{"ItemsDrop", &R::ItemsDrop}};
+};
+
+// True when the record names every column of its table, in the table's order, and the table is one of the nine.
+template <class Record>
+constexpr bool matchesSchema() {
+    using T = RecordTable<Record>;
+    return std::apply(
+               [](const auto&... field) {
+                   std::size_t index = 0;
+                   return sizeof...(field) == T::columns.size() && ((field.name == T::columns[index++].name) && ...);
+               },
+               T::fields) &&
+           std::ranges::any_of(schema::kTables, [](const schema::Table& table) {
+               return table.name == T::name && table.columns.data() == T::columns.data();
+           });
+}
+static_assert(matchesSchema<DataMap>() && matchesSchema<DataMapTeam>() && matchesSchema<DataHero>() &&
+                  matchesSchema<DataItem>() && matchesSchema<DataSkill>() && matchesSchema<DataBonus>() &&
+                  matchesSchema<DataArenaMap>(),
+              "records.h and schema.h name the same columns");
+
+const schema::Table* findTable(std::string_view name) {
+    const auto found = std::ranges::find(schema::kTables, name, &schema::Table::name);
+    return found == schema::kTables.end() ? nullptr : &*found;
+}
+
+// The statements of a table, made once from its columns. Inserting gives every column but the ID.
+struct Statements {
+    std::string select;
+    std::string insert;
+    std::string create;
+};
+
+Statements statementsOf(const schema::Table& table) {
+    std::vector<std::string_view> names;
+    std::vector<std::string_view> inserted;
+    std::vector<std::string> declared;
+    for (const schema::Column& column : table.columns) {
+        names.push_back(column.name);
+        if (column.type != schema::kId) inserted.push_back(column.name);
+        declared.push_back(fmt::format("{} {}", column.name, column.type));
+    }
+    const std::vector<std::string_view> marks(inserted.size(), "?");
+    return {
+        fmt::format("SELECT {} FROM {}", fmt::join(names, ", "), table.name),
+        fmt::format("INSERT INTO {}({}) VALUES ({})", table.name, fmt::join(inserted, ", "), fmt::join(marks, ", ")),
+        fmt::format("CREATE TABLE {}({})", table.name, fmt::join(declared, ", "))};
+}
+
+const Statements& statements(const schema::Table& table) {
+    static const auto all = [] {
+        std::array<Statements, schema::kTables.size()> made;
+        std::ranges::transform(schema::kTables, made.begin(), statementsOf);
+        return made;
+    }();
+    return all[&table - schema::kTables.data()];
+}
+
+const std::string& selectStatement(const schema::Table& table) {
+    return statements(table).select;
+}
+
+const std::string& insertStatement(const schema::Table& table) {
+    return statements(table).insert;
+}
+
+const std::string& createStatement(const schema::Table& table) {
+    return statements(table).create;
 }
 
 void readColumn(sqlite3_stmt* row, int column, int& value) {
@@ -149,6 +323,10 @@ int Database::lastInsertedId() const {
     return isOpen() ? static_cast<int>(sqlite3_last_insert_rowid(handle_)) : 0;
 }
 
+int Database::changedRows() const {
+    return isOpen() ? sqlite3_changes(handle_) : 0;
+}
+
 void Database::forEachRow(std::string_view sql, const std::function<void(sqlite3_stmt*)>& visit) {
     if (!isOpen()) return;
     sqlite3_stmt* statement = prepare(sql);
@@ -159,60 +337,72 @@ void Database::forEachRow(std::string_view sql, const std::function<void(sqlite3
 }
 
 template <class Record>
-std::vector<Record> Database::readTable(std::string_view sql) {
+std::vector<Record> Database::readTable() {
+    using T = RecordTable<Record>;
     std::vector<Record> records;
-    forEachRow(sql, [&](sqlite3_stmt* row) {
+    forEachRow(selectStatement(*findTable(T::name)), [&](sqlite3_stmt* row) {
         Record& record = records.emplace_back();
         int column = 0;
-        if constexpr (requires { record.ID; }) readColumn(row, column++, record.ID);
-        std::apply([&](auto&... member) { (readColumn(row, column++, member), ...); }, columnsOf(record));
+        std::apply([&](const auto&... field) { (readColumn(row, column++, record.*field.member), ...); }, T::fields);
     });
     return records;
 }
 
 template <class Record>
-bool Database::insertRow(std::string_view sql, const Record& record) {
-    return execute(
-        sql, std::apply([](const auto&... member) { return std::array{SqlValue(member)...}; }, columnsOf(record)));
+bool Database::insertRow(const Record& record) {
+    using T = RecordTable<Record>;
+    std::vector<SqlValue> values;
+    std::size_t column = 0;
+    std::apply(
+        [&](const auto&... field) {
+            ((T::columns[column++].type == schema::kId ? void() : void(values.emplace_back(record.*field.member))),
+             ...);
+        },
+        T::fields);
+    return execute(insertStatement(*findTable(T::name)), values);
 }
 
 std::vector<DataMap> Database::GetDataMap() {
-    return readTable<DataMap>("select * from DataMap ");
+    return readTable<DataMap>();
 }
 
 std::vector<DataMapTeam> Database::GetDataMapTeam() {
-    return readTable<DataMapTeam>("select * from DataMapTeam ");
+    return readTable<DataMapTeam>();
 }
 
 std::vector<DataHero> Database::GetDataHero() {
-    return readTable<DataHero>("select * from DataHero ");
+    return readTable<DataHero>();
 }
 
 std::vector<DataItem> Database::GetDataItem() {
-    return readTable<DataItem>("select * from DataItem ");
+    return readTable<DataItem>();
 }
 
 std::vector<DataSkill> Database::GetDataSkill() {
-    return readTable<DataSkill>("select * from DataSkill ");
+    return readTable<DataSkill>();
 }
 
 std::vector<DataBonus> Database::GetDataBonus() {
-    return readTable<DataBonus>("select * from DataBonus ");
+    return readTable<DataBonus>();
 }
 
 std::vector<DataArenaMap> Database::GetDataArenaMap() {
-    return readTable<DataArenaMap>("select * from DataArenaMap ");
+    return readTable<DataArenaMap>();
 }
 
 std::vector<std::string> Database::GetDataTeam() {
     std::vector<std::string> names;
-    forEachRow("select * from DataTeam ", [&](sqlite3_stmt* row) { appendColumns(row, 4, names); });
+    const schema::Table& table = *findTable("DataTeam");
+    forEachRow(selectStatement(table),
+               [&](sqlite3_stmt* row) { appendColumns(row, std::ssize(table.columns), names); });
     return names;
 }
 
 std::vector<int> Database::GetDataShard() {
     std::vector<int> counts;
-    forEachRow("select * from DataShard ", [&](sqlite3_stmt* row) { appendColumns(row, 4, counts); });
+    const schema::Table& table = *findTable("DataShard");
+    forEachRow(selectStatement(table),
+               [&](sqlite3_stmt* row) { appendColumns(row, std::ssize(table.columns), counts); });
     return counts;
 }
 
@@ -224,47 +414,85 @@ std::vector<std::string> Database::tableNames() {
 }
 
 bool Database::InsertDataMap(const DataMap& map) {
-    return insertRow(
-        "insert into DataMap(SagaName, MapName, MapStar, MapUnlock, MapOverAll, MoneyDrop, ItemTypeDrop, ItemDropLv) "
-        "values (?, ?, ?, ?, ?, ?, ?, ?)",
-        map);
+    return insertRow(map);
 }
 
 bool Database::InsertDataMapTeam(const DataMapTeam& map) {
-    return insertRow(
-        "insert into DataMapTeam(MapName, MapOverAll, MapStar, MapUnlock, ItemTypeDrop1, ItemTypeDrop2, MapLv) values "
-        "(?, ?, ?, ?, ?, ?, ?)",
-        map);
+    return insertRow(map);
 }
 
 bool Database::InsertDataHero(const DataHero& hero) {
-    return insertRow(
-        "insert into DataHero(HeroName, HeroStar, OverAll, Power, Defence, Heath, Ki, GloveID, ArmorID, BootID, "
-        "ScouterID, EarringID, KiMeterID, Unlock, Win, Lose) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        hero);
+    return insertRow(hero);
 }
 
 bool Database::InsertDataItem(const DataItem& item) {
-    return insertRow(
-        "insert into DataItem(ItemName, PowerAdd, DefenceAdd, HeathAdd, KiAdd, ItemStar, Used, ItemType, ItemImage, "
-        "HeroUsed, ItemOverAll) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        item);
+    return insertRow(item);
 }
 
 bool Database::InsertDataSkill(const DataSkill& skill) {
-    return insertRow(
-        "insert into DataSkill(SkillName, PowerAdd, Dest, SkillStar, UpgradeCost, Unlock, HeroUsed, Mode, ManaCost, "
-        "Image) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        skill);
+    return insertRow(skill);
 }
 
 bool Database::InsertDataBonus(const DataBonus& bonus) {
-    return insertRow("insert into DataBonus(OverAll, Power, Defence, Heath, Ki) values (?, ?, ?, ?, ?)", bonus);
+    return insertRow(bonus);
 }
 
 bool Database::InsertDataArenaMap(const DataArenaMap& opponent) {
-    return insertRow("insert into DataArenaMap(MapsName, MapsStar, MapsOverAll, ItemsDrop) values (?, ?, ?, ?)",
-                     opponent);
+    return insertRow(opponent);
+}
+
+bool Database::createTable(std::string_view name) {
+    const schema::Table* table = findTable(name);
+    return check(table != nullptr, "a table of the save is named in schema.h") && CreateTable(createStatement(*table));
+}
+
+bool Database::insertRow(std::string_view table, std::span<const SqlValue> values) {
+    const schema::Table* found = findTable(table);
+    return check(found != nullptr, "a table of the save is named in schema.h") &&
+           execute(insertStatement(*found), values);
+}
+
+std::optional<std::string> Database::transactRecorded(const std::function<bool(Database&)>& change) {
+    const Connection db;
+    if (!isOpen()) return std::nullopt;
+    sqlite3_session* session = nullptr;
+    if (sqlite3session_create(handle_, "main", &session) != SQLITE_OK ||
+        sqlite3session_attach(session, nullptr) != SQLITE_OK) {
+        sqlite3session_delete(session);
+        logError("The changes cannot be recorded: {}", sqlite3_errmsg(handle_));
+        return std::nullopt;
+    }
+    std::optional<std::string> changes;
+    if (transact(change)) {
+        int size = 0;
+        void* data = nullptr;
+        changes.emplace();
+        if (sqlite3session_changeset(session, &size, &data) == SQLITE_OK)
+            changes->assign(static_cast<const char*>(data), size);
+        else
+            logError("The changes that were stored cannot be read back: {}", sqlite3_errmsg(handle_));
+        sqlite3_free(data);
+    }
+    sqlite3session_delete(session);
+    return changes;
+}
+
+bool Database::undo(const std::string& changes) {
+    const Connection db;
+    if (!isOpen()) return false;
+    if (changes.empty()) return true;
+    int size = 0;
+    void* inverse = nullptr;
+    int result =
+        sqlite3changeset_invert(static_cast<int>(changes.size()), const_cast<char*>(changes.data()), &size, &inverse);
+    // Nothing else changes the save in between, so any conflict means that the undo is not safe.
+    const auto refuse = [](void*, int, sqlite3_changeset_iter*) { return SQLITE_CHANGESET_ABORT; };
+    sqlite3_finalize(std::exchange(statement_, nullptr));
+    if (result == SQLITE_OK) result = sqlite3changeset_apply(handle_, size, inverse, nullptr, refuse, nullptr);
+    sqlite3_free(inverse);
+    if (result != SQLITE_OK)
+        reportFault(Fault::FailedStatement, fmt::format("The changes cannot be undone: {}", sqlite3_errstr(result)));
+    return result == SQLITE_OK;
 }
 
 Connection::Connection()

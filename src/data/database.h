@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ public:
     bool Execute(std::string_view sql, std::initializer_list<SqlValue> values = {});
     bool CreateTable(std::string_view sql);
     int lastInsertedId() const;
+    // How many rows the last statement inserted, changed or deleted.
+    int changedRows() const;
 
     // Whole tables, in ID order.
     std::vector<DataMap> GetDataMap();
@@ -73,6 +76,12 @@ public:
     bool CreateDataShard();
     bool CreateDataArenaMap();
 
+    // Stores all of `change` or none of it, as transact does, and returns what it changed in the tables that have an
+    // ID, for undo(); nothing if it was not stored. Only an outermost transaction can be undone so.
+    std::optional<std::string> transactRecorded(const std::function<bool(Database&)>& change);
+    // Reverts the changes of transactRecorded() in one step, if nothing has changed them since.
+    bool undo(const std::string& changes);
+
 private:
     friend bool createMissingTables();
 
@@ -82,10 +91,13 @@ private:
     bool execute(std::string_view sql, std::span<const SqlValue> values);
     void forEachRow(std::string_view sql, const std::function<void(sqlite3_stmt*)>& visit);
     std::vector<std::string> tableNames();
+    // The statements come from schema.h, which reads every column by its name.
     template <class Record>
-    std::vector<Record> readTable(std::string_view sql);
+    std::vector<Record> readTable();
     template <class Record>
-    bool insertRow(std::string_view sql, const Record& record);
+    bool insertRow(const Record& record);
+    bool insertRow(std::string_view table, std::span<const SqlValue> values);
+    bool createTable(std::string_view name);
 
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;  // The last one, kept because rows are written in runs of the same statement.

@@ -2,6 +2,7 @@
 #include "data/database.h"
 #include "data/heroes.h"
 #include "data/items.h"
+#include "data/schema.h"
 
 namespace qv {
 namespace {
@@ -54,6 +55,7 @@ struct Table {
     bool (Database::*create)();
 };
 
+// The tables of schema.h, in its order, with what creates each.
 constexpr Table kTables[] = {
     {"DataMap", &Database::CreateDataMap},           {"DataMapTeam", &Database::CreateDataMapTeam},
     {"DataHero", &Database::CreateDataHero},         {"DataItem", &Database::CreateDataItem},
@@ -61,6 +63,7 @@ constexpr Table kTables[] = {
     {"DataTeam", &Database::CreateDataTeam},         {"DataShard", &Database::CreateDataShard},
     {"DataArenaMap", &Database::CreateDataArenaMap},
 };
+static_assert(std::ranges::equal(kTables, schema::kTables, {}, &Table::name, &schema::Table::name));
 
 }  // namespace
 
@@ -78,45 +81,32 @@ std::optional<DataHero> firstRunHero(std::string_view name) {
 }
 
 bool Database::CreateDataHero() {
-    return CreateTable(
-               "create table DataHero( ID integer primary key autoincrement,HeroName nvarchar(64),HeroStar int,OverAll "
-               "float,Power float,Defence float,Heath float,Ki float,GloveID int,ArmorID int,BootID int,ScouterID "
-               "int,EarringID int,KiMeterID int,Unlock nvarchar(16),Win int , Lose int ) ") &&
+    return createTable("DataHero") &&
            std::ranges::all_of(kHeroes, [this](const HeroRow& row) { return InsertDataHero(*firstRunHero(row.name)); });
 }
 
 bool Database::CreateDataItem() {
-    return CreateTable(
-               "create table DataItem( ID integer primary key autoincrement,ItemName nvarchar(64),PowerAdd "
-               "int,DefenceAdd int,HeathAdd int,KiAdd int,ItemStar int ,Used nvarchar(16), ItemType nvarchar(64) , "
-               "ItemImage nvarchar(64), HeroUsed nvarchar(64),ItemOverAll int ) ") &&
-           InsertDataItem(DataItem{}) &&
+    return createTable("DataItem") && InsertDataItem(DataItem{}) &&
            std::ranges::all_of(kFirstItems, [this](ItemKind kind) { return InsertDataItem(makeItem(kind, 1)); });
 }
 
 bool Database::CreateDataBonus() {
-    return CreateTable("create table DataBonus(OverAll float,Power float,Defence float,Heath float ,Ki float) ") &&
+    return createTable("DataBonus") &&
            std::ranges::all_of(kSetBonuses, [this](const DataBonus& bonus) { return InsertDataBonus(bonus); });
 }
 
 bool Database::CreateDataTeam() {
-    return CreateTable(
-               "create table DataTeam(Hero1Name nvarchar(64),Hero2Name nvarchar(64),Hero3Name nvarchar(64),Hero4Name "
-               "nvarchar(64)) ") &&
-           Execute(
-               "insert into DataTeam(Hero1Name , Hero2Name , Hero3Name , Hero4Name ) values "
-               "('Select','Select','Select','Select')");
+    return createTable("DataTeam") &&
+           insertRow("DataTeam",
+                     std::array<SqlValue, kTeamSlots>{kEmptyTeamSlot, kEmptyTeamSlot, kEmptyTeamSlot, kEmptyTeamSlot});
 }
 
 bool Database::CreateDataShard() {
-    return CreateTable("create table DataShard(Shard1 int,Shard2 int,Shard3 int,Shard4 int) ") &&
-           Execute("insert into DataShard ( Shard1 , Shard2 , Shard3 , Shard4 ) values (0,0,0,0)");
+    return createTable("DataShard") && insertRow("DataShard", std::array<SqlValue, 4>{0, 0, 0, 0});
 }
 
 bool Database::CreateDataArenaMap() {
-    return CreateTable(
-        "create table DataArenaMap(ID integer primary key autoincrement,MapsName nvarchar(64),MapsStar int,MapsOverAll "
-        "int,ItemsDrop nvarchar(64) ) ");
+    return createTable("DataArenaMap");
 }
 
 bool createMissingTables() {
@@ -129,7 +119,7 @@ bool createMissingTables() {
 }
 
 bool resetArenaTable() {
-    return transact([](Database& db) { return db.Execute(" DROP TABLE DataArenaMap") && db.CreateDataArenaMap(); });
+    return transact([](Database& db) { return db.Execute("DROP TABLE DataArenaMap") && db.CreateDataArenaMap(); });
 }
 
 }  // namespace qv

@@ -232,11 +232,7 @@ constexpr TeamMapRow kTeamMaps[] = {
 }  // namespace
 
 bool Database::CreateDataMap() {
-    return CreateTable(
-               "create table DataMap( ID integer primary key autoincrement,SagaName nvarchar(64),MapName "
-               "nvarchar(64),MapStar int , MapUnlock nvarchar(16) , MapOverAll int , MoneyDrop int , ItemTypeDrop "
-               "nvarchar(64) , ItemDropLv int ) ") &&
-           std::ranges::all_of(kStoryMaps, [this](const StoryMapRow& row) {
+    return createTable("DataMap") && std::ranges::all_of(kStoryMaps, [this](const StoryMapRow& row) {
                return InsertDataMap({.SagaName = row.saga,
                                      .MapName = row.enemy,
                                      .MapUnlock = &row == kStoryMaps ? kNo : kYes,
@@ -248,11 +244,7 @@ bool Database::CreateDataMap() {
 }
 
 bool Database::CreateDataMapTeam() {
-    return CreateTable(
-               "create table DataMapTeam(ID integer primary key autoincrement,MapName nvarchar(64),MapOverAll "
-               "int,MapStar int , MapUnlock nvarchar(16), ItemTypeDrop1 nvarchar(64) , ItemTypeDrop2 nvarchar(64), "
-               "MapLv nvarchar(64)) ") &&
-           std::ranges::all_of(kTeamMaps, [this](const TeamMapRow& row) {
+    return createTable("DataMapTeam") && std::ranges::all_of(kTeamMaps, [this](const TeamMapRow& row) {
                return InsertDataMapTeam({.MapName = row.enemy,
                                          .MapOverAll = row.overAll,
                                          .MapUnlock = &row == kTeamMaps ? kNo : kYes,

@@ -100,10 +100,7 @@ DataSkill firstRunSkill(const HeroSkills& row, int mode) {
 }  // namespace
 
 bool Database::CreateDataSkill() {
-    if (!CreateTable("create table DataSkill( ID integer primary key autoincrement,SkillName nvarchar(64),PowerAdd "
-                     "int,Dest nvarchar(128),SkillStar int,UpgradeCost int, Unlock nvarchar(16) , HeroUsed "
-                     "nvarchar(64),Mode int,ManaCost int, Image nvarchar(64)) "))
-        return false;
+    if (!createTable("DataSkill")) return false;
     for (const HeroSkills& row : kHeroSkills) {
         const auto forms = std::ranges::count_if(row.formPowers, [](int power) { return power > 0; });
         for (int mode = 1; mode < kFirstFormMode + forms; ++mode)

@@ -1,5 +1,6 @@
 #include "data/wallet.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -28,15 +29,18 @@ int Wallet::balance(Currency currency) {
     return stored(currency).get();
 }
 
-void Wallet::add(Currency currency, int amount) {
+bool Wallet::add(Currency currency, int amount) {
     const std::int64_t sum = std::int64_t{balance(currency)} + amount;
-    stored(currency).set(static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)));
+    return settings::setInt(stored(currency).key, static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)));
 }
 
 bool Wallet::spend(Currency currency, int price) {
-    if (!canAfford(currency, price)) return false;
-    add(currency, -price);
-    return true;
+    if (price < 0 || !canAfford(currency, price)) return false;
+    const int before = balance(currency);
+    if (add(currency, -price)) return true;
+    // Back to what the file holds.
+    settings::setInt(stored(currency).key, before);
+    return false;
 }
 
 void Wallet::reset() {

@@ -10,9 +10,11 @@ class Wallet {
 public:
     static int balance(Currency currency);
     static bool canAfford(Currency currency, int price) { return balance(currency) >= price; }
-    // A balance stops at the limits of an int.
-    static void add(Currency currency, int amount);
-    // Takes nothing and returns false when the balance is short.
+    // A balance stops at the limits of an int. False if the file could not be written; the new balance then holds in
+    // memory only, as every setting does.
+    static bool add(Currency currency, int amount);
+    // Takes nothing and returns false for a negative price, when the balance is short, or when the new balance could
+    // not be written.
     [[nodiscard]] static bool spend(Currency currency, int price);
     // Sets every balance to that of a new player.
     static void reset();

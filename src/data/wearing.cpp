@@ -166,9 +166,14 @@ std::optional<DataItem> raiseItem(int itemId) {
             raised = storeItem(next);
             return raised && wardrobe.remove(itemId);
         }
+        const DataItem old = *item;
         if (!wardrobe.takeOff(item)) return false;
         *item = next;
         item->ID = itemId;
+        // Of the two stats that its type does not carry, a worn item keeps what it had.
+        const ItemTypeInfo& type = *findItemType(next.ItemType);
+        for (const StatInfo& stat : kStats)
+            if (stat.stat != type.firstStat && stat.stat != type.secondStat) item->*stat.ofItem = old.*stat.ofItem;
         if (!wardrobe.putOn(wearer, item)) return false;
         raised = *item;
         return true;

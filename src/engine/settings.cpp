@@ -37,9 +37,56 @@ std::string toText(const Value& value) {
     return std::visit([](const auto& content) { return fmt::format("{}", content); }, value);
 }
 
+// Whether XML can hold the text as it is: UTF-8 with no control character but tab, line feed and carriage return.
+bool isXmlText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if ((byte >> 6) != 0x2) return false;
+            code = (code << 6) | (byte & 0x3F);
+        }
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool isControl = code < 0x20 && code != '\t' && code != '\n' && code != '\r';
+        const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
+        if (code < kShortest[length] || isControl || isSurrogate || code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+// Other texts are kept as the hexadecimal digits of their bytes, in the attribute "bytes" in place of "value".
+std::string toHex(std::string_view text) {
+    std::string digits;
+    for (const char byte : text)
+        digits += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+    return digits;
+}
+
+std::optional<std::string> fromHex(std::string_view digits) {
+    if (digits.size() % 2 != 0) return std::nullopt;
+    std::string text;
+    for (std::size_t at = 0; at < digits.size(); at += 2) {
+        unsigned byte = 0;
+        const auto [end, error] = std::from_chars(digits.data() + at, digits.data() + at + 2, byte, 16);
+        if (error != std::errc{} || end != digits.data() + at + 2) return std::nullopt;
+        text += static_cast<char>(byte);
+    }
+    return text;
+}
+
 std::optional<Value> readValue(pugi::xml_node entry) {
     const std::string_view type = entry.name();
     const std::string_view text = entry.attribute("value").value();
+    if (type == "text" && entry.attribute("bytes")) return fromHex(entry.attribute("bytes").value());
     if (type == "text") return std::string(text);
     if (type == "bool" && (text == "true" || text == "false")) return text == "true";
     int number = 0;
@@ -50,7 +97,10 @@ std::optional<Value> readValue(pugi::xml_node entry) {
 
 std::optional<Values> readFile() {
     pugi::xml_document document;
-    if (!document.load_file(path().c_str()) || !document.child("settings")) return std::nullopt;
+    // Only a file: the reader would take the size of a directory for a length of 2^63 bytes.
+    std::error_code error;
+    if (!fs::is_regular_file(path(), error) || !document.load_file(path().c_str()) || !document.child("settings"))
+        return std::nullopt;
     Values values;
     for (pugi::xml_node entry : document.child("settings").children()) {
         const std::optional<Value> value = readValue(entry);
@@ -92,7 +142,11 @@ bool save() {
         constexpr const char* kTypeNames[] = {"int", "bool", "text"};
         pugi::xml_node entry = root.append_child(kTypeNames[value.index()]);
         entry.append_attribute("key") = key.c_str();
-        entry.append_attribute("value") = toText(value).c_str();
+        const std::string text = toText(value);
+        if (isXmlText(text))
+            entry.append_attribute("value") = text.c_str();
+        else
+            entry.append_attribute("bytes") = toHex(text).c_str();
     }
 
     // Through a stream, which unlike save_file() notices a full disk when it is closed.

@@ -1,5 +1,6 @@
 #include "common/advert_block.h"
 #include "common/guide_overlay.h"
+#include "common/item_detail_panel.h"
 #include "common/item_grid.h"
 #include "common/message_box.h"
 #include "engine/java_bridge.h"
@@ -134,6 +135,37 @@ TEST_F(Pieces, OnlyTheExactTextNoLetsTheSoundPlay) {
         EXPECT_EQ(sounds.size(), c.plays ? 1u : 0u) << '"' << c.stored << '"';
         EXPECT_EQ(sound::isOff(), !c.plays) << '"' << c.stored << '"';
     }
+}
+
+TEST_F(Pieces, TheDetailShowsAnItemOfAnyTypeButNotThePlaceholder) {
+    allowFaults();  // "RingText.png" is no picture of the game.
+    auto* panel = screen->add<ItemDetailPanel>(ItemDetailPanel::Options{});
+    const auto shown = [&] {
+        std::vector<std::string> seen;
+        for (const Ref<Node>& child : panel->children()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) seen.emplace_back(sprite->pictureName());
+            if (const auto* label = dynamic_cast<const Label*>(child.get())) seen.push_back(label->text());
+        }
+        return seen;
+    };
+    const auto item = [](std::string type, std::string image) {
+        return DataItem{.PowerAdd = 16,
+                        .DefenceAdd = 3.9f,
+                        .HeathAdd = 7,
+                        .KiAdd = 5,
+                        .ItemType = std::move(type),
+                        .ItemImage = std::move(image)};
+    };
+    const std::vector<std::string> glove{"Glove6Sao.png", "GloveText.png", "Pow", "+16", "Def", "+3"};
+    const std::vector<std::string> ring{"Ring2Sao.png", "RingText.png", "", "+0", "", "+0"};
+    panel->show(item("Glove", "Glove6Sao.png"));
+    EXPECT_EQ(shown(), glove);
+    panel->show(item("Ring", "Ring2Sao.png"));
+    EXPECT_EQ(shown(), ring);
+    panel->show(DataItem{});
+    EXPECT_EQ(shown(), ring);
+    panel->show(item("KiMeter", "KiMeter1Sao.png"));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"KiMeter1Sao.png", "KiMeterText.png", "Def", "+3", "Ki", "+5"}));
 }
 
 }  // namespace

@@ -73,6 +73,34 @@ TEST_F(Wearing, RaisingWornItemsKeepsTheirIdsAndMovesTheBonus) {
     EXPECT_FALSE(raiseItem(newItem(ItemKind::Boot, kMaxItemStar)));
 }
 
+TEST_F(Wearing, ARaisedWornItemKeepsTheStatsThatItsTypeDoesNotCarry) {
+    for (const bool worn : {true, false}) {
+        const int glove = newItem(ItemKind::Glove, 3);
+        sql("UPDATE DataItem SET HeathAdd = 5, KiAdd = 3 WHERE ID = ?", {glove});
+        if (worn) {
+            ASSERT_TRUE(equipItem("Cell", glove));
+        }
+        const Stats before = statsOf(storedHero("Cell"));
+        const DataItem raised = raiseItem(glove).value();
+        Stats expected = statsOf(makeItem(ItemKind::Glove, 4));
+        if (worn) {
+            expected[3] = 5;
+            expected[4] = 3;
+        }
+        EXPECT_EQ(statsOf(raised), expected) << worn;
+        EXPECT_EQ(statsOf(Connection()->GetDataItem().back()), expected) << worn;
+        if (!worn) continue;
+        const Stats after = statsOf(storedHero("Cell"));
+        const Stats gain = statsOf(makeItem(ItemKind::Glove, 4));
+        const Stats lost = statsOf(makeItem(ItemKind::Glove, 3));
+        for (int k : {0, 1, 2})
+            EXPECT_FLOAT_EQ(after[k] - before[k], gain[k] - lost[k]) << k;
+        EXPECT_EQ(after[3], before[3]);
+        EXPECT_EQ(after[4], before[4]);
+        ASSERT_TRUE(unequipItem(glove));
+    }
+}
+
 TEST_F(Wearing, NoSequenceOfChangesLetsStatsDrift) {
     // One transaction, to spare the disk.
     EXPECT_TRUE(transact([](Database& db) {

@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
+
+#include <fmt/core.h>
 
 #include "engine/files.h"
 #include "engine/mixer_output.h"
@@ -37,6 +40,59 @@ TEST_F(Services, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
         EXPECT_TRUE(settings::setInt("a", 2));
         EXPECT_EQ(fs::file_size(path + ending), content.size());
     }
+}
+
+// What a strict XML reader demands of the characters of a file: UTF-8, and no control character but tab, line feed
+// and carriage return, neither as it stands nor as a character reference.
+bool isStrictXmlText(const std::string& text) {
+    const auto isAllowed = [](char32_t code) {
+        return (code >= 0x20 || code == 0x9 || code == 0xA || code == 0xD) && (code < 0xD800 || code > 0xDFFF) &&
+               code != 0xFFFE && code != 0xFFFF && code <= 0x10FFFF;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        if (length == 0 || at + length > text.size()) return false;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int next = 1; next < length; ++next) {
+            if ((static_cast<unsigned char>(text[at + next]) & 0xC0) != 0x80) return false;
+            code = (code << 6) | (text[at + next] & 0x3F);
+        }
+        if (!isAllowed(code) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000)) return false;
+        at += length;
+    }
+    for (std::size_t at = text.find("&#"); at != std::string::npos; at = text.find("&#", at + 1)) {
+        const bool isHex = text[at + 2] == 'x';
+        if (!isAllowed(std::stoul(text.substr(at + (isHex ? 3 : 2)), nullptr, isHex ? 16 : 10))) return false;
+    }
+    return true;
+}
+
+TEST_F(Services, AnyTextIsStoredAsStrictXmlAndReadBackAsItWas) {
+    const std::string texts[] = {
+        "a\x01b\x1b[31m", "\xff\xfeV",    std::string("zero\0byte", 9), "\xc0\xaf overlong", "\xed\xa0\x80 surrogate",
+        "cut \xe2\x82",   "\xef\xbf\xbf", "tab\tline\nreturn\r",        "Vérud 🐉",           "",
+        "\x7f<&>\"'"};
+    for (int key = 0; key < std::ssize(texts); ++key)
+        EXPECT_TRUE(settings::setText(fmt::format("text{}", key), texts[key]));
+    settings::setInt("number", 3);
+    std::ifstream file(files::writablePath("settings.xml"), std::ios::binary);
+    EXPECT_TRUE(isStrictXmlText({std::istreambuf_iterator<char>(file), {}}));
+    settings::reload();
+    for (int key = 0; key < std::ssize(texts); ++key)
+        EXPECT_EQ(settings::getText(fmt::format("text{}", key)), texts[key]) << key;
+    EXPECT_EQ(settings::getInt("number"), 3);
+}
+
+TEST_F(Services, ADirectoryInPlaceOfTheStoreIsSetAside) {
+    const std::string path = files::writablePath("settings.xml");
+    fs::create_directory(path);
+    settings::reload();
+    EXPECT_EQ(settings::keyCount(), 0);
+    EXPECT_TRUE(settings::setInt("a", 2));
+    EXPECT_TRUE(fs::is_directory(path + ".damaged"));
+    settings::reload();
+    EXPECT_EQ(settings::getInt("a"), 2);
 }
 
 TEST_F(Services, AFailedWriteSaysSoAndLeavesTheStoreWhole) {

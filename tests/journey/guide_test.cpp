@@ -1,48 +1,20 @@
 // No new save can get stuck: whatever interrupts the guide, a player who follows its hand reaches the first battle.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 
 #include "data/saved.h"
 #include "journey/player.h"
+#include "playtest/guide_follower.h"
 
 namespace qv::playtest {
 namespace {
 
-constexpr int kLongestSilence = 25;  // Seconds. The tour of the modes takes 18.
 constexpr int kMostTaps = 80;
 
 // The tests take a sample of the interruptions, unless QUORVANE_WHOLE_JOURNEY is set.
 inline bool isWholeJourney() {
     return std::getenv("QUORVANE_WHOLE_JOURNEY") != nullptr;
-}
-
-bool isGuided() {
-    return saved::guideStep.get() != GuideStep::Finished;
-}
-
-// The live button under the hand.
-MenuItem* suggestedButton() {
-    constexpr float kReach = 110;
-    const std::vector<Node*> nodes = shownNodes();
-    const auto hand = std::ranges::find(nodes, "HandTut.png", [](Node* node) { return pictureOf(*node); });
-    if (hand == nodes.end() || (*hand)->opacity() < 255) return nullptr;
-    const Vec2 finger = (*hand)->screenBox().middle() + Vec2{-30, 30};
-    const auto distance = [finger](MenuItem* button) {
-        const Vec2 way = button->screenBox().middle() - finger;
-        return std::hypot(way.x, way.y);
-    };
-    const std::vector<MenuItem*> buttons = shownButtons();
-    const auto nearest = std::ranges::min_element(buttons, {}, distance);
-    return nearest != buttons.end() && distance(*nearest) < kReach ? *nearest : nullptr;
-}
-
-// Where the hand has nothing to offer: a message is in the way, or the lesson has only one button left.
-MenuItem* lastResort() {
-    for (const char* picture : {"cancelBt.png", "okBt.png", "SelectHeroBt.png"})
-        if (hasButton(picture)) return shownButtons(picture).front();
-    return nullptr;
 }
 
 class Pupil : public Player {
@@ -52,37 +24,12 @@ public:
     void restart() { play("start", "until Home"); }
 
     // Gives the number of taps that it took.
-    int followGuide(int mostTaps = kMostTaps) {
-        int taps = 0;
-        for (; taps < mostTaps && isGuided(); ++taps)
-            tap(awaitButton()->screenBox().middle());
-        return taps;
-    }
+    int followGuide(int mostTaps = kMostTaps) { return playtest::followGuide(*this, mostTaps); }
 
     void finishGuide() {
         followGuide();
-        if (isGuided()) throw lost();
+        if (isGuided()) throw Mismatch("the guide to end", screenName());
         play("expect sql \"SELECT Unlock FROM DataHero WHERE HeroName = 'Verud'\" No");
-    }
-
-private:
-    MenuItem* awaitButton() {
-        for (int second = 0; second < kLongestSilence; ++second) {
-            advance(1);
-            if (MenuItem* button = suggestedButton()) return button;
-            if (second >= 2 && lastResort()) return lastResort();
-        }
-        // The shop can be reached from the guide, and has no lesson.
-        if (isScreen("ShopScene") && hasButton("Close-icon.png")) return shownButtons("Close-icon.png").front();
-        throw lost();
-    }
-
-    Mismatch lost() {
-        std::string buttons;
-        for (MenuItem* button : shownButtons())
-            buttons += fmt::format(" {}", pictureOf(*button));
-        return {"a way on", fmt::format("none on {} at step {}, with:{}", screenName(),
-                                        static_cast<int>(saved::guideStep.get()), buttons)};
     }
 };
 
@@ -116,6 +63,27 @@ TEST(Guide, GoesOnAfterTheBackKeyAtAnyStep) {
         pupil.play("back");
         if (quits) pupil.restart();
     });
+}
+
+// As a kill leaves it between the storing of a lesson's result and the storing of the next step: a lesson whose goal
+// is reached moves on.
+TEST(Guide, MovesOnFromAStepWhoseGoalIsReached) {
+    const int length = Pupil().followGuide();
+    for (int taps = 0; taps < length; ++taps) {
+        Pupil pupil;
+        pupil.followGuide(taps);
+        const GuideStep before = saved::guideStep.get();
+        pupil.followGuide(1);
+        const GuideStep after = saved::guideStep.get();
+        if (after == before || after == GuideStep::Finished) continue;
+        SCOPED_TRACE(fmt::format("step {} reached by tap {}", static_cast<int>(before), taps + 1));
+        saved::guideStep.set(before);
+        pupil.restart();
+        EXPECT_NO_THROW({
+            pupil.finishGuide();
+            pupil.play("until TutLayer");
+        });
+    }
 }
 
 TEST(Guide, GoesOnAfterRandomPlay) {

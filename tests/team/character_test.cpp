@@ -42,6 +42,19 @@ TEST_F(CharacterTest, FormsKeepTheVoiceOfTheirHero) {
     }
 }
 
+TEST_F(CharacterTest, AnyNameInAnyFormHasASheet) {
+    std::vector<std::string_view> names{"", "Nobody"};
+    for (const FighterAssets& fighter : allFighterAssets())
+        names.push_back(fighter.id);
+    for (std::string_view name : names)
+        for (int form = 0; form <= static_cast<int>(HeroClass::Class6); ++form) {
+            const FighterAssets assets = GetNamePlist(name, static_cast<HeroClass>(form));
+            const FighterAssets* known = findFighterAssets(assets.id);
+            ASSERT_NE(known, nullptr) << name << " " << form;
+            EXPECT_EQ(assets.sheet, known->sheet) << name << " " << form;
+        }
+}
+
 // A missing frame, avatar or voice is a fault, which fails the test.
 TEST_F(CharacterTest, EveryFighterChargesAtItsHandsAndHasAllItsPictures) {
     for (const FighterAssets& assets : allFighterAssets()) {

@@ -3,8 +3,11 @@
 #include <set>
 
 #include "battle/scene/d_direct.h"
+#include "engine/menu.h"
+#include "engine/pictures.h"
 #include "engine/random.h"
 #include "support/save_test.h"
+#include "team/battle/clash_beams.h"
 
 namespace qv {
 namespace {
@@ -13,6 +16,8 @@ constexpr int kUnwritten = -1;
 
 class TeamGameTest : public SaveTest {
 protected:
+    explicit TeamGameTest(Size frameSize = {1334, 768}) : SaveTest(frameSize) {}
+
     static void pickTeam(std::array<std::string_view, kTeamSlots> names) {
         sql("UPDATE DataTeam SET Hero1Name = ?, Hero2Name = ?, Hero3Name = ?, Hero4Name = ?",
             {names[0], names[1], names[2], names[3]});
@@ -109,6 +114,45 @@ TEST_F(TeamGameTest, SkipEndsTheBattleOnceAtAnyMoment) {
         EXPECT_NEAR(until([] { return false; }), 2 * kStepsPerSecond, 2);
         EXPECT_EQ(saved::winStar.get(), kUnwritten);
     }
+}
+
+// Twice as wide as the design, as high: some heights follow the width.
+class WideTeamGameTest : public TeamGameTest {
+protected:
+    WideTeamGameTest() : TeamGameTest({2668, 768}) {}
+};
+
+TEST_F(WideTeamGameTest, TheSkipButtonStartsAtAHeightByTheWidth) {
+    prepareClash();
+    openBattle(2);
+    const MenuItem* skip = nullptr;
+    director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+        const auto* item = dynamic_cast<const MenuItem*>(&node);
+        if (item && item->normalFrame()->name == "SkipBt.png") skip = item;
+    });
+    ASSERT_TRUE(skip);
+    EXPECT_EQ(skip->position(), (Vec2{1334 + 800 * 2, 384 + 30 * 2}));
+    until([&] { return skip->isEnabled(); });
+    advance(1.3);
+    EXPECT_EQ(skip->position(), (Vec2{1334 + 590 * 2, 384 + 30}));
+}
+
+TEST_F(WideTeamGameTest, TheClashBeamsLieLowerByTheWidth) {
+    pictures::addSheet("kame.plist");
+    auto* beams = stage(ClashBeams::create({1, 12}));
+    std::vector<float> heights;
+    for (const Ref<Node>& part : beams->children()) {
+        if (dynamic_cast<const Sprite*>(part.get())) {
+            EXPECT_EQ(part->y(), 384 - 190) << "the flash follows the height";
+            continue;
+        }
+        for (const Ref<Node>& piece : part->children())
+            heights.push_back(piece->y());
+    }
+    std::vector<float> expected(9, 384 - 190 * 2);
+    expected.push_back(384 - 188 * 2);
+    expected.insert(expected.end(), expected.begin(), expected.end());
+    EXPECT_EQ(heights, expected);
 }
 
 TEST_F(TeamGameTest, ADamagedTeamFightsWithWhatIsLeft) {

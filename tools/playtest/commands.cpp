@@ -10,6 +10,7 @@
 #include "engine/calendar.h"
 #include "engine/settings.h"
 #include "playtest/auto_fighter.h"
+#include "playtest/guide_follower.h"
 #include "playtest/inspect.h"
 
 namespace qv::playtest {
@@ -156,6 +157,12 @@ void autofight(Rig& rig, ScriptLine& line) {
                        screenName());
 }
 
+void guide(Rig& rig) {
+    constexpr int kMostTaps = 80;
+    followGuide(rig, kMostTaps);
+    if (isGuided()) throw Mismatch(fmt::format("the guide to end within {} taps", kMostTaps), screenName());
+}
+
 void allow(Rig& rig, ScriptLine& line) {
     if (line.lastWord() != "sql-errors") throw SyntaxError("only sql-errors can be allowed");
     rig.allowSqlErrors();
@@ -201,6 +208,7 @@ const std::map<std::string, Command> kCommands = {
     {"reward", reward},
     {"monkey", [](Rig& rig, ScriptLine& line) { monkey(rig, readSeconds(line)); }},
     {"autofight", autofight},
+    {"guide", withoutArguments(guide)},
     {"allow", allow},
     {"expect", expect},
     {"forget", withoutArguments(forget)},

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 
@@ -22,6 +23,21 @@ std::string makeTemporaryDirectory() {
     std::string path = std::filesystem::temp_directory_path() / "quorvane-play-XXXXXX";
     if (!mkdtemp(path.data())) throw Mismatch("a temporary directory", "none at " + path);
     return path;
+}
+
+// setting(KEY) in a statement: the settings key as it is written, a number as a number, or NULL. A check can then
+// compare the two stores.
+void settingOf(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const std::optional<std::string> value = key ? settings::describe(key) : std::nullopt;
+    long long number = 0;
+    if (!value)
+        sqlite3_result_null(context);
+    else if (const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
+             error == std::errc() && end == value->data() + value->size())
+        sqlite3_result_int64(context, number);
+    else
+        sqlite3_result_text(context, value->c_str(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -114,6 +130,7 @@ std::optional<std::string> Rig::sql(const std::string& statements) {
     if (!connection_) {
         sqlite3* handle = nullptr;
         sqlite3_open(files::writablePath(kDatabaseFile).c_str(), &handle);
+        sqlite3_create_function(handle, "setting", 1, SQLITE_UTF8, nullptr, settingOf, nullptr, nullptr);
         connection_.reset(handle, sqlite3_close);
     }
     std::optional<std::string> first;

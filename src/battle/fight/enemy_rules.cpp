@@ -1,5 +1,6 @@
 #include "battle/fight/enemy_rules.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/random.h"
@@ -27,7 +28,7 @@ bool oneIn(int chances) {
 }  // namespace
 
 const Temperament& temperamentOf(int difficultyLevel) {
-    return kTemperaments[difficultyLevel - 1];
+    return kTemperaments[std::clamp<int>(difficultyLevel, 1, kTemperaments.size()) - 1];
 }
 
 AttackWeights weightsFor(const Temperament& temperament, Situation situation, float mpPercent) {
@@ -48,9 +49,11 @@ AttackWeights weightsFor(const Temperament& temperament, Situation situation, fl
 }
 
 AIDecision decideWithAttackWeight(const AttackWeights& weights) {
-    int draw = randomInt(1, std::reduce(weights.begin(), weights.end()));
+    const int total = std::reduce(weights.begin(), weights.end());
+    if (total <= 0) return AIDecision::Approach;  // With nothing to weigh, the enemy closes in.
+    int draw = randomInt(1, total);
     std::size_t index = 0;
-    while (draw > weights[index])
+    while (index + 1 < weights.size() && draw > weights[index])
         draw -= weights[index++];
     return kWeighedDecisions[index];
 }

@@ -5,6 +5,7 @@
 
 #include "battle/hud/battle_units.h"
 #include "battle/stage/stage_art.h"
+#include "common/fight_end.h"
 #include "common/fonts.h"
 #include "common/routes.h"
 #include "common/sound.h"
@@ -112,40 +113,38 @@ void GameLayer::updateEvent() {
     }
 }
 
+// The result is stored at once; what follows only shows it.
 void GameLayer::endRound(Verdict verdict) {
     battleState_ = BattleState::Over;
     disableButton();
     roundTimeLabel_->setVisible(false);
     hud_->showMessage(verdict);
+    verdict == Verdict::YouWin ? checkStarWin() : gameOver();
     if (verdict == Verdict::TimeOut) {
-        after(2, [this] { gameOver(); });
+        after(2, [this] { winGame(); });
         return;
     }
     for (Side side : kSides)
         fighter(side)->setScale(units(kFighterScale * fighter(side)->facing(), kFighterScale));
-    after(4, [this, verdict] { verdict == Verdict::YouWin ? checkStarWin() : gameOver(); });
+    after(4, [this] { winGame(); });
 }
 
+// The stars are those of the health left at the knock-out.
 void GameLayer::checkStarWin() {
-    winGame(true, starsFor(hero()->health.hpPercent));
+    settleDuel(setup_.mode, true, starsFor(hero()->health.hpPercent));
 }
 
 void GameLayer::gameOver() {
-    winGame(false, 0);
+    settleDuel(setup_.mode, false, 0);
 }
 
-void GameLayer::winGame(bool won, int stars) {
+void GameLayer::winGame() {
     unscheduleUpdate();
     hero()->setOpacity(255);
-    after(0.5f, [this, won, stars] { finishGame(won, stars); });
+    after(0.5f, [this] { finishGame(); });
 }
 
-void GameLayer::finishGame(bool won, int stars) {
-    {
-        const settings::Batch together;
-        saved::winStar.set(stars);
-        saved::winGame.set(won);
-    }
+void GameLayer::finishGame() {
     AdmobHelper::hideBannerTopAd();
     if (saved::showAd.get() && saved::guideStep.get() == GuideStep::Finished) AdmobHelper::showFullscreenAd();
     after(1.5f, [this] { leave([] { openRouter(Passage::BattleEnd); }); });

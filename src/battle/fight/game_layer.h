@@ -75,8 +75,8 @@ private:
     void endRound(Verdict verdict);
     void checkStarWin();
     void gameOver();
-    void winGame(bool won, int stars);
-    void finishGame(bool won, int stars);
+    void winGame();
+    void finishGame();
     void controlsDidLock() override;
     void controlsDidUnlock() override;
     void selectPause();

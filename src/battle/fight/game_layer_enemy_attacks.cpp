@@ -40,8 +40,8 @@ void GameLayer::bossPhanDon() {
 
 void GameLayer::startBossChain(int highestCombo) {
     enableDefendHero(boss()->stats.power / 4);
-    afterInSpecial(0.25f, [this] { bossAttackThuong(); });
-    afterInSpecial(0.55f, [this] { bossAttackThuong(); });
+    after(0.25f, [this] { bossAttackThuong(); });
+    after(0.55f, [this] { bossAttackThuong(); });
     after(0.7f, [this, highestCombo] { bossCombo(highestCombo); });
 }
 

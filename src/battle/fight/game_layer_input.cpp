@@ -53,7 +53,7 @@ void GameLayer::actionButtonWasReleased(ActionButton* button) {
 void GameLayer::releaseKiCharge(bool live) {
     const ActionState state = hero()->actionState;
     const bool inControl = live && isBetween(state, ActionState::Attack1, ActionState::KiCharge);
-    if (inControl && !hud_->checkHeroMp() && !hud_->isSkillMenuOpen()) offerForms();
+    if (inControl && !hud_->checkHeroMp()) offerForms();
     if (inControl || state == ActionState::KiCharge) hero()->idle();
 }
 

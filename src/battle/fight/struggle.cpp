@@ -15,8 +15,9 @@ constexpr int kCountdownSeconds = 10;
 // When the countdown ends, the left side needs this much of the bar.
 constexpr float kWinningPercent = 51;
 
+// In points of the stage, whatever the size of the screen.
+constexpr float kPointsPerPercent = 5;
 // In battle units.
-constexpr float kUnitsPerPercent = 2;
 constexpr float kEnemyPushPerFrame = 1;
 constexpr float kStrongestTap = 6.2f;
 constexpr float kTapRadius = 80;
@@ -47,15 +48,15 @@ Struggle::Struggle(Node& screen, Node& stage, SpecialBeam& beam)
 void Struggle::begin(Side actor) {
     leftSide_ = beam_.direction() > 0 ? actor : opponentOf(actor);
     vsMeetX_ = beam_.head().x;
+    // The clock keeps what it gathered since its last second, when a bar end decided the last struggle.
     vsCount_ = kCountdownSeconds;
-    vsClock_ = 0;
     vsCountLabel_->setText(std::to_string(vsCount_));
     effectDoKame_->setPosition(beam_.head() + units(50 * layout::kBattleZoom * beam_.direction(), 0));
     setShown(true);
 }
 
 std::optional<Side> Struggle::update(float seconds) {
-    vsBar_->setPercentage(50 + (beam_.head().x - vsMeetX_) / units(kUnitsPerPercent).x);
+    vsBar_->setPercentage(50 + (beam_.head().x - vsMeetX_) / kPointsPerPercent);
     const float percent = vsBar_->percentage();
     const bool timeIsUp = countDown(seconds);
     push(-kEnemyPushPerFrame);
@@ -69,7 +70,10 @@ bool Struggle::countDown(float seconds) {
     if (vsClock_ < 1) return false;
     vsClock_ = 0;
     vsCountLabel_->setText(std::to_string(--vsCount_));
-    return vsCount_ < 1;
+    if (vsCount_ >= 1) return false;
+    vsCount_ = kCountdownSeconds;
+    vsCountLabel_->setText(std::to_string(vsCount_));
+    return true;
 }
 
 void Struggle::tapVSKameSpecial(Vec2 touch, float powerRatio) {

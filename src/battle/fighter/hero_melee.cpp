@@ -3,6 +3,7 @@
 
 #include "battle/effects/damage_number.h"
 #include "battle/fighter/hero.h"
+#include "common/stat_texts.h"
 
 namespace qv {
 namespace {
@@ -86,7 +87,7 @@ bool Hero::checkSpriteAttack(Hero* target, DamageNumber* number) {
         ++chain.hitCombo;
         chain.hitCounterWindow = kWindowSeconds;
     }
-    if (number) number->showWithValue(static_cast<int>(amount), target->position());
+    if (number) number->showWithValue(wholePart(amount), target->position());
     target->setHpProgress();
     return amount > 0;
 }

@@ -41,7 +41,7 @@ bool BattleStage::isFree(const Hero* fighter) {
 }
 
 bool BattleStage::canStartCombo(const Hero* fighter) {
-    return !isDown(fighter->actionState) && fighter->actionState != ActionState::Fly;
+    return !isDown(fighter->actionState);
 }
 
 bool BattleStage::hasRoomToShoot() const {

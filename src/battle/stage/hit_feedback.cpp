@@ -4,6 +4,7 @@
 
 #include "battle/hud/battle_units.h"
 #include "battle/stage/stage_art.h"
+#include "common/stat_texts.h"
 
 namespace qv {
 namespace {
@@ -69,8 +70,7 @@ void HitFeedback::trungDonKame(WaveKind kind, float damage, Vec2 point) {
             if (Kame1Effect* impact = takeToFront(firstFree(kame1Effects_))) impact->showEffectKameNhoAtPosition(place);
             break;
     }
-    if (DamageNumber* number = getDamageNumber())
-        number->showWithValue(damage < 0 ? 1 : static_cast<int>(damage), point);
+    if (DamageNumber* number = getDamageNumber()) number->showWithValue(damage < 0 ? 1 : wholePart(damage), point);
 }
 
 void HitFeedback::showEffDefKame(const Node& guard) {

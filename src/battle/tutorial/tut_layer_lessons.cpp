@@ -59,11 +59,9 @@ void TutLayer::actionDPadDidChangeDirection(ActionDPad*, ActionDPadDirection dir
     }
 }
 
-void TutLayer::actionDPadIsHoldingDirection(ActionDPad* pad, ActionDPadDirection direction) {
-    if (!moveLesson_) return;
-    // A finger that came down a little early counts too.
-    if (hero()->actionState == ActionState::Idle) actionDPadDidChangeDirection(pad, direction);
-    if (battleState_ == BattleState::Fighting) holdDirection(direction);
+// A finger that came down before the fight began only moves the fighter: the lesson waits for a change of direction.
+void TutLayer::actionDPadIsHoldingDirection(ActionDPad*, ActionDPadDirection direction) {
+    if (moveLesson_ && battleState_ == BattleState::Fighting) holdDirection(direction);
 }
 
 void TutLayer::actionDPadTouchEnded(ActionDPad* pad) {

@@ -56,7 +56,7 @@ private:
     void CreateEnemy();
     void ShowSelectEnemy();
     void EnemyClick();
-    void RandomArenaMap();
+    std::optional<DataArenaMap> RandomArenaMap();
     void EndRandom();
     int CheckHaveStarMap(int star) const;
 

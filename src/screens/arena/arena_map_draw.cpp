@@ -43,21 +43,32 @@ void ArenaMap::ShowSelectEnemy() {
     drawPanel_->open();
 }
 
+// The opponent is drawn and stored at the tap, together with the end of the draw, so that leaving during the spin
+// keeps both: first its row, then the two keys in one write. A kill between the two only offers one more draw, and an
+// opponent that cannot be stored leaves the draw due.
 void ArenaMap::EnemyClick() {
     sound::effect("MixItem.mp3");
-    saved::newEnemy.set(false);
     setShown(btEnemy_, false);
-    enemyAvatar_->runAction(
-        act::sequence({spin(), act::call([this] { RandomArenaMap(); }), act::after(1.5f, [this] { EndRandom(); })}));
+    const bool nameLeft = !DataName(listArenaMap_).empty();
+    const std::optional<DataArenaMap> drawn = RandomArenaMap();
+    if (drawn || !nameLeft) {
+        const settings::Batch together;
+        saved::newEnemy.set(false);
+        if (drawn) saved::lastArenaMap.set(drawn->ID);
+    }
+    const std::string picture = drawn ? avatarPicture(drawn->MapsName) : kUnknownAvatar;
+    enemyAvatar_->runAction(act::sequence({spin(), act::call([this, picture] { enemyAvatar_->setPicture(picture); }),
+                                           act::after(1.5f, [this] { EndRandom(); })}));
 }
 
-void ArenaMap::RandomArenaMap() {
+// The new opponent with its ID, once stored.
+std::optional<DataArenaMap> ArenaMap::RandomArenaMap() {
     const Connection db;
-    const auto opponent = drawOpponent(listArenaMap_, db->GetDataHero(), saved::lastHero.get());
-    if (!opponent) return;
-    enemyAvatar_->setPicture(avatarPicture(opponent->MapsName));
+    std::optional<DataArenaMap> opponent = drawOpponent(listArenaMap_, db->GetDataHero(), saved::lastHero.get());
+    if (!opponent || !db->InsertDataArenaMap(*opponent)) return std::nullopt;
+    opponent->ID = db->lastInsertedId();
     listArenaMap_.push_back(*opponent);
-    db->InsertDataArenaMap(*opponent);
+    return opponent;
 }
 
 int ArenaMap::CheckHaveStarMap(int star) const {

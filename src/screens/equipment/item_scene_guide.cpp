@@ -15,6 +15,11 @@ constexpr Vec2 kHandFromTab{30, -30};
 }  // namespace
 
 void ItemScene::SetTutorial() {
+    // The glove may have been put on without the step that follows it being stored: then that lesson is learnt.
+    if (guideStep_ == GuideStep::EquipItem && hero_.GloveID != 0) {
+        guideStep_ = GuideStep::MixItems;
+        saved::guideStep.set(guideStep_);
+    }
     if (guideStep_ == GuideStep::EquipItem)
         GuideSlotsIntro();
     else if (guideStep_ < GuideStep::UpgradeSkill)

@@ -1,6 +1,8 @@
 #include "screens/items/item_trades.h"
 
+#include "data/changes.h"
 #include "data/database.h"
+#include "data/payment.h"
 #include "data/wallet.h"
 #include "data/wearing.h"
 #include "engine/random.h"
@@ -8,9 +10,10 @@
 namespace qv {
 namespace {
 
-bool deleteFreeItems(Database& db, const std::vector<DataItem>& items) {
-    return std::ranges::all_of(
-        items, [&](const DataItem& item) { return db.Execute("DELETE FROM DataItem WHERE ID = ?", {item.ID}); });
+bool deleteFree(const std::vector<DataItem>& items) {
+    std::vector<int> ids;
+    std::ranges::transform(items, std::back_inserter(ids), &DataItem::ID);
+    return deleteFreeItems(ids);
 }
 
 bool roll(const Chance& chance, Luck luck) {
@@ -24,22 +27,20 @@ std::optional<DataItem> RandomItemMix(int star, Luck luck) {
     return storeItem(makeItem(kind, star));
 }
 
-bool payFor(int cost, const std::function<bool(Database&)>& change) {
-    return Wallet::canAfford(Currency::Honors, cost) && transact(change) && Wallet::spend(Currency::Honors, cost);
+bool payHonors(int cost, const std::function<bool(Database&)>& change) {
+    return payFor(Currency::Honors, cost, change) == Payment::Done;
 }
 
 }  // namespace
 
 bool sellItems(const std::vector<DataItem>& items) {
-    if (!transact([&](Database& db) { return deleteFreeItems(db, items); })) return false;
-    Wallet::add(Currency::Honors, sellPrice(items));
-    return true;
+    return sellFor(Currency::Honors, sellPrice(items), [&](Database&) { return deleteFree(items); });
 }
 
 TradeOutcome mixItems(const std::vector<DataItem>& inputs, const MixRecipe& recipe, Luck luck) {
     std::optional<DataItem> made;
-    const bool stored = payFor(recipe.cost, [&](Database& db) {
-        if (!deleteFreeItems(db, inputs)) return false;
+    const bool stored = payHonors(recipe.cost, [&](Database&) {
+        if (!deleteFree(inputs)) return false;
         if (!roll(recipe.chance, luck)) return true;
         made = RandomItemMix(recipe.resultStar(), luck);
         return made.has_value();
@@ -49,7 +50,7 @@ TradeOutcome mixItems(const std::vector<DataItem>& inputs, const MixRecipe& reci
 
 TradeOutcome upgradeItem(const DataItem& main, const DataItem& material, Luck luck) {
     std::optional<DataItem> made;
-    const bool stored = payFor(upgradeCost(main.ItemStar), [&](Database&) {
+    const bool stored = payHonors(upgradeCost(main.ItemStar), [&](Database&) {
         if (!destroyItem(material.ID)) return false;
         if (!roll(upgradeChance(main.ItemStar, material.ItemStar), luck)) return destroyItem(main.ID);
         made = raiseItem(main.ID);

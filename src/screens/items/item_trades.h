@@ -1,5 +1,5 @@
-// Selling, mixing and upgrading as changes to the save. Each is one transaction, and the honors move only once that is
-// stored.
+// Selling, mixing and upgrading as changes to the save. Each is one transaction: a mix or an upgrade is stored before
+// its honors are taken, a sale's honors are paid before its items go.
 #pragma once
 
 #include <optional>
@@ -17,7 +17,7 @@ struct TradeOutcome {
     std::optional<DataItem> made;  // Nothing after a lost roll.
 };
 
-// For free items.
+// Sells none if any of them is worn or not there.
 [[nodiscard]] bool sellItems(const std::vector<DataItem>& items);
 // Uses up the free `inputs`, whatever the roll.
 TradeOutcome mixItems(const std::vector<DataItem>& inputs, const MixRecipe& recipe, Luck luck);

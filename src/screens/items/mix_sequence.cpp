@@ -49,9 +49,10 @@ void MixItemScene::Effect(const std::vector<DataItem>& inputs) {
 }
 
 void MixItemScene::RollMixResult(const std::vector<DataItem>& inputs) {
-    const settings::Batch together;
+    // The price is written on its own, once the items are stored.
     const TradeOutcome outcome =
         mixItems(inputs, *recipe_, guideStep_ >= GuideStep::MixItems ? Luck::Rigged : Luck::Fair);
+    const settings::Batch together;
     reload();
     grid_->setItems(GetDataItemByItemStar(recipe_->star));
 

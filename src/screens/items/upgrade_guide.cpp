@@ -114,7 +114,8 @@ void UpgradeItemScene::guideToClose() {
     enableClick(false);
     closeButton_->setEnabled(true);
     guide_->dim();
-    guide_->moveText(kTextHigh);
+    // The bar stays where it is: low on arrival, high after the guided upgrade.
+    placeAt(guide_->label(), kTextHigh);
     guide_->run({GuideOverlay::unfold(), act::call(sumUp), act::delay(2.6f), guide_->fadeText(0.2f), act::call(point)});
 }
 

@@ -80,9 +80,10 @@ void UpgradeItemScene::ApplyUpgradeResult(const DataItem& main, const DataItem& 
     std::erase_if(others, [&](const DataItem& item) { return item.ID == material.ID; });
     mainItemType_ = others.size() >= 2 ? std::optional(main.ItemType) : std::nullopt;
 
-    const settings::Batch together;
+    // The price is written on its own, once the items are stored.
     const TradeOutcome outcome =
         upgradeItem(main, material, guideStep_ >= GuideStep::UpgradeItem ? Luck::Rigged : Luck::Fair);
+    const settings::Batch together;
     reload();
 
     sound::effect(outcome.made ? "UpCLass.mp3" : "Back.mp3");

@@ -2,7 +2,6 @@
 
 #include "common/advert_block.h"
 #include "data/database.h"
-#include "data/saved.h"
 
 namespace qv {
 namespace {
@@ -13,23 +12,14 @@ constexpr float kDropDelay = 1.3f;
 }  // namespace
 
 bool DuelResult::init() {
-    const settings::Batch batch;
-    const Connection db;
-    const bool won = saved::winGame.get();
-    const int stars = saved::winStar.get();
-    const auto heroes = db->GetDataHero();
-    const DataHero* fighter = findRow(heroes, &DataHero::HeroName, saved::lastHero.get());
-    if (fighter) hero = *fighter;
-
-    createFrame({.picture = LoadData(), .riseFrom = -220, .bar = CurrencyBar::allCurrencies(1.6f)});
+    const Connection keptOpen;
+    outcome = takeDuelOutcome(mode());
+    createFrame({.picture = LoadData(), .riseFrom = -220, .bar = CurrencyBar::allCurrencies(1.6f)}, outcome.before);
     CreateText();
-    if (fighter)
-        db->Execute(
-            won ? "UPDATE DataHero SET Win = Win + 1 WHERE ID = ?" : "UPDATE DataHero SET Lose = Lose + 1 WHERE ID = ?",
-            {hero.ID});
-    ChangeData(won, stars);
-    Effect(won, stars);
+    show();
+    Effect(outcome.won, outcome.stars);
     addAdvertBlock(*this);
+    if (!outcome.stored) tellNotStored();
     return true;
 }
 
@@ -42,35 +32,26 @@ void DuelResult::CreateText() {
     lbPointsEarned = addUnrevealed(font::kGreen, "", {-460, -120});
 }
 
-void DuelResult::grant(bool won, Reward reward, int dropRange) {
-    Wallet::add(Currency::Honors, reward.honors);
-    Wallet::add(Currency::Points, reward.points);
-    lbHonorsEarned->setText(std::to_string(reward.honors));
-    if (!won) return;
+void DuelResult::show() {
+    lbHonorsEarned->setText(std::to_string(outcome.reward.honors));
+    if (!outcome.won) return;
 
-    lbPointsEarned->setText(std::to_string(reward.points));
-    switch (rollDrop(dropRange)) {
-        case Drop::Item: dropItem(); break;
-        case Drop::TeamKey: dropCurrency(Currency::TeamKeys, 1, "ItemKey.png"); break;
-        case Drop::RaidTicket: dropCurrency(Currency::RaidTickets, 1, "RaidShop.png"); break;
+    lbPointsEarned->setText(std::to_string(outcome.reward.points));
+    switch (outcome.drop) {
+        case Drop::Item: showItem(); break;
+        case Drop::TeamKey: showCurrency(Currency::TeamKeys, "ItemKey.png"); break;
+        case Drop::RaidTicket: showCurrency(Currency::RaidTickets, "RaidShop.png"); break;
         case Drop::Gems:
-            dropCurrency(Currency::Gems, kGemsDropped, "GemShop1.png");
+            showCurrency(Currency::Gems, "GemShop1.png");
             lbDropAmount->runAction(act::sequence({act::delay(kDropDelay), reveal({1, 0.9f})}));
             break;
         case Drop::Nothing: break;
     }
 }
 
-void DuelResult::dropCurrency(Currency currency, int amount, std::string_view picture) {
-    Wallet::add(currency, amount);
+void DuelResult::showCurrency(Currency currency, std::string_view picture) {
     showDrop(picture);
     pulseCounter(currency, kDropDelay);
-}
-
-bool DuelResult::CreateItem(const DataItem& item) {
-    if (!storeItem(item)) return false;
-    showDrop(item.ItemImage);
-    return true;
 }
 
 void DuelResult::showDrop(std::string_view picture) {

@@ -1,8 +1,9 @@
-// The result of a fight of one against one: honors and points on the left, at most one drop on the right.
+// The result of a fight of one against one: honors and points on the left, at most one drop on the right. It shows
+// what was stored when the fight ended.
 #pragma once
 
+#include "screens/results/outcome.h"
 #include "screens/results/result_screen.h"
-#include "screens/results/rewards.h"
 
 namespace qv {
 
@@ -11,25 +12,21 @@ public:
     bool init() override;
 
 protected:
+    virtual GameMode mode() const = 0;
     // Reads what was fought, and returns the picture of the place.
     virtual std::string_view LoadData() = 0;
-    // Stores the mode's progress and calls grant().
-    virtual void ChangeData(bool won, int stars) = 0;
-    // The mode's own drop, which comes before keys, tickets and gems.
-    virtual void dropItem() = 0;
+    // The mode's own drop, which comes before keys, tickets and gems: by default its picture.
+    virtual void showItem() { showDrop(outcome.item.ItemImage); }
     virtual void openMap() = 0;
 
-    // Pays, and after a win rolls the drop.
-    void grant(bool won, Reward reward, int dropRange);
-    // Stores the item and shows it as the drop. One that could not be stored is not shown.
-    bool CreateItem(const DataItem& item);
     void showDrop(std::string_view picture);
 
-    DataHero hero;  // The default record, of ID 0, when the hero has no row.
+    DuelOutcome outcome;  // Stored before the screen was opened.
 
 private:
     void CreateText();
-    void dropCurrency(Currency currency, int amount, std::string_view picture);
+    void show();
+    void showCurrency(Currency currency, std::string_view picture);
     void ShowResultPanels(bool won) final;
     void leave() final;
 

@@ -1,5 +1,6 @@
 #include "screens/results/result_screen.h"
 
+#include "common/message_box.h"
 #include "data/saved.h"
 
 namespace qv {
@@ -18,7 +19,7 @@ constexpr StarFlight kStarFlights[] = {{{-100, 66}, 1.1f, 0.3f}, {{0, 90}, 1.5f,
 
 }  // namespace
 
-void ResultScreen::createFrame(const Frame& frame) {
+void ResultScreen::createFrame(const Frame& frame, const Balances& before) {
     sound::menuMusic();
     addSprite("BgMapScene.png", {});
     addSprite(frame.picture, {});
@@ -31,6 +32,9 @@ void ResultScreen::createFrame(const Frame& frame) {
     addLabel(font::kGreen, "Reward", {{-460, 140}, {1, 0.9f}});
     addLabel(font::kGreen, "Item Drop", {{460, 140}, {1, 0.9f}});
     bar = add<CurrencyBar>(frame.bar);
+    for (int currency = 0; currency < std::ssize(before); ++currency)
+        if (Label* counter = bar->label(static_cast<Currency>(currency)))
+            counter->setText(std::to_string(before[currency]));
 }
 
 void ResultScreen::Effect(bool won, int stars) {
@@ -73,6 +77,11 @@ void ResultScreen::clearOutcome() {
     const settings::Batch batch;
     saved::winStar.set(0);
     saved::winGame.set(false);
+}
+
+void ResultScreen::tellNotStored() {
+    add<MessageBox>(MessageBox::centred(0, 300))
+        ->show({.title = "Cannot Save This Result !!!", .text = "Nothing Was Paid Or Spent", .onOk = sound::click});
 }
 
 void ResultScreen::CloseClick() {

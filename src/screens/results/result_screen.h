@@ -1,11 +1,12 @@
 // What the four result screens share: the backdrop, the title and stars with their entrance, the two column headings,
-// the currency bar and the close button. A screen applies the fight's outcome once, while it is built; only the
-// counters wait for the reveal.
+// the currency bar and the close button. A screen shows the outcome that was stored when the fight ended, and stores
+// nothing of it; its counters show the balances from before the pay until the reveal.
 #pragma once
 
 #include <array>
 
 #include "common/currency_bar.h"
+#include "screens/results/outcome.h"
 
 namespace qv {
 
@@ -17,7 +18,8 @@ protected:
         CurrencyBar::Options bar;
     };
 
-    void createFrame(const Frame& frame);
+    // The counters show `before` until they pulse.
+    void createFrame(const Frame& frame, const Balances& before);
     // Brings in the title, then the stars, then calls ShowResultPanels().
     void Effect(bool won, int stars);
     // After `delay` the counter shows the balance and swells for a moment.
@@ -34,6 +36,8 @@ protected:
 
     // So that the outcome cannot be applied again.
     static void clearOutcome();
+    // Tells the player that the save took nothing of the result, so that nothing was paid or spent.
+    void tellNotStored();
 
     MenuItem* btClose = nullptr;
 

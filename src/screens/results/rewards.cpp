@@ -47,7 +47,7 @@ Reward storyReward(bool won, int stars, const DataMap& map, float heroOverAll) {
 }
 
 int storyDropRange(int chapter) {
-    return kStoryDropRanges[chapter];
+    return kStoryDropRanges[chapter >= 0 && chapter < std::ssize(kStoryDropRanges) ? chapter : 0];
 }
 
 Reward arenaReward(bool won, const DataArenaMap& opponent, int place, const std::vector<DataArenaMap>& ladder,

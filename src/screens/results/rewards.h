@@ -26,6 +26,7 @@ Drop rollDrop(int range);
 // The story.
 
 Reward storyReward(bool won, int stars, const DataMap& map, float heroOverAll);
+// That of the first chapter for a chapter that is none.
 int storyDropRange(int chapter);
 
 // The arena.

@@ -20,20 +20,13 @@ ActionPtr spin() {
 }  // namespace
 
 std::string_view VictoryArena::LoadData() {
-    arenaMapList = Connection()->GetDataArenaMap();
-    if (const DataArenaMap* fought = findRow(arenaMapList, &DataArenaMap::ID, saved::lastArenaMap.get()))
-        opponent = *fought;
+    const auto ladder = Connection()->GetDataArenaMap();
+    if (const DataArenaMap* fought = findRow(ladder, &DataArenaMap::ID, saved::lastArenaMap.get())) opponent = *fought;
     const int rank = opponent.MapsStar;
     return kChapters[rank >= 1 && rank <= kHighestRank ? rank - 1 : 0].picture;
 }
 
-void VictoryArena::ChangeData(bool won, int stars) {
-    const int place = saved::lastArenaMap.get();
-    if (won && !arenaMapList.empty() && arenaMapList.back().ID == place) saved::newEnemy.set(true);
-    grant(won, arenaReward(won, opponent, place, arenaMapList, hero.OverAll), arenaDropRange(stars));
-}
-
-void VictoryArena::dropItem() {
+void VictoryArena::showItem() {
     itemOwed = true;
     btClose->setEnabled(false);
     showDrop(opponent.ItemsDrop);
@@ -59,11 +52,10 @@ void VictoryArena::RandomItemClick() {
     itemBox->reveal(spin(), takeOut, [this] { btClose->setEnabled(true); });
 }
 
-// Returns the item's picture, or the box's if the item could not be stored.
+// The item was stored with the result; the box only shows it.
 std::string VictoryArena::takeItemOut() {
     itemOwed = false;
-    const DataItem item = RollArenaRandomItem(opponent.ItemsDrop);
-    return CreateItem(item) ? item.ItemImage : opponent.ItemsDrop;
+    return outcome.item.ItemImage;
 }
 
 }  // namespace qv

@@ -1,5 +1,5 @@
-// The result of an arena fight. Beating the newest opponent allows the next draw. Its item comes in a box that the
-// player opens, and the screen cannot be left before that.
+// The result of an arena fight. Beating the newest opponent allowed the next draw. Its item, stored with the result,
+// comes in a box that the player opens, and the screen cannot be left before that.
 #pragma once
 
 #include "common/roulette.h"
@@ -12,9 +12,9 @@ public:
     static Scene* createScene() { return sceneWith<VictoryArena>(); }
 
 private:
+    GameMode mode() const override { return GameMode::Arena; }
     std::string_view LoadData() override;
-    void ChangeData(bool won, int stars) override;
-    void dropItem() override;
+    void showItem() override;
     void openMap() override { openArenaMap(); }
     void onBackKey() override;
 
@@ -22,9 +22,8 @@ private:
     void RandomItemClick();
     std::string takeItemOut();
 
-    std::vector<DataArenaMap> arenaMapList;
     DataArenaMap opponent;
-    bool itemOwed = false;  // From winning the box until its item is stored.
+    bool itemOwed = false;  // Until the box is opened.
 
     RandomItemBox* itemBox = nullptr;
 };

@@ -5,12 +5,7 @@
 namespace qv {
 
 std::string_view VictoryLegend::LoadData() {
-    prize = legendPrize(saved::lastLegend.get());
-    return prize.picture;
-}
-
-void VictoryLegend::ChangeData(bool won, int stars) {
-    grant(won, legendReward(won, stars, prize.level), prize.level);
+    return legendPrize(saved::lastLegend.get()).picture;
 }
 
 }  // namespace qv

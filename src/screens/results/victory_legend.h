@@ -10,12 +10,9 @@ public:
     static Scene* createScene() { return sceneWith<VictoryLegend>(); }
 
 private:
+    GameMode mode() const override { return GameMode::Legend; }
     std::string_view LoadData() override;
-    void ChangeData(bool won, int stars) override;
-    void dropItem() override { CreateItem(makeItem(prize.item, kLegendItemStar)); }
     void openMap() override { openLegendMap(); }
-
-    LegendPrize prize{};
 };
 
 }  // namespace qv

@@ -1,15 +1,10 @@
 #include "screens/results/victory_team.h"
 
 #include "common/advert_block.h"
-#include "data/database.h"
 #include "data/saved.h"
-#include "engine/log.h"
 
 namespace qv {
 namespace {
-
-// Also the columns of DataShard.
-constexpr std::array<std::string_view, 4> kShardNames{"Shard1", "Shard2", "Shard3", "Shard4"};
 
 CurrencyBar::Options teamBar() {
     return {.frameX = -346,
@@ -23,28 +18,16 @@ CurrencyBar::Options teamBar() {
 }  // namespace
 
 bool VictoryTeam::init() {
-    const settings::Batch batch;
-    const Connection keptOpen;
-    const bool won = saved::winGame.get();
-    const int stars = saved::winStar.get();
+    const TeamOutcome outcome = takeTeamOutcome();
     clearOutcome();
-    LoadData();
-
-    createFrame({.picture = teamTier(lastTeamMapId).picture, .riseFrom = -180, .bar = teamBar()});
+    createFrame({.picture = teamTier(saved::lastTeamMap.get()).picture, .riseFrom = -180, .bar = teamBar()},
+                outcome.before);
     CreateText();
-    ChangeData(stars, won);
-    Effect(won, stars);
+    show(outcome);
+    Effect(outcome.won, outcome.stars);
     addAdvertBlock(*this);
+    if (!outcome.stored) tellNotStored();
     return true;
-}
-
-void VictoryTeam::LoadData() {
-    lastTeamMapId = saved::lastTeamMap.get();
-    const auto maps = Connection()->GetDataMapTeam();
-    const DataMapTeam* map = findRow(maps, &DataMapTeam::ID, lastTeamMapId);
-    if (!map) return;
-    currentMapTeam = *map;
-    if (map != &maps.back()) nextMapTeam = *std::next(map);
 }
 
 void VictoryTeam::CreateText() {
@@ -57,58 +40,20 @@ void VictoryTeam::CreateText() {
     }
 }
 
-void VictoryTeam::ChangeData(int stars, bool won) {
-    if (!won) {
-        SaveHonor(teamLossHonors(lastTeamMapId), "HonorShop1.png");
-        return;
+// Each takes the next free slot of its column.
+void VictoryTeam::show(const TeamOutcome& outcome) {
+    for (int slot = 0; slot < std::min<int>(outcome.credits.size(), kSlots); ++slot) {
+        const TeamOutcome::Credit& credit = outcome.credits[slot];
+        pulseCounter(credit.currency, 1.5f);
+        rewardIcons[slot]->setPicture(credit.picture);
+        rewardLabels[slot]->setFont(credit.currency == Currency::Honors ? font::kGold : font::kGreen);
+        rewardLabels[slot]->setText(std::to_string(credit.amount));
+        setShown({rewardIcons[slot], rewardLabels[slot]}, true);
     }
-    if (currentMapTeam.ID != 0) UnlockNewMap(stars);
-    const TeamStakes stakes = teamStakes(lastTeamMapId, stars);
-    SetRewardDrop(currentMapTeam.ItemTypeDrop1, stakes);
-    SetRewardDrop(currentMapTeam.ItemTypeDrop2, stakes);
-    if (rewardsShown == 0) SaveGem(rollConsolationGems(), "GemShop1.png");
-}
-
-void VictoryTeam::UnlockNewMap(int stars) {
-    const bool stored = transact([&](Database& db) {
-        return db.Execute("UPDATE DataMapTeam SET MapStar = ?1 WHERE ID = ?2 AND MapStar < ?1",
-                          {stars, lastTeamMapId}) &&
-               (!nextMapTeam || db.Execute("UPDATE DataMapTeam SET MapUnlock = 'No' WHERE ID = ?", {nextMapTeam->ID}));
-    });
-    if (!stored) logError("The win of team map {} was not stored", lastTeamMapId);
-}
-
-void VictoryTeam::SetRewardDrop(const std::string& name, const TeamStakes& stakes) {
-    const TeamDrop drop = TypeDrop(name);
-    if (!rollTeamDrop(drop, stakes.dropRange)) return;
-    const std::string picture = name + ".png";
-    switch (drop) {
-        case TeamDrop::Points: SavePoint(stakes.amount, picture); break;
-        case TeamDrop::Gems: SaveGem(stakes.amount, picture); break;
-        case TeamDrop::Honors: SaveHonor(stakes.honors, picture); break;
-        case TeamDrop::Shard: SaveShard(name); break;
-        case TeamDrop::Nothing: break;
+    for (int slot = 0; slot < std::min<int>(outcome.shards.size(), kSlots); ++slot) {
+        shardIcons[slot]->setPicture(outcome.shards[slot] + ".png");
+        shardIcons[slot]->setVisible(true);
     }
-}
-
-void VictoryTeam::credit(Currency currency, int amount, std::string_view picture) {
-    Wallet::add(currency, amount);
-    pulseCounter(currency, 1.5f);
-    const int slot = rewardsShown++;
-    rewardIcons[slot]->setPicture(picture);
-    rewardLabels[slot]->setFont(currency == Currency::Honors ? font::kGold : font::kGreen);
-    rewardLabels[slot]->setText(std::to_string(amount));
-    setShown({rewardIcons[slot], rewardLabels[slot]}, true);
-}
-
-void VictoryTeam::SaveShard(const std::string& name) {
-    const auto column = std::ranges::find(kShardNames, name);
-    const Connection db;
-    if (column == kShardNames.end() || db->GetDataShard().empty()) return;
-    if (!db->Execute(fmt::format("UPDATE DataShard SET {0} = {0} + 1", *column))) return;
-    Sprite* icon = shardIcons[shardsShown++];
-    icon->setPicture(name + ".png");
-    icon->setVisible(true);
 }
 
 void VictoryTeam::ShowResultPanels(bool) {

@@ -11,6 +11,8 @@ constexpr int kBelowShade = 100;
 }  // namespace
 
 void CharacterScene::SetTutorial() {
+    // The hero may have been stored without the step that follows it: then that lesson is learnt.
+    if (guideStep_ == GuideStep::UnlockHero && !roster_.CheckUnlockHero(heroName_)) advanceGuide(GuideStep::SelectHero);
     if (guideStep_ == GuideStep::UnlockHero)
         guideUnlock();
     else

@@ -2,6 +2,7 @@
 #include "common/currency_bar.h"
 #include "common/message_box.h"
 #include "data/database.h"
+#include "data/payment.h"
 #include "screens/roster/character_scene.h"
 #include "screens/roster/hero_store.h"
 
@@ -56,10 +57,9 @@ void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const cha
         showMessenge(shortage, question);
         return;
     }
-    if (!grantHero(heroName_)) return;
+    if (payFor(currency, amount, [&](Database&) { return grantHero(heroName_); }) != Payment::Done) return;
 
     const settings::Batch batch;
-    Wallet::add(currency, -amount);
     sound::effect("PaidCoin.mp3");
     currencyBar_->refresh(currency);
     roster_.heroes = Connection()->GetDataHero();

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "common/stat_texts.h"
 #include "data/skills.h"
 
 namespace qv {
@@ -75,8 +76,8 @@ bool hasNegativeStat(const DataHero& hero) {
 std::optional<std::string> kiWarning(const DataHero& hero, const std::vector<DataSkill>& skills) {
     for (int mode = 1; mode < kKiRecoveryMode; ++mode) {
         const DataSkill* skill = rowAt(skills, mode - 1);
-        if (!skill || skill->isLocked() || skill->ManaCost <= static_cast<int>(hero.Ki)) continue;
-        const int shortfall = static_cast<int>(static_cast<float>(skill->ManaCost) - hero.Ki);
+        if (!skill || skill->isLocked() || skill->ManaCost <= wholePart(hero.Ki)) continue;
+        const int shortfall = wholePart(static_cast<float>(skill->ManaCost) - hero.Ki);
         return fmt::format("You Need More {} Ki To Use Skill {}", shortfall, skill->SkillName);
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 // Moving and saving points, and the message and the warning with which the screen refuses a click.
 #include "common/message_box.h"
 #include "common/stat_texts.h"
+#include "data/payment.h"
 #include "data/wallet.h"
 #include "screens/roster/hero_store.h"
 #include "screens/roster/upgrade_scene.h"
@@ -52,12 +53,13 @@ void UpgradeScene::DownStatClick(Stat stat) {
 
 void UpgradeScene::SaveClick() {
     const DataHero raised = plan_.appliedTo(hero_);
-    if (!UpdateDataHero(raised)) return;
+    if (payFor(Currency::Points, plan_.pointsSpent(), [&](Database&) { return UpdateDataHero(raised); }) !=
+        Payment::Done)
+        return;
 
     const settings::Batch batch;
     sound::effect("UpSkill.mp3");
     hero_ = raised;
-    Wallet::add(Currency::Points, -plan_.pointsSpent());
     plan_ = StatPlan(Wallet::balance(Currency::Points));
     changeText();
     saveButton_->setEnabled(false);

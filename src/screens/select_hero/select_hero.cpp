@@ -3,6 +3,7 @@
 #include "common/advert_block.h"
 #include "common/chapters.h"
 #include "common/currency_bar.h"
+#include "common/fight_end.h"
 #include "common/guide_overlay.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
@@ -54,13 +55,10 @@ bool isFirstFight() {
     return saved::guideStep.get() >= GuideStep::FirstFight;
 }
 
+// The ticket is spent together with the win that it stores.
 void RaidClick() {
     sound::click();
-    const settings::Batch batch;
-    if (!Wallet::spend(Currency::RaidTickets, 1)) return;
-    saved::winStar.set(3);
-    saved::winGame.set(true);
-    openStoryResult();
+    if (settleRaid()) openStoryResult();
 }
 
 void Unlock() {
@@ -85,8 +83,9 @@ bool SelectHero::init() {
         dataMaps = db->GetDataMap();
         sortedHeroes = SortDataHeroByName(db->GetDataHero());
     }
-    if (const DataHero* hero = findRow(sortedHeroes, &DataHero::HeroName, saved::lastHero.get()))
-        centred = static_cast<int>(hero - sortedHeroes.data());
+    centred = heroToShow(sortedHeroes, saved::lastHero.get());
+    // The fight is the shown hero's.
+    if (centred && !sortedHeroes[*centred].isLocked()) saved::lastHero.set(sortedHeroes[*centred].HeroName);
 
     createBackground();
     createCards();
@@ -191,10 +190,10 @@ void SelectHero::turn(int by) {
     if (rowAt(sortedHeroes, *centred + by)) {
         *centred += by;
         if (!rowAt(sortedHeroes, *centred + by)) setShown(ahead, false);
+        saved::lastHero.set(sortedHeroes[*centred].HeroName);
     }
     setShown(behind, true);
     MoveEffect();
-    saved::lastHero.set(sortedHeroes[*centred].HeroName);
 }
 
 void SelectHero::Fight() {

@@ -43,7 +43,7 @@ private:
     GameMode gameMode = GameMode::Story;
     std::vector<DataMap> dataMaps;
     std::vector<DataHero> sortedHeroes;
-    std::optional<int> centred;  // Nothing when the stored hero has no card.
+    std::optional<int> centred;  // Nothing when there is no hero at all.
     bool isTapEnabled = false;
 
     std::vector<Sprite*> heroCards;

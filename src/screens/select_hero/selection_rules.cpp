@@ -34,6 +34,12 @@ std::vector<DataHero> SortDataHeroByName(const std::vector<DataHero>& heroes) {
     return sorted;
 }
 
+std::optional<int> heroToShow(const std::vector<DataHero>& sorted, std::string_view lastHero) {
+    if (sorted.empty()) return std::nullopt;
+    const DataHero* hero = findRow(sorted, &DataHero::HeroName, lastHero);
+    return hero ? static_cast<int>(hero - sorted.data()) : 0;
+}
+
 std::string ImageHero(const DataHero& hero, const std::vector<DataMap>& maps) {
     return hero.isLocked() && CheckLockHeroByMap(hero.HeroName, maps) ? kUnknownIcon : heroIcon(hero.HeroName);
 }

@@ -14,7 +14,8 @@ struct DetailRow {
     std::string value;
     const char* font = nullptr;  // Of the value. Without one it keeps the font that it has.
     float valueX = 0;
-    float captionX = -140;
+    // Only the packs place the captions; every other detail leaves them where the last one put them.
+    std::optional<float> captionX;
     std::optional<Currency> icon;
 };
 

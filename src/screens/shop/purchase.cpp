@@ -1,39 +1,43 @@
 #include "screens/shop/purchase.h"
 
+#include "data/changes.h"
 #include "data/database.h"
-#include "engine/settings.h"
+#include "data/payment.h"
 
 namespace qv {
 namespace {
 
-bool unlock(const HeroPack& pack) {
-    return transact([&](Database& db) {
-        const auto unlockHero = [&](const PackHero& hero) {
-            return db.Execute("UPDATE DataHero SET Unlock = ? WHERE HeroName = ?", {kNo, hero.name});
-        };
-        const auto unlockSkill = [&](int id) {
-            return db.Execute("UPDATE DataSkill SET Unlock = ? WHERE ID = ?", {kNo, id});
-        };
-        return std::ranges::all_of(pack.heroes, unlockHero) && std::ranges::all_of(pack.skillIds, unlockSkill);
+Sale saleOf(Payment payment) {
+    switch (payment) {
+        case Payment::Done: return Sale::Done;
+        case Payment::TooPoor: return Sale::CannotAfford;
+        case Payment::NotStored: break;
+    }
+    return Sale::Failed;
+}
+
+Purchase grant(const Price& price, const Bundle& bundle) {
+    return {saleOf(payFor(price.currency, price.amount, bundle.currency, bundle.total()))};
+}
+
+Purchase grant(const Price& price, const Gear& gear) {
+    std::optional<DataItem> item;
+    const Payment paid = payFor(price.currency, price.amount, [&](Database&) {
+        item = storeItem(CreateItem(gear));
+        return item.has_value();
     });
+    return {saleOf(paid), paid == Payment::Done ? item : std::nullopt};
 }
 
-Purchase grant(const Bundle& bundle) {
-    Wallet::add(bundle.currency, bundle.total());
-    return {Sale::Done};
+Purchase grant(const Price& price, const RandomBox& box) {
+    return grant(price, RollRandomItem(box));
 }
 
-Purchase grant(const Gear& gear) {
-    std::optional<DataItem> item = storeItem(CreateItem(gear));
-    return {item ? Sale::Done : Sale::Failed, std::move(item)};
-}
-
-Purchase grant(const RandomBox& box) {
-    return grant(RollRandomItem(box));
-}
-
-Purchase grant(const HeroPack& pack) {
-    return {unlock(pack) ? Sale::Done : Sale::Failed};
+Purchase grant(const Price& price, const HeroPack& pack) {
+    return {saleOf(payFor(price.currency, price.amount, [&](Database&) {
+        return std::ranges::all_of(pack.heroes, [](const PackHero& hero) { return unlockHero(hero.name); }) &&
+               std::ranges::all_of(pack.skillIds, unlockSkill);
+    }))};
 }
 
 }  // namespace
@@ -41,11 +45,7 @@ Purchase grant(const HeroPack& pack) {
 Purchase buy(const Offer& offer) {
     if (offer.soldOut) return {Sale::Failed};
     if (!Wallet::canAfford(offer.price.currency, offer.price.amount)) return {Sale::CannotAfford};
-
-    const settings::Batch together;
-    Purchase purchase = std::visit([](const auto& content) { return grant(content); }, offer.goods->content);
-    if (purchase.sale == Sale::Done) Wallet::add(offer.price.currency, -offer.price.amount);
-    return purchase;
+    return std::visit([&](const auto& content) { return grant(offer.price, content); }, offer.goods->content);
 }
 
 ShardCounts storedShards() {
@@ -57,13 +57,8 @@ ShardCounts storedShards() {
 
 Sale swapShards(const ShardSwap& swap) {
     if (!CheckSwapItem(swap, storedShards())) return Sale::CannotAfford;
-    const bool stored = transact([&](Database& db) {
-        return storeItem(CreateItem(swap.gear)) &&
-               db.Execute(
-                   "UPDATE DataShard SET Shard1 = Shard1 - ?1, Shard2 = Shard2 - ?1, Shard3 = Shard3 - ?1, "
-                   "Shard4 = Shard4 - ?1",
-                   {swap.cost});
-    });
+    const bool stored =
+        transact([&](Database&) { return storeItem(CreateItem(swap.gear)).has_value() && spendShards(swap.cost); });
     return stored ? Sale::Done : Sale::Failed;
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kDetailZ = 400;
 constexpr float kRowY[] = {-20, -70, -120};
+constexpr float kCaptionX = -140;  // Until a pack's detail moves them.
 
 }  // namespace
 
@@ -19,8 +20,10 @@ void ShopScene::CreateItemDetail() {
     detail_.panel = panel;
     detail_.picture = panel->addContent(addSprite("RandomItem1.png", {.at = {0, 128}, .z = kDetailZ}));
     const Place text{.scale = {0.75f, 0.65f}, .z = kDetailZ};
-    for (DetailPanel::Row& row : detail_.rows) {
-        row.caption = panel->addContent(addLabel(font::kGold, "", text, kMiddleLeft));
+    for (std::size_t index = 0; index < detail_.rows.size(); ++index) {
+        DetailPanel::Row& row = detail_.rows[index];
+        row.caption =
+            panel->addContent(addLabel(font::kGold, "", {{kCaptionX, kRowY[index]}, text.scale, text.z}, kMiddleLeft));
         row.value = panel->addContent(addLabel(font::kGreen, "", text, kMiddleLeft));
         row.icon = panel->addContent(addSprite("GemBar.png", {.z = kDetailZ}));
     }
@@ -49,7 +52,7 @@ void ShopScene::ChangeDataDetail(const GoodsDetail& detail) {
         const auto [caption, value, icon] = detail_.rows[index];
         const float y = kRowY[index];
         caption->setText(row.caption);
-        placeAt(caption, {row.captionX, y});
+        if (row.captionX) placeAt(caption, {*row.captionX, y});
         if (row.font) value->setFont(row.font);
         value->setText(row.value);
         placeAt(value, {row.valueX, y});

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "data/changes.h"
 #include "data/database.h"
+#include "data/payment.h"
 #include "screens/skills/skill_rules.h"
 
 namespace qv {
@@ -16,12 +18,10 @@ DataSkill opened(DataSkill skill) {
     return skill;
 }
 
-bool update(Database& db, const DataSkill& skill) {
-    return db.Execute(
-        "UPDATE DataSkill SET PowerAdd = ?, Dest = ?, SkillStar = ?, UpgradeCost = ?, ManaCost = ?, Unlock = ? "
-        "WHERE ID = ?",
-        {static_cast<int>(skill.PowerAdd), skill.Dest, skill.SkillStar, skill.UpgradeCost, skill.ManaCost, skill.Unlock,
-         skill.ID});
+// Once they are stored.
+void remember(std::vector<DataSkill>& skills, const std::vector<DataSkill>& changed) {
+    for (const DataSkill& skill : changed)
+        *findRow(skills, &DataSkill::ID, skill.ID) = skill;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void SkillBook::CheckUnlockSkillHero() {
     const DataSkill* form = findRow(skills_, &DataSkill::Mode, kFirstFormMode);
     if (!form || !form->isLocked()) return;
     const auto maps = Connection()->GetDataMap();
-    if (const DataMap* map = rowAt(maps, kFirstFormMapIndex); map && !map->isLocked()) store({opened(*form)});
+    if (const DataMap* map = rowAt(maps, kFirstFormMapIndex); map && map->isOpen()) store({opened(*form)});
 }
 
 SkillPurchase SkillBook::upgrade(int index, Currency currency) {
@@ -57,19 +57,16 @@ SkillPurchase SkillBook::buyForm(int index) {
 
 SkillPurchase SkillBook::buy(const std::vector<DataSkill>& changed, Currency currency, int price,
                              SkillPurchase success) {
-    if (!Wallet::canAfford(currency, price)) return SkillPurchase::TooPoor;
-    if (!store(changed)) return SkillPurchase::NotStored;
-    Wallet::add(currency, -price);
+    const Payment paid = payFor(currency, price, [&](Database&) { return std::ranges::all_of(changed, storeSkill); });
+    if (paid == Payment::TooPoor) return SkillPurchase::TooPoor;
+    if (paid == Payment::NotStored) return SkillPurchase::NotStored;
+    remember(skills_, changed);
     return success;
 }
 
 bool SkillBook::store(const std::vector<DataSkill>& changed) {
-    const bool stored = transact([&](Database& db) {
-        return std::ranges::all_of(changed, [&](const DataSkill& skill) { return update(db, skill); });
-    });
-    if (!stored) return false;
-    for (const DataSkill& skill : changed)
-        *findRow(skills_, &DataSkill::ID, skill.ID) = skill;
+    if (!transact([&](Database&) { return std::ranges::all_of(changed, storeSkill); })) return false;
+    remember(skills_, changed);
     return true;
 }
 

@@ -16,6 +16,11 @@ void SkillScene::createGuide() {
 
 void SkillScene::SetTutorial() {
     enableClick(false);
+    // The raise may have been stored without the step that follows it: then that lesson is learnt.
+    if (guideStep_ == GuideStep::UpgradeSkill && !book_.skills().empty() && book_.skills().front().SkillStar > 0) {
+        guideStep_ = GuideStep::FirstFight;
+        saved::guideStep.set(guideStep_);
+    }
     if (guideStep_ == GuideStep::UpgradeSkill) {
         closeButton_->setEnabled(true);
         explainThen("Upgrade Skill Make Hero Stronger", [this] { guidePointUpgrade(); });

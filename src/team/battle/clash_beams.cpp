@@ -32,7 +32,8 @@ Node* ClashBeams::SetStateKame(int style, Side side) {
     const int facing = facingOf(side);
     const auto addPiece = [&](std::string_view word, float behind, float y) {
         Sprite* piece = beam->addChild(loopingSprite(fmt::format("{}{}", word, style), 2));
-        placeAt(piece, {kWaitingX[side] - behind * facing, y});
+        // The height follows the width of the screen, as the length does.
+        piece->setPosition(layout::at({kWaitingX[side] - behind * facing, 0}) + Vec2{0, y * layout::factors().x});
         scaleBy(piece, {kPieceScale * facing, kPieceScale});
     };
     for (float behind : kBodyBehindFront)

@@ -3,11 +3,14 @@
 
 #include <utility>
 
+#include "common/fight_end.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
 #include "data/saved.h"
 #include "data/skills.h"
+#include "data/wallet.h"
 #include "engine/audio.h"
+#include "engine/log.h"
 #include "engine/random.h"
 #include "team/battle/team_layout.h"
 #include "team/battle/team_rules.h"
@@ -24,6 +27,8 @@ TeamGame::TeamGame()
       skipButton_(addButton(addMenu(90), "SkipBt.png", {{800, 30}}, [this] { SkipClick(); })) {
     sound::music(sound::randomBattleTrack(), false);
     skipButton_->setEnabled(false);
+    // Its height follows the width of the screen until it moves in.
+    skipButton_->setY(layout::at({}).y + 30 * layout::factors().x);
     GetData();
     scheduleUpdate();
     BeforGameStart();
@@ -108,6 +113,7 @@ void TeamGame::transform(int slot, HeroClass form) {
 void TeamGame::StarGame() {
     if (lineUp_.hero.empty() || lineUp_.enemy.empty()) return leaveUnfought();
     match_ = TeamMatch(std::exchange(lineUp_, {}));
+    keyOwed_ = true;
     stage_.RunStartRound(0);
     skipButton_->setEnabled(maySkip_);
     if (maySkip_) skipButton_->runAction(act::sequence({act::delay(1), moveToPlace(0.3f, {590, 30})}));
@@ -129,10 +135,10 @@ void TeamGame::SkipClick() {
     next(0.5f, &TeamGame::MoveSceneVictory);
 }
 
-void TeamGame::saveResult() const {
-    const settings::Batch together;
-    saved::winStar.set(match_.result()->stars);
-    saved::winGame.set(match_.result()->isWin());
+// The key is paid here, with the result, so that no quit or kill before the battle's end costs it.
+void TeamGame::saveResult() {
+    if (!std::exchange(keyOwed_, false)) return;
+    settleTeamBattle(match_.result()->isWin(), match_.result()->stars);
 }
 
 void TeamGame::MoveSceneVictory() {
@@ -144,8 +150,9 @@ void TeamGame::MoveSceneVictory() {
     });
 }
 
-// The key that the battle cost is lost.
+// Leaving a battle that has begun costs its key, as losing it would.
 void TeamGame::onBackKey() {
+    if (std::exchange(keyOwed_, false) && !Wallet::spend(Currency::TeamKeys, 1)) logError("No team key to pay");
     if (AdmobHelper::IsAdShowing()) AdmobHelper::hideBannerTopAd();
     openHome();
 }

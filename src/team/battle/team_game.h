@@ -38,7 +38,7 @@ private:
     void StarGame();
     void leaveUnfought();
     void SkipClick();
-    void saveResult() const;
+    void saveResult();
     void MoveSceneVictory();
     void onBackKey() override;
 
@@ -64,6 +64,7 @@ private:
     TeamStage stage_;
     MenuItem* skipButton_;
     bool maySkip_ = false;
+    bool keyOwed_ = false;            // From the first round until the result, which pays it, is stored.
     BySide<TeamMatch::Team> lineUp_;  // Until the match begins.
     TeamMatch match_;
     ClashBeams* clashBeams_ = nullptr;

@@ -19,7 +19,9 @@ std::string_view teamFormIdOf(std::string_view name, HeroClass form) {
 FighterAssets GetNamePlist(std::string_view name, HeroClass form) {
     const FighterAssets* base = findFighterAssets(name);
     if (!base) return *findFighterAssets(kStandIn);
-    FighterAssets assets = *findFighterAssets(teamFormIdOf(name, form));
+    // A form without a sheet of its own is drawn in the base one.
+    const FighterAssets* sheet = findFighterAssets(teamFormIdOf(name, form));
+    FighterAssets assets = sheet ? *sheet : *base;
     assets.soundName = base->soundName;
     return assets;
 }

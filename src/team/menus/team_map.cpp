@@ -138,7 +138,8 @@ void TeamMap::MapFightClick(int card) {
     enableClick(false);
     const settings::Batch together;
     saved::lastTeamMap.set(openMapOn(card)->ID);
-    if (Wallet::spend(Currency::TeamKeys, 1))
+    // The key is paid with the battle's result (TeamGame).
+    if (Wallet::canAfford(Currency::TeamKeys, 1))
         MoveScene();
     else
         offerKeys();
@@ -168,7 +169,7 @@ void TeamMap::MoveScene() {
     });
 }
 
-// Once the key is spent the battle must follow.
+// Once Fight is pressed the battle must follow.
 void TeamMap::onBackKey() {
     if (!isLaunching_) Screen::onBackKey();
 }

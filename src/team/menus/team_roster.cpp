@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/changes.h"
 #include "data/database.h"
 
 namespace qv {
@@ -30,9 +31,7 @@ bool TeamRoster::isLocked(std::string_view name) const {
 void TeamRoster::put(int slot, std::string_view name) {
     std::vector<std::string> team = dataTeam_;
     team[slot] = name;
-    if (Connection()->Execute("UPDATE DataTeam SET Hero1Name = ?, Hero2Name = ?, Hero3Name = ?, Hero4Name = ?",
-                              {team[0], team[1], team[2], team[3]}))
-        dataTeam_ = std::move(team);
+    if (storeTeam(team)) dataTeam_ = std::move(team);
 }
 
 std::vector<DataHero> TeamRoster::GetSortDataHero() const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "battle/fight/enemy_rules.h"
@@ -63,6 +64,28 @@ TEST(EnemyOdds, BlocksGrowWithTheLevelAndShrinkAlongAChain) {
         const Temperament& temperament = temperamentOf(level);
         const int chainCombo = blow;
         EXPECT_NEAR(oddsOf([&] { return decideOnBlock(temperament, chainCombo); })[AIDecision::Defend], percent, 1.5);
+    }
+}
+
+TEST(EnemyOdds, ALevelBeyondTheTableTakesItsNearestRow) {
+    const std::pair<int, int> cases[] = {
+        {0, 1}, {-40, 1}, {std::numeric_limits<int>::min(), 1}, {8, 7}, {std::numeric_limits<int>::max(), 7}};
+    for (const auto& [level, row] : cases)
+        EXPECT_EQ(&temperamentOf(level), &temperamentOf(row)) << level;
+}
+
+TEST(EnemyOdds, WeightsThatLeaveNothingToDrawCloseIn) {
+    const std::pair<AttackWeights, std::map<AIDecision, double>> cases[] = {
+        {{0, 0, 0, 0, 0, 0}, {{AIDecision::Approach, 100}}},
+        {{-5, 5, 0, 0, 0, 0}, {{AIDecision::Approach, 100}}},
+        {{-1, 0, 0, 0, 0, 0}, {{AIDecision::Approach, 100}}},
+        {{0, 0, 0, 0, 0, 3}, {{AIDecision::Kame, 100}}},
+    };
+    for (const auto& [weights, expected] : cases) {
+        const auto odds = oddsOf([&] { return decideWithAttackWeight(weights); });
+        EXPECT_EQ(odds.size(), expected.size());
+        for (const auto& [decision, percent] : expected)
+            EXPECT_NEAR(odds.at(decision), percent, 0.01);
     }
 }
 

@@ -283,6 +283,53 @@ TEST_F(FightTest, ATransformationKeepsTheShareOfHealthAndThePlace) {
     EXPECT_TRUE(boss()->targetActor == hero() && shows("GokuOzt5Avatar.png"));
 }
 
+TEST_F(FightTest, OnlyAFighterThatIsDownIsRefusedASpecialCombo) {
+    for (const auto& [state, starts] :
+         {std::pair{Fly, true}, {Idle, true}, {None, false}, {KnockedOut, false}, {GetUp, false}, {Dead, false}}) {
+        begin();
+        standAt(50);
+        hero()->chain.chainCombo = 1;
+        hero()->actionState = state;
+        battle->actionButtonWasPressed(hud()->comboBt);
+        EXPECT_EQ(battle->areControlsLocked(), starts) << static_cast<int>(state);
+    }
+}
+
+TEST_F(FightTest, AThirdSkillIsNotCastAtAnEnemyThatHasFallenForGood) {
+    begin();
+    fell(boss());
+    useSkill(3);
+    EXPECT_LT(until([] { return shows("Victory.png"); }), 3);
+    EXPECT_EQ(hero()->health.mpPercent, 100);
+}
+
+TEST_F(FightTest, TheEnemysChainSwingsOnTimeThroughTheSkillThatBeganMeanwhile) {
+    for (int skill : {2, 3}) {
+        begin();
+        battle->setMpPercentage(Side::Enemy, 0);
+        standAt(50);
+        battle->bossAttack();
+        advance(0.1);
+        useSkill(skill);
+        bool swung = false;
+        for (int frame = 0; frame < 30; ++frame, step())
+            swung |= boss()->actionState == Attack1;
+        EXPECT_TRUE(swung) << skill;
+        expectCalm();
+        EXPECT_GT(lostBy(boss()), 0) << skill;
+    }
+}
+
+TEST_F(FightTest, AChargeReleasedUnderTheOpenSkillMenuOffersTheNextForm) {
+    begin();
+    down(hud()->luyenKiBt);
+    down(hud()->skillMenuBt, 1);
+    up(1);
+    ASSERT_TRUE(hud()->isSkillMenuOpen());
+    up();
+    EXPECT_TRUE(isOffered(hud()->transBt[0]));
+}
+
 TEST_F(FightTest, AFingerLiftedFromALockedButtonOpensNothing) {
     for (const auto button : {&HudLayer::skillMenuBt, &HudLayer::luyenKiBt}) {
         begin();

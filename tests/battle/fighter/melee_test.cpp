@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "battle/effects/damage_number.h"
 #include "sparring.h"
 
 namespace qv {
@@ -29,6 +32,26 @@ TEST_F(MeleeTest, FiveBlowsKnockOutAndTheNextChainIsTheOtherSet) {
     advance(1);
     EXPECT_EQ(hero->chain.chainCombo, 0);
     EXPECT_EQ(hero->chain.hitCombo, 0);
+}
+
+// As a damaged save can make them: numbers beyond what an int holds, and beyond float range.
+TEST_F(MeleeTest, ABlowOfAnySizeShowsAWholeNumber) {
+    constexpr float kInfinite = std::numeric_limits<float>::infinity();
+    const std::tuple<float, float, const char*> cases[] = {{kInfinite, 0, "+ 2000000000"},
+                                                           {kInfinite, kInfinite, "+ 0"},
+                                                           {1e30f, 5, "+ 2000000000"},
+                                                           {std::numeric_limits<float>::quiet_NaN(), 0, "+ 0"},
+                                                           {25.9f, 5, "+ 20"}};
+    for (const auto& [attack, defence, shown] : cases) {
+        newRound();
+        DamageNumber* number = ring->addChild(DamageNumber::create());
+        hero->damage.attackDamage = attack;
+        enemy->stats.defence = defence;
+        hero->actionState = Attack1;
+        hero->chain.chainCombo = 1;
+        hero->checkSpriteAttack(enemy, number);
+        EXPECT_EQ(number->text(), shown) << attack << " " << defence;
+    }
 }
 
 TEST_F(MeleeTest, ABlowThatDoesNoDamageStartsNoChain) {

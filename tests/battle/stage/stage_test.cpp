@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "battle/effects/damage_number.h"
 #include "battle/hud/battle_units.h"
 #include "battle/stage/camera.h"
 #include "battle/stage/hit_feedback.h"
@@ -49,6 +52,23 @@ TEST_F(StageTest, AFullPoolLeavesThePictureOut) {
     EXPECT_EQ(feedback.getDamageNumber(), nullptr);
     advance(1);
     EXPECT_NE(feedback.getDamageNumber(), nullptr);
+}
+
+TEST_F(StageTest, AWaveOfAnySizeShowsAWholeNumber) {
+    constexpr float kInfinite = std::numeric_limits<float>::infinity();
+    const std::pair<float, const char*> cases[] = {{kInfinite, "+ 2000000000"},
+                                                   {-kInfinite, "+ 1"},
+                                                   {std::numeric_limits<float>::quiet_NaN(), "+ 0"},
+                                                   {3e9f, "+ 2000000000"},
+                                                   {12.7f, "+ 12"}};
+    pictures::addSheet("hieuung.plist");
+    Layer* layer = stage(Layer::create());
+    HitFeedback feedback(*layer, {Layer::create(), Layer::create()});
+    for (const auto& [damage, shown] : cases) {
+        DamageNumber* number = feedback.getDamageNumber();
+        feedback.trungDonKame(WaveKind::Ball, damage, {});
+        EXPECT_EQ(number->text(), shown) << damage;
+    }
 }
 
 class OddScreenTest : public EngineTest {

@@ -81,6 +81,23 @@ TEST_F(TutorialTest, EndsAfterAnyMashing) {
     }
 }
 
+TEST_F(TutorialTest, AFingerOnThePadBeforeTheFightDoesNotPassTheFirstLesson) {
+    begin();
+    until([&] { return battle->lesson() == Lesson::Move; });
+    ASSERT_NE(battle->battleState(), BattleState::Fighting);
+    downOnPad({-1, 0});
+    until([&] { return battle->battleState() == BattleState::Fighting; });
+    step(30);
+    up();
+    advance(2);
+    EXPECT_EQ(battle->lesson(), Lesson::Move);
+
+    downOnPad({-1, 0});
+    up();
+    advance(2);
+    EXPECT_EQ(battle->lesson(), Lesson::Fly);
+}
+
 TEST_F(TutorialTest, AGuardDroppedTooEarlyRepeatsItsLesson) {
     begin();
     followUpTo(Lesson::Defend);

@@ -1,4 +1,7 @@
 // What the result screens store of their random drops.
+#include <fmt/core.h>
+
+#include "common/fight_end.h"
 #include "common/layout.h"
 #include "engine/random.h"
 #include "screens/results/victory_arena.h"
@@ -27,9 +30,106 @@ protected:
         }
     }
 
+    // Each update and insert of the table fails, as on a full disk or a read-only file.
+    static void refuseWritesTo(std::string_view table) {
+        for (const char* change : {"UPDATE", "INSERT"})
+            sql(fmt::format("CREATE TRIGGER Refuse{0}{1} BEFORE {0} ON {1} BEGIN SELECT RAISE(ABORT, 'full'); END",
+                            change, table));
+    }
+
+    // What a result may change in the database.
+    static std::string progress() {
+        std::string all;
+        const auto maps = Connection()->GetDataMap();
+        const auto teamMaps = Connection()->GetDataMapTeam();
+        const auto heroes = Connection()->GetDataHero();
+        for (const DataMap& map : maps)
+            all += fmt::format("{}{} ", map.MapStar, map.MapUnlock);
+        for (const DataMapTeam& map : teamMaps)
+            all += fmt::format("{}{} ", map.MapStar, map.MapUnlock);
+        for (const DataHero& hero : heroes)
+            all += fmt::format("{}/{} ", hero.Win, hero.Lose);
+        for (const int shards : Connection()->GetDataShard())
+            all += fmt::format("{} ", shards);
+        return all + std::to_string(itemCount());
+    }
+
     static std::size_t itemCount() { return Connection()->GetDataItem().size(); }
     static std::string newestItem() { return Connection()->GetDataItem().back().ItemName; }
 };
+
+TEST_F(Results, AWinIsStoredWholeWhenItEndsAndItsScreenOnlyShowsIt) {
+    settleDuel(GameMode::Story, true, 3);
+    const std::string stored = progress();
+    const Balances paid = balances();
+    EXPECT_EQ(storedHero("Verud").Win, 1);
+    EXPECT_EQ(Connection()->GetDataMap().at(0).MapStar, 3);
+    EXPECT_FALSE(Connection()->GetDataMap().at(1).isLocked());
+    EXPECT_EQ(Wallet::balance(Currency::Honors), 550);
+    EXPECT_TRUE(saved::winGame.get());
+    run(VictoryStory::createScene());
+    advance(3);
+    EXPECT_EQ(progress(), stored);
+    EXPECT_EQ(balances(), paid);
+}
+
+TEST_F(Results, ARaidSpendsItsTicketWithTheWinItStores) {
+    sql("UPDATE DataMap SET MapStar = 3 WHERE ID = 1");
+    Wallet::add(Currency::RaidTickets, 1 - Wallet::balance(Currency::RaidTickets));
+    ASSERT_TRUE(settleRaid());
+    run(VictoryStory::createScene());
+    EXPECT_EQ(Wallet::balance(Currency::RaidTickets), 0);
+    EXPECT_EQ(storedHero("Verud").Win, 1);
+    EXPECT_FALSE(Connection()->GetDataMap().at(1).isLocked());
+    const std::string stored = progress();
+    EXPECT_FALSE(settleRaid()) << "without a ticket";
+    EXPECT_EQ(progress(), stored);
+}
+
+TEST_F(Results, ATeamBattlePaysItsKeyWithItsResult) {
+    Wallet::add(Currency::TeamKeys, 1);
+    for (const bool won : {true, false}) {
+        const int keys = Wallet::balance(Currency::TeamKeys);
+        settleTeamBattle(won, won ? 3 : 0);
+        EXPECT_EQ(Wallet::balance(Currency::TeamKeys), keys - 1);
+        run(VictoryTeam::createScene());
+        EXPECT_EQ(Wallet::balance(Currency::TeamKeys), keys - 1) << "and its screen takes nothing more";
+    }
+    EXPECT_EQ(Connection()->GetDataMapTeam().at(0).MapStar, 3);
+}
+
+// A result that cannot be stored whole stores nothing: no pay, and no key or ticket is spent.
+TEST_F(Results, AResultThatCannotBeStoredPaysNothingAndSpendsNothing) {
+    allowFaults();
+    sql("UPDATE DataMap SET MapStar = 3 WHERE ID = 1");
+    Wallet::add(Currency::TeamKeys, 1);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"DataMap", [] { settleDuel(GameMode::Story, true, 3); }},
+        {"DataMap", [] { EXPECT_TRUE(settleRaid()); }},
+        {"DataHero", [] { settleDuel(GameMode::Story, false, 0); }},
+        {"DataHero", [] { settleDuel(GameMode::Arena, true, 2); }},
+        {"DataItem",
+         [] {
+             nextDropIs(Drop::Item, 4);
+             settleDuel(GameMode::Legend, true, 3);
+         }},
+        {"DataMapTeam", [] { settleTeamBattle(true, 3); }},
+    };
+    for (const auto& [table, settle] : cases) {
+        SCOPED_TRACE(table);
+        saved::lastLegend.set("MajinBuu");
+        const std::string stored = progress();
+        const Balances before = balances();
+        refuseWritesTo(table);
+        settle();
+        run(std::string_view(table) == "DataMapTeam" ? VictoryTeam::createScene() : VictoryStory::createScene());
+        EXPECT_EQ(progress(), stored);
+        EXPECT_EQ(balances(), before);
+        EXPECT_FALSE(saved::winGame.get());
+        for (const char* change : {"UPDATE", "INSERT"})
+            sql(fmt::format("DROP TRIGGER Refuse{}{}", change, table));
+    }
+}
 
 TEST_F(Results, StoreTheItemOfTheMapOrTheLegend) {
     const auto before = itemCount();
@@ -68,10 +168,11 @@ TEST_F(Results, OnlyBeatingTheNewestOpponentAllowsADraw) {
     }
 }
 
-TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasGivenItsItem) {
+TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasShownItsItem) {
     const auto before = itemCount();
     nextDropIs(Drop::Item, 2);
     win<VictoryArena>();
+    EXPECT_EQ(itemCount(), before + 1) << "stored with the result";
     const Ref<Scene> result = director().runningScene();
     const auto staysOnTrying = [&] {
         tap(layout::at({614, 340}));
@@ -85,9 +186,8 @@ TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasGivenItsItem) {
     advance(1);
     tap(layout::at({}));
     ASSERT_TRUE(staysOnTrying());
-    EXPECT_EQ(itemCount(), before);
     advance(4);
-    EXPECT_EQ(itemCount(), before + 1);
+    EXPECT_EQ(itemCount(), before + 1) << "and only once";
     tap(layout::at({614, 340}));
     EXPECT_FALSE(saved::winGame.get());
 }

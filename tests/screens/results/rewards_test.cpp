@@ -25,6 +25,12 @@ TEST(Rewards, StoryHonorsGoByTheStars) {
     EXPECT_EQ(storyReward(false, 3, map, 100), (Reward{25, 0}));
 }
 
+TEST(Rewards, EachChapterHasItsDropRangeAndANumberThatIsNoneTheFirsts) {
+    const std::pair<int, int> cases[] = {{0, 2}, {4, 7}, {7, 15}, {8, 2}, {-1, 2}, {1 << 30, 2}};
+    for (const auto& [chapter, range] : cases)
+        EXPECT_EQ(storyDropRange(chapter), range) << chapter;
+}
+
 TEST(Rewards, ArenaPaysByRankAndPlace) {
     const std::vector<DataArenaMap> ladder{{.MapsStar = 1}, {.MapsStar = 5}, {.MapsStar = 2}, {.MapsStar = 2}};
     EXPECT_EQ(arenaReward(true, ladder[3], 4, ladder, 449.9f), (Reward{210, 9}));

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "data/heroes.h"
@@ -45,6 +47,10 @@ TEST(StatPlan, OnlyTheFirstOpenAttackThatIsShortOfKiIsReported) {
     EXPECT_FALSE(kiWarning(hero, {}));
     skills[1].Unlock = skills[2].Unlock = kNo;
     EXPECT_EQ(kiWarning(hero, skills), "You Need More 70 Ki To Use Skill B");
+    // Ki beyond float range, as a damaged save holds it.
+    const float infinite = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(kiWarning({.Ki = infinite}, skills));
+    EXPECT_EQ(kiWarning({.Ki = -infinite}, skills), "You Need More 2000000000 Ki To Use Skill A");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fighters/cast.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +41,22 @@ Look risen(Look look, int rank, std::uint32_t energy, std::uint32_t main, std::i
         look.gear.push_back(Shards);
         look.palette.leather = 0x4a4274;
     }
+    return look;
+}
+
+// The same look without some of its gear, for a form that trades a piece for another.
+Look without(Look look, std::initializer_list<Gear> removed) {
+    std::erase_if(look.gear, [&](Gear piece) { return std::ranges::find(removed, piece) != removed.end(); });
+    return look;
+}
+
+Look builtAs(Look look, const Build& build) {
+    look.build = build;
+    return look;
+}
+
+Look withHair(Look look, std::uint32_t hair) {
+    look.palette.hair = hair;
     return look;
 }
 
@@ -112,8 +129,8 @@ std::vector<Role> makeCast() {
         {"Gotenks", "gotenks", {"GotenksOzt1", "GotenksOzt2"}, risen(hexling, 1, 0xff9a6a, 0x6a35a0, {Cape, Beads})},
         {"gotenksS3", "S3gotenks", {"GotenksOzt3"}, risen(hexling, 2, 0x6affd9, 0x3a48b0, {Cape, Mane, CrystalPauldrons, LightWings})},
         {"broly", "S1broly", {"Broly"}, furnace},
-        {"brolyS2", "S2broly", {"BrolyOzt1", "BrolyOzt2"}, risen(furnace, 1, 0xff5a3a, 0x9c3430, {Pauldrons, Tassets})},
-        {"brolyS3", "S3broly", {"BrolyOzt3"}, risen(furnace, 2, 0x5ab8ff, 0x35508f, {SpikedPauldrons, Tassets, BullHorns, ArmBlades})},
+        {"brolyS2", "S2broly", {"BrolyOzt1", "BrolyOzt2"}, risen(furnace, 1, 0xff5a3a, 0x9c3430, {Mane, Pauldrons, Tassets})},
+        {"brolyS3", "S3broly", {"BrolyOzt3"}, risen(withHair(furnace, 0x5ab8ff), 2, 0x5ab8ff, 0x35508f, {SpikedPauldrons, Tassets, Blaze, ArmBlades})},
         {"gogentaS1", "S1gogenta", {"Gogeta"}, warden},
         {"Gogenta", "gogenta", {"GogetaOzt1", "GogetaOzt2"}, risen(warden, 1, 0xffd35a, 0xa8323a, {Cape, Gauntlets})},
         {"gogentaS3", "S3gogenta", {"GogetaOzt3"}, risen(warden, 2, 0x8affe8, 0xe8f0f2, {Cape, Gauntlets, CrystalPauldrons, Greaves, Halo})},
@@ -132,14 +149,14 @@ std::vector<Role> makeCast() {
         {"cell2", "cell2", {"Cell2"}, chargingAt(risen(knight, 1, 0xffb04a, 0x9c6a48, {BullHorns, FurCollar}), {10, 28})},
         {"goCell", "gocell", {"GoCell"}, risen(knight, 2, 0xff4d6a, 0x5c4f8c, {Crown, Cape, Core, ArmBlades})},
         {"Fatbu", "fatbu", {"MajinBuu"}, boulder},
-        {"Bucom", "bucom", {"EvilBuu"}, {kStout, Claws, {0x94706a, 0xe0522a, 0xb8402a, 0x66505a, 0xd9873a, 0x3a2c30, 0xff7a2a},
-            {Golem, Ruin, SpikedPauldrons, Kilt, Runes}, {10, 16}, 1}},
+        {"Bucom", "bucom", {"EvilBuu"}, {kTall, Claws, {0x94706a, 0xe0522a, 0xb8402a, 0x66505a, 0xd9873a, 0x3a2c30, 0xff7a2a},
+            {Golem, Crest, Ruin, SpikedPauldrons, Kilt, Runes}, {10, 16}, 1}},
         {"Superbu", "superbu", {"SuperBuu"}, {kBrute, Proud, {0x66708c, 0x3a3f5c, 0x2f4f8c, 0x3f4666, 0xb8c8e0, 0x33384f, 0x6ab8ff},
-            {Golem, Ruin, CrystalPauldrons, Core, Tassets, Runes}, {8, 32}, 2}},
+            {Golem, ShardCrest, Tusks, Ruin, CrystalPauldrons, Core, Tassets, Runes}, {8, 32}, 2}},
         {"kidbuu", "kidbuu", {"KidBuu"}, geode},
-        {"buten", "buugotenk", {"BuuGotenks"}, risen(geode, 1, 0xa6ff4d, 0x3a6a2c, {CrystalPauldrons})},
-        {"buhan", "buugohan", {"BuuGohan"}, risen(geode, 2, 0xffa23d, 0x7a3524, {CrystalPauldrons, Greaves, Sting})},
-        {"goBuu", "gobuu", {"GoBuu"}, risen(geode, 3, 0xff4d5e, 0xd8d4e8, {CrystalPauldrons, Breastplate, Greaves, Halo, LightWings})},
+        {"buten", "buugotenk", {"BuuGotenks"}, risen(without(geode, {CrystalHorn}), 1, 0xa6ff4d, 0x3a6a2c, {TwinHorns, CrystalPauldrons, Cape})},
+        {"buhan", "buugohan", {"BuuGohan"}, risen(builtAs(geode, kStrong), 2, 0xffa23d, 0x7a3524, {Mane, CrystalPauldrons, Greaves, Sting})},
+        {"goBuu", "gobuu", {"GoBuu"}, risen(geode, 3, 0xff4d5e, 0xd8d4e8, {Circlet, CrystalPauldrons, Breastplate, Greaves, Halo, LightWings})},
 
         // Rivals
         {"Piccolo", "piccolo", {"Piccolo", "Nail"}, {kAthlete, Claws, {0xe8b04a, 0x5a3520, 0x2a6f8f, 0x27405c, 0xe8e0cc, 0x4a3426, 0xffd24a},
@@ -175,9 +192,9 @@ std::vector<Role> makeCast() {
         {"Trunks", "trunks", {"Trunks"}, {kSprite, Boxer, {0x8a5638, 0xe8486a, 0xf2c230, 0x35506e, 0xe8e4d8, 0x6a4a35, 0xffb84a},
             {Sleek, Pigtails, Goggles, Shirt, Vest, Gauntlets, Baggy, Boots}, {30, 25}}},
         {"vegetaM", "vegetaM", {"MVegeta"}, {kStrong, Claws, {0x5f5884, 0x3a3460, 0x6f35a8, 0x40365c, 0x9c8ab8, 0x2a2235, 0xb0ff4d},
-            {Wolf, BushyTail, Mane, SpikedPauldrons, Baggy, Kilt, Talons, Runes}, {-20, 20}, 2}},
+            {Wolf, BushyTail, HighCollar, Cape, Gauntlets, Baggy, Kilt, Talons, Runes}, {-20, 20}, 2}},
         {"paragus", "paragus", {"Paragus"}, {kStout, Palms, {0x6aa89c, 0x2f5c55, 0xd9773a, 0x8a5a35, 0xf0d9a0, 0x5a3d2a, 0x8affd9},
-            {Frog, Shell, StrawHat, Wrap, Beads, Shorts}, {20, 44}}},
+            {Frog, Shell, Headband, Wrap, Beads, Shorts}, {20, 44}}},
         {"king", "king", {"KingVegeta"}, {kStrong, Proud, {0xe0b070, 0x9c4a24, 0x1f6a5a, 0x2a3545, 0xf7c93d, 0x5a3a28, 0xffd86a},
             {Cat, Mane, Crown, Cape, Breastplate, Gauntlets, Tights, Tabard, Greaves}}},
         {"chilled", "chilled", {"Chilled"}, {kLean, Claws, {0x5c4a60, 0xff8a2a, 0xb93a2a, 0x8c3034, 0xffb84a, 0x35262f, 0xffb03a},
@@ -188,10 +205,32 @@ std::vector<Role> makeCast() {
     // clang-format on
 }
 
+// Two sheets whose looks differ only in colour cannot be told apart at a glance.
+std::vector<Role> checked(std::vector<Role> roles) {
+    const auto shape = [](const Look& look) {
+        std::vector<Gear> gear = look.gear;
+        std::ranges::sort(gear);
+        return gear;
+    };
+    const auto sameBuild = [](const Build& a, const Build& b) {
+        return a.size == b.size && a.chest == b.chest && a.waist == b.waist && a.arms == b.arms && a.legs == b.legs &&
+               a.legLength == b.legLength && a.head == b.head && a.feminine == b.feminine;
+    };
+    for (auto one = roles.begin(); one != roles.end(); ++one) {
+        for (auto other = one + 1; other != roles.end(); ++other) {
+            if (sameBuild(one->look.build, other->look.build) && shape(one->look) == shape(other->look)) {
+                throw std::logic_error(std::string(one->sheet) + " and " + std::string(other->sheet) +
+                                       " differ only in colour");
+            }
+        }
+    }
+    return roles;
+}
+
 }  // namespace
 
 std::span<const Role> cast() {
-    static const std::vector<Role> roles = makeCast();
+    static const std::vector<Role> roles = checked(makeCast());
     return roles;
 }
 

@@ -35,7 +35,7 @@ enum class Gear {
     Beard, LongBeard, Moustache, Veil, EyePatch, WarPaint, Scar, Tusks,
     // On the head
     Headband, Circlet, Crown, Goggles, Hood, StrawHat, WitchHat, Tricorn, PlumedHelm, WingedHelm, Toadstool,
-    JesterCap, RamHorns, BullHorns, Antlers, CrystalHorn, FoxEars, HareEars, LongEars, Fins, Feelers, Petals,
+    JesterCap, RamHorns, BullHorns, Antlers, CrystalHorn, TwinHorns, ShardCrest, FoxEars, HareEars, LongEars, Fins, Feelers, Petals,
     // On the trunk
     Shirt, Vest, Wrap, Breastplate, Harness, Jacket, Core, Beads, Scarf, FurCollar, HighCollar, Capelet,
     // On the arms

@@ -28,10 +28,13 @@ struct Shot {
     const char* pose;
 };
 constexpr Shot kAvatar{156, 156, 18, {76, 82}, 2.1, "idle_00"};
-// The face is high, because the hero selection lays a button across the middle.
-constexpr Shot kIcon{190, 220, 18, {94, 64}, 1.4, "idle_00"};
-constexpr Shot kPortrait{310, 320, 22, {160, 122}, 1.7, "idle_00"};
-constexpr Shot kLegendCard{176, 190, 16, {86, 78}, 1.5, "luyenluc_00"};
+// Buttons lie across the middle of the cards that show a chosen fighter, so the face sits above them, with the chin
+// clear of the top of the button: Fight on hero selection (from y 97), Select on the roster (from y 92).
+constexpr Shot kIcon{190, 220, 18, {94, 54}, 1.25, "idle_00"};
+// Under the star strip (down to y 53) and above the roster's upper price button (from y 122).
+constexpr Shot kPortrait{310, 320, 22, {158, 87}, 1.38, "idle_00"};
+// Above the Fight button of the legend screen (from y 60).
+constexpr Shot kLegendCard{176, 190, 16, {90, 36}, 0.92, "luyenluc_00"};
 constexpr Shot kAppIcon{128, 128, 22, {64, 62}, 1.75, "idle_00"};
 
 Pose sitting(const Look& look, const Shot& shot) {
@@ -77,6 +80,10 @@ void addStranger(Catalogue& catalogue, const std::string& name, const Shot& shot
 }
 
 }  // namespace
+
+void drawAvatar(Canvas& canvas, std::string_view id) {
+    drawPortrait(canvas, lookOf(id), kAvatar);
+}
 
 void addPortraits(Catalogue& catalogue) {
     for (const Role& role : cast()) {

@@ -1,0 +1,45 @@
+#include "data/payment.h"
+
+#include "data/database.h"
+#include "engine/log.h"
+#include "engine/settings.h"
+
+namespace qv {
+
+Payment payFor(Currency currency, int price, const std::function<bool(Database&)>& goods) {
+    if (price < 0 || !Wallet::canAfford(currency, price)) return Payment::TooPoor;
+    const Connection db;
+    const std::optional<std::string> stored = db->transactRecorded(goods);
+    if (!stored) return Payment::NotStored;
+    if (Wallet::spend(currency, price)) return Payment::Done;
+    logError("The price could not be stored, so the goods are given back");
+    // Should even the undo fail, the player keeps the goods without their price.
+    db->undo(*stored);
+    return Payment::NotStored;
+}
+
+Payment payFor(Currency currency, int price, Currency goods, int amount) {
+    if (price < 0 || amount < 0 || !Wallet::canAfford(currency, price)) return Payment::TooPoor;
+    {
+        const settings::Batch together;
+        Wallet::add(goods, amount);
+        Wallet::add(currency, -price);
+    }
+    // The batch reports nothing: writing a balance again as it is tells whether the file has both.
+    if (Wallet::add(goods, 0)) return Payment::Done;
+    logError("The price could not be stored, so the goods are given back");
+    const settings::Batch together;
+    Wallet::add(goods, -amount);
+    Wallet::add(currency, price);
+    return Payment::NotStored;
+}
+
+bool sellFor(Currency currency, int reward, const std::function<bool(Database&)>& given) {
+    if (reward < 0) return false;
+    const bool paid = Wallet::add(currency, reward);
+    if (paid && transact(given)) return true;
+    Wallet::add(currency, -reward);
+    return false;
+}
+
+}  // namespace qv
