@@ -36,6 +36,22 @@ void GuideOverlay::swap(Callback lesson) {
     run({fold(), act::call([this] { clear(); }), unfold(), act::call(std::move(lesson))});
 }
 
+void GuideOverlay::open(const Lesson& lesson, MenuItem* button) {
+    open([this, lesson, button] { teach(lesson, button); });
+}
+
+void GuideOverlay::swap(const Lesson& lesson, MenuItem* button) {
+    swap([this, lesson, button] { teach(lesson, button); });
+}
+
+void GuideOverlay::teach(const Lesson& lesson, MenuItem* button) {
+    if (lesson.textAt) moveText(*lesson.textAt);
+    if (!lesson.text.empty()) say(lesson.text, lesson.seconds);
+    if (!lesson.highlight.empty()) highlight(lesson.highlight, lesson.place, lesson.fadeSeconds);
+    if (lesson.hand) pointAt(*lesson.hand);
+    if (button) button->setEnabled(true);
+}
+
 void GuideOverlay::run(std::vector<ActionPtr> steps) {
     runAlone(bar_, act::sequence(std::move(steps)));
 }
