@@ -38,12 +38,18 @@ public:
         std::optional<Vec2> hand;    // Where the hand points.
         std::optional<Vec2> textAt;  // Where the bar moves first.
 
-        // The same lesson with its highlight somewhere known only on the screen.
+        // The same lesson with its highlight somewhere known only on the screen, of the same scale or in that place.
         constexpr Lesson highlightAt(Vec2 at) const {
             Lesson moved = *this;
             moved.place.at = at;
             return moved;
         }
+        constexpr Lesson highlightAt(const Place& place) const {
+            Lesson moved = *this;
+            moved.place = place;
+            return moved;
+        }
+        // The same lesson with another text.
         constexpr Lesson saying(std::string_view other) const {
             Lesson said = *this;
             said.text = other;
