@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/screen.h"
+#include "common/text_bar.h"
 
 namespace qv {
 
@@ -71,8 +72,8 @@ public:
     void teach(const Lesson& lesson, MenuItem* button = nullptr);
     // Any other script: a sequence of the steps below, delays and calls.
     void run(std::vector<ActionPtr> steps);
-    static ActionPtr fold(float seconds = 0.2f) { return scaleToDesign(seconds, {1, 0}); }
-    static ActionPtr unfold(float seconds = 0.2f) { return scaleToDesign(seconds, {1, 1}); }
+    static ActionPtr fold(float seconds = 0.2f) { return TextBar::fold(seconds); }
+    static ActionPtr unfold(float seconds = 0.2f) { return TextBar::unfold(seconds); }
     // A step that lasts until the text has faded away.
     ActionPtr fadeText(float seconds);
 
@@ -96,7 +97,7 @@ public:
     Sprite* addHighlight(std::string_view picture, const Place& place);
 
     Sprite* shade() const { return shade_; }
-    Sprite* bar() const { return bar_; }
+    Sprite* bar() const { return bar_.bar(); }
     TypewriterLabel* label() const { return label_; }
     Sprite* highlightSprite() const { return highlight_; }
     Sprite* hand() const { return hand_; }
@@ -109,7 +110,7 @@ private:
     Sprite* shade_;
     Sprite* highlight_;
     Sprite* hand_;
-    Sprite* bar_;
+    TextBar bar_;
     TypewriterLabel* label_;
     ActionPtr handFade_;
     bool handPulses_ = false;
