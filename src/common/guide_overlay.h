@@ -1,12 +1,13 @@
 // What the first-run guide lays over a screen: a shade, a bar with typed text, a bright copy of the button that is
 // meant, and a hand. It blocks no touch; the screen enables the buttons that a lesson allows.
 //
-// A screen keeps its lessons as a table at the top of its guide file, and shows each with one call:
+// A screen keeps its lessons as a table, `struct Screen::Lessons`, at the top of its guide file, and shows each with
+// one call:
 //
-//     constexpr GuideOverlay::Lesson kToSkills{.text = "Tap Here To View Skill Hero", .seconds = 1.2f,
-//                                              .highlight = "SkillBt.png", .place = column::kBottomTab,
-//                                              .hand = Vec2{-460, -280}};
-//     guide->swap(kToSkills, skillButton_);
+//     static constexpr Lesson kToSkills{.text = "Tap Here To View Skill Hero", .seconds = 1.2f,
+//                                       .highlight = "SkillBt.png", .place = column::kBottomTab,
+//                                       .hand = Vec2{-460, -280}};
+//     guide_->swap(Lessons::kToSkills, skillButton_);
 //
 // One script runs at a time: open(), swap() and run() drop whatever is left of the one before.
 #pragma once
