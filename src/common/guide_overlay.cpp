@@ -18,13 +18,10 @@ GuideOverlay::GuideOverlay(Screen& screen, const Options& options)
       shade_(transparent(screen.addSprite("BlackSceen.png", {{}, {1.4f, 1.2f}, z_}))),
       highlight_(transparent(screen.addChild(Sprite::create(), z_))),
       hand_(transparent(screen.addSprite("HandTut.png", {.z = options.handZ}))),
-      bar_(screen.addSprite("BgTitleTutorial.png", {options.textAt, {1, 0}, options.textZ})),
       // A line is measured before scaling, so its limit is in design units on every screen.
-      label_(hidden(screen.addChild(
-          TypewriterLabel::create(font::kGold, "", TextAlign::Centre, layout::kDesignSize.width), options.textZ))) {
-    placeAt(label_, options.textAt);
-    scaleBy(label_, {0.85f, 0.75f});
-}
+      bar_(screen, {.place = {options.textAt, {1, 1}, options.textZ}, .textZ = options.textZ},
+           TypewriterLabel::create(font::kGold, "", TextAlign::Centre, layout::kDesignSize.width)),
+      label_(hidden(static_cast<TypewriterLabel*>(bar_.label()))) {}
 
 void GuideOverlay::open(Callback lesson) {
     dim();
@@ -36,8 +33,24 @@ void GuideOverlay::swap(Callback lesson) {
     run({fold(), act::call([this] { clear(); }), unfold(), act::call(std::move(lesson))});
 }
 
+void GuideOverlay::open(const Lesson& lesson, MenuItem* button) {
+    open([this, lesson, button] { teach(lesson, button); });
+}
+
+void GuideOverlay::swap(const Lesson& lesson, MenuItem* button) {
+    swap([this, lesson, button] { teach(lesson, button); });
+}
+
+void GuideOverlay::teach(const Lesson& lesson, MenuItem* button) {
+    if (lesson.textAt) moveText(*lesson.textAt);
+    if (!lesson.text.empty()) say(lesson.text, lesson.seconds);
+    if (!lesson.highlight.empty()) highlight(lesson.highlight, lesson.place, lesson.fadeSeconds);
+    if (lesson.hand) pointAt(*lesson.hand);
+    if (button) button->setEnabled(true);
+}
+
 void GuideOverlay::run(std::vector<ActionPtr> steps) {
-    runAlone(bar_, act::sequence(std::move(steps)));
+    runAlone(bar_.bar(), act::sequence(std::move(steps)));
 }
 
 ActionPtr GuideOverlay::fadeText(float seconds) {
@@ -58,8 +71,7 @@ void GuideOverlay::say(std::string_view text, float seconds) {
 }
 
 void GuideOverlay::moveText(Vec2 at) {
-    placeAt(bar_, at);
-    placeAt(label_, at);
+    bar_.moveTo(at);
 }
 
 void GuideOverlay::highlight(std::string_view picture, const Place& place, float seconds) {

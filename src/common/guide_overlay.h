@@ -1,18 +1,23 @@
 // What the first-run guide lays over a screen: a shade, a bar with typed text, a bright copy of the button that is
 // meant, and a hand. It blocks no touch; the screen enables the buttons that a lesson allows.
 //
-//     guide->swap([this] {
-//         guide->say("Tap Here To View Skill Hero", 1.2f);
-//         guide->highlight("SkillBt.png", column::kBottomTab);
-//         guide->pointAt({-460, -280});
-//     });
+// A screen keeps its lessons as a table, `struct Screen::Lessons`, at the top of its guide file, and shows each with
+// one call:
+//
+//     static constexpr Lesson kToSkills{.text = "Tap Here To View Skill Hero", .seconds = 1.2f,
+//                                       .highlight = "SkillBt.png", .place = column::kBottomTab,
+//                                       .hand = Vec2{-460, -280}};
+//     guide_->swap(Lessons::kToSkills, skillButton_);
 //
 // One script runs at a time: open(), swap() and run() drop whatever is left of the one before.
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/screen.h"
+#include "common/text_bar.h"
 
 namespace qv {
 
@@ -25,6 +30,35 @@ public:
         int handZ = 220;
     };
 
+    // What one lesson shows, all at once. A part that is left out is not shown, and what was there before stays.
+    struct Lesson {
+        std::string_view text;
+        float seconds = 1.5f;        // Of typing; 0 shows the text whole.
+        std::string_view highlight;  // The picture of the control that is meant.
+        Place place;                 // Of the highlight; its z is not used.
+        float fadeSeconds = 0.4f;    // Of the highlight.
+        std::optional<Vec2> hand;    // Where the hand points.
+        std::optional<Vec2> textAt;  // Where the bar moves first.
+
+        // The same lesson with its highlight somewhere known only on the screen, of the same scale or in that place.
+        constexpr Lesson highlightAt(Vec2 at) const {
+            Lesson moved = *this;
+            moved.place.at = at;
+            return moved;
+        }
+        constexpr Lesson highlightAt(const Place& place) const {
+            Lesson moved = *this;
+            moved.place = place;
+            return moved;
+        }
+        // The same lesson with another text.
+        constexpr Lesson saying(std::string_view other) const {
+            Lesson said = *this;
+            said.text = other;
+            return said;
+        }
+    };
+
     // Everything starts out of sight.
     GuideOverlay(Screen& screen, const Options& options);
 
@@ -32,10 +66,15 @@ public:
     void open(Callback lesson);
     // Dims the screen, folds the bar, clears, unfolds it, and then (0.4 s) calls `lesson`.
     void swap(Callback lesson);
+    // The same, showing `lesson` and enabling `button` (if any) when it comes up.
+    void open(const Lesson& lesson, MenuItem* button = nullptr);
+    void swap(const Lesson& lesson, MenuItem* button = nullptr);
+    // Shows `lesson` now and enables `button`, if any.
+    void teach(const Lesson& lesson, MenuItem* button = nullptr);
     // Any other script: a sequence of the steps below, delays and calls.
     void run(std::vector<ActionPtr> steps);
-    static ActionPtr fold(float seconds = 0.2f) { return scaleToDesign(seconds, {1, 0}); }
-    static ActionPtr unfold(float seconds = 0.2f) { return scaleToDesign(seconds, {1, 1}); }
+    static ActionPtr fold(float seconds = 0.2f) { return TextBar::fold(seconds); }
+    static ActionPtr unfold(float seconds = 0.2f) { return TextBar::unfold(seconds); }
     // A step that lasts until the text has faded away.
     ActionPtr fadeText(float seconds);
 
@@ -59,7 +98,7 @@ public:
     Sprite* addHighlight(std::string_view picture, const Place& place);
 
     Sprite* shade() const { return shade_; }
-    Sprite* bar() const { return bar_; }
+    Sprite* bar() const { return bar_.bar(); }
     TypewriterLabel* label() const { return label_; }
     Sprite* highlightSprite() const { return highlight_; }
     Sprite* hand() const { return hand_; }
@@ -72,7 +111,7 @@ private:
     Sprite* shade_;
     Sprite* highlight_;
     Sprite* hand_;
-    Sprite* bar_;
+    TextBar bar_;
     TypewriterLabel* label_;
     ActionPtr handFade_;
     bool handPulses_ = false;

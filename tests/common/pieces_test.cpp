@@ -64,6 +64,38 @@ TEST_F(Pieces, ANewLessonDropsThePendingOne) {
     EXPECT_EQ(guide->hand()->opacity(), 0);
 }
 
+TEST_F(Pieces, ALessonComesUpWholeAndOneOfTextAloneKeepsTheRest) {
+    constexpr GuideOverlay::Lesson kFull{.text = "Tap Here",
+                                         .seconds = 0,
+                                         .highlight = "okBt.png",
+                                         .place = {{100, 50}, {2, 2}},
+                                         .fadeSeconds = 0,
+                                         .hand = Vec2{10, 20},
+                                         .textAt = Vec2{0, 300}};
+    auto* guide = screen->add<GuideOverlay>();
+    MenuItem* button = addCloseButton(menu, [] {});
+    button->setEnabled(false);
+    guide->swap(kFull.highlightAt(Vec2{-100, 60}), button);
+    advance(0.3);
+    EXPECT_FALSE(button->isEnabled()) << "before the bar has unfolded again";
+    advance(2);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(guide->label()->text(), "Tap Here");
+    EXPECT_EQ(guide->bar()->position(), layout::at({0, 300}));
+    EXPECT_EQ(guide->label()->position(), layout::at({0, 300}));
+    EXPECT_EQ(guide->highlightSprite()->position(), layout::at({-100, 60}));
+    EXPECT_EQ(guide->highlightSprite()->scale(), layout::scaled({2, 2}));
+    EXPECT_EQ(guide->hand()->position(), layout::at({10, 20}));
+
+    guide->teach({.text = "Only This", .seconds = 0});
+    advance(1);
+    EXPECT_EQ(guide->label()->text(), "Only This");
+    EXPECT_EQ(guide->bar()->position(), layout::at({0, 300}));
+    EXPECT_EQ(guide->highlightSprite()->opacity(), 255);
+    EXPECT_EQ(guide->hand()->opacity(), 255);
+    EXPECT_EQ(guide->hand()->position(), layout::at({10, 20}));
+}
+
 TEST_F(Pieces, TheGridPagesThroughItsItems) {
     std::vector<DataItem> items(21, {.ItemImage = "okBt.png"});
     items[20].ID = 77;

@@ -5,7 +5,6 @@
 
 #include "battle/hud/battle_units.h"
 #include "battle/stage/stage_art.h"
-#include "common/fonts.h"
 #include "common/routes.h"
 #include "data/admob_helper.h"
 
@@ -19,12 +18,13 @@ TutLayer::TutLayer()
                    .titleBannerScale = {0.8f, 0.6f},
                    .hitStopDelay = 0.2f,
                    .heldKiDivisor = 50}),
-      tutorialLabel_(addHidden(*this, Label::create(font::kGold, ""), 200, units(0.35f), unitsFromCentre(0, 0))),
-      tutorialLabelBack_(
-          addHidden(*this, Sprite::create("BgTitleTutorial.png"), 100, units(0.5f), unitsFromCentre(0, 0))),
+      bar_(*this,
+           TextBar::Raw{
+               .at = unitsFromCentre(0, 0), .scale = units(0.5f), .textScale = units(0.35f), .z = 100, .textZ = 200}),
       homeButton_(addHidden(*this, Sprite::create("btnhome.png"), 5, units(0.5f), unitsFromBottomCentre(0, 260))),
       skipButton_(addHidden(*this, Sprite::create("SkipBt.png"), 10, units(0.6f), unitsFromBottomCentre(212, 200))) {
-    tutorialLabelBack_->setOpacity(150);
+    setShown({bar_.bar(), bar_.label()}, false);
+    bar_.bar()->setOpacity(150);
     boss()->shadow->setVisible(false);
 }
 
@@ -62,9 +62,7 @@ void TutLayer::controlsDidLock() {
 }
 
 void TutLayer::say(std::string_view text) {
-    tutorialLabel_->setText(text);
-    tutorialLabel_->setVisible(true);
-    tutorialLabelBack_->setVisible(true);
+    bar_.show(text);
 }
 
 void TutLayer::pointAt(ActionButton* button) {

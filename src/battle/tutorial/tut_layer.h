@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/stage/battle_stage.h"
+#include "common/text_bar.h"
 
 namespace qv {
 
@@ -83,8 +84,7 @@ private:
     void tutKame1();
     void tutFinish();
 
-    Label* tutorialLabel_;
-    Sprite* tutorialLabelBack_;
+    TextBar bar_;  // Of the lessons' texts.
     Sprite* homeButton_;
     Sprite* skipButton_;
 

@@ -1,4 +1,5 @@
 // The end of a run, as champion or not, and the start of a new one. The opponents stay stored until Replay.
+#include "common/text_bar.h"
 #include "data/database.h"
 #include "data/saved.h"
 #include "screens/arena/arena_map.h"
@@ -6,6 +7,8 @@
 
 namespace qv {
 namespace {
+
+constexpr float kBannerWidth = 0.9f;
 
 ActionPtr breathe(float scale) {
     return act::repeatForever(act::sequence({scaleToDesign(1, {1, 1}), scaleToDesign(1, {scale, scale})}));
@@ -37,17 +40,22 @@ void ArenaMap::CreateWinning(RunEnd end) {
     ending_.shade = addSprite("BgSceen.png", {{0, 14}, {1, 0.81f}});
     ending_.replay = transparent(addButton(menuMap_, "ReplayBt.png", {{20, -150}, {0, 0}}, [this] { ReplayClick(); }));
     ending_.replay->setEnabled(false);
-    ending_.banner = addSprite("BgTitleTutorial.png", {kLabelPlace.at, {0.9f, 0}});
+    const TextBar banner(*this, {.place = {kLabelPlace.at, {kBannerWidth, 1}},
+                                 .textZ = kLabelPlace.z,
+                                 .textScale = kLabelPlace.scale,
+                                 .font = champion ? font::kGold : font::kRed,
+                                 .text = champion ? "You Are The Biggest Champion" : "Your Arena Run Is Over"});
+    ending_.banner = banner.bar();
+    ending_.label = transparent(banner.label());
     ending_.title = transparent(addSprite(champion ? "Victory.png" : "LoseText.png", {{20, 40}, {0, 0}}));
-    ending_.label = transparent(champion ? addLabel(font::kGold, "You Are The Biggest Champion", kLabelPlace)
-                                         : addLabel(font::kRed, "Your Arena Run Is Over", kLabelPlace));
 }
 
 void ArenaMap::WinnerEffect() {
     ending_.title->runAction(act::fadeTo(0.5f, 255));
     ending_.title->runAction(act::sequence({scaleToDesign(1, {1, 1}), act::call([this] { offerReplay(); })}));
     const auto showLabel = [this] { ending_.label->runAction(act::fadeTo(0.5f, 255)); };
-    ending_.banner->runAction(act::sequence({act::delay(0.4f), scaleToDesign(0.2f, {0.9f, 1}), act::call(showLabel)}));
+    ending_.banner->runAction(
+        act::sequence({act::delay(0.4f), TextBar::unfold(0.2f, kBannerWidth), act::call(showLabel)}));
 }
 
 void ArenaMap::offerReplay() {

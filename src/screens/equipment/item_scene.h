@@ -89,6 +89,7 @@ private:
     void GuidePointEquip();
     void GuidePointMix();
     void GuidePointSkill();
+    struct Lessons;
 
     const Origin origin_;
     const std::string heroName_ = saved::lastHero.get();

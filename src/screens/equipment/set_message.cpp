@@ -6,30 +6,30 @@ namespace {
 constexpr Vec2 kAt{0, -80};
 constexpr int kZ = 200;
 constexpr float kFoldSeconds = 0.2f;
+constexpr float kOpenWidth = 1.1f;  // Wider than at first; closing folds it to its first width.
 
 }  // namespace
 
-SetMessage::SetMessage(Screen& screen)
-    : bar_(screen.addSprite("BgTitleTutorial.png", {kAt, {1, 0}, kZ})),
-      label_(hidden(screen.addLabel(font::kGold, "", {kAt, {0.85f, 0.75f}, kZ}))) {}
+SetMessage::SetMessage(Screen& screen) : bar_(screen, {.place = {kAt, {1, 1}, kZ}, .textZ = kZ}) {
+    bar_.label()->setVisible(false);
+}
 
 void SetMessage::open(std::string text, Callback onShown) {
     open_ = true;
     const auto show = [this, text = std::move(text), onShown = std::move(onShown)] {
-        label_->setText(text);
-        label_->setVisible(true);
+        bar_.show(text);
         if (onShown) onShown();
     };
-    bar_->stopAllActions();
-    bar_->runAction(act::sequence(
-        {scaleToDesign(kFoldSeconds, {1.1f, 0}), act::call(show), scaleToDesign(kFoldSeconds, {1.1f, 1})}));
+    bar_.bar()->stopAllActions();
+    bar_.bar()->runAction(act::sequence(
+        {TextBar::fold(kFoldSeconds, kOpenWidth), act::call(show), TextBar::unfold(kFoldSeconds, kOpenWidth)}));
 }
 
 void SetMessage::close() {
     open_ = false;
-    bar_->stopAllActions();
-    bar_->runAction(
-        act::sequence({scaleToDesign(kFoldSeconds, {1, 0}), act::call([this] { label_->setVisible(false); })}));
+    bar_.bar()->stopAllActions();
+    bar_.bar()->runAction(
+        act::sequence({TextBar::fold(kFoldSeconds), act::call([this] { bar_.label()->setVisible(false); })}));
 }
 
 }  // namespace qv

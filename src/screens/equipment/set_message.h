@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/screen.h"
+#include "common/text_bar.h"
 
 namespace qv {
 
@@ -17,8 +18,7 @@ public:
     bool isOpen() const { return open_; }
 
 private:
-    Sprite* bar_;
-    Label* label_;
+    TextBar bar_;
     bool open_ = false;
 };
 

@@ -30,6 +30,7 @@ private:
     static constexpr ModeButton kLegend{"BossBt.png", {-253, -153}};
     static constexpr ModeButton kTeam{"TeamBt.png", {226, -153}};
     static constexpr ModeButton kRoster{"CharacterBt.png", {0, 330}};
+    struct Lessons;  // The guide's (home_guide.cpp).
 
     // The index of the story map that must be open for a mode to be.
     enum class ModeLock { Arena = 5, LegendAndTeam = 15 };

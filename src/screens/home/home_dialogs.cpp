@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "common/text_bar.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
 #include "data/saved.h"
@@ -49,7 +50,7 @@ void Home::CreateMessage() {
 }
 
 void Home::CreateWarning() {
-    warningPanel = add<FoldingPanel>({.picture = "BgTitleTutorial.png", .place = {.at = {0, 10}, .z = 300}});
+    warningPanel = add<FoldingPanel>({.picture = TextBar::kPicture, .place = {.at = {0, 10}, .z = 300}});
     warningLabel = warningPanel->addContent(addLabel(font::kGold, "", {{0, 10}, {0.8f, 0.75f}, 300}));
 }
 

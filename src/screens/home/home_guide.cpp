@@ -10,6 +10,56 @@ constexpr Vec2 kHighText{0, 180};
 
 }  // namespace
 
+// The guide's lessons on this screen: the way to the roster, then a tour of the modes that ends at the story.
+struct Home::Lessons {
+    using Lesson = GuideOverlay::Lesson;
+    static constexpr Lesson kToRoster{.text = "Select Character Before Start The Match",
+                                      .seconds = 1.2f,
+                                      .highlight = kRoster.picture,
+                                      .place = {kRoster.at},
+                                      .fadeSeconds = 0.8f,
+                                      .hand = Vec2{0, 300}};
+    // Each with the place of its bar, and whether the bar folds before it moves there.
+    struct Stop {
+        Lesson lesson;
+        Vec2 textAt;
+        bool folds;
+    };
+    static constexpr float kTyping = 2.9f;
+    static constexpr Stop kTour[] = {
+        {{.text = "You Can Get Item,Point,Honor In Story Mode",
+          .seconds = kTyping,
+          .highlight = kStory.picture,
+          .place = {kStory.at}},
+         kLowText,
+         true},
+        {{.text = "Fight To Last Enemy,You Can Get Much Honor",
+          .seconds = kTyping,
+          .highlight = kArena.picture,
+          .place = {kArena.at}},
+         kLowText,
+         false},
+        {{.text = "Fight With Legend Enemy To Get Special Item",
+          .seconds = kTyping,
+          .highlight = kLegend.picture,
+          .place = {kLegend.at}},
+         kHighText,
+         true},
+        {{.text = "Build Your Team,Fight Enemy To Get God Items",
+          .seconds = kTyping,
+          .highlight = kTeam.picture,
+          .place = {kTeam.at}},
+         kHighText,
+         true},
+    };
+    static constexpr Lesson kToStory{.text = "Now Fight With Story First !!!",
+                                     .seconds = 2,
+                                     .highlight = kStory.picture,
+                                     .place = {kStory.at},
+                                     .hand = Vec2{-253, 120},
+                                     .textAt = kLowText};
+};
+
 void Home::SetTutorial() {
     EnableButton(false);
     if (saved::guideStep.get() < GuideStep::FirstFight)
@@ -20,14 +70,9 @@ void Home::SetTutorial() {
 
 void Home::pointAtRoster() {
     auto* guide = add<GuideOverlay>({.textAt = {0, 0}, .z = 0, .textZ = 0, .handZ = 0});
-    const auto lesson = [this, guide] {
-        guide->say("Select Character Before Start The Match", 1.2f);
-        characterButton->setEnabled(true);
-        guide->highlight(kRoster.picture, {kRoster.at}, 0.8f);
-        guide->pointAt({0, 300});
-    };
     guide->dim();
-    guide->run({act::delay(0.4f), GuideOverlay::unfold(), act::call(lesson)});
+    guide->run({act::delay(0.4f), GuideOverlay::unfold(),
+                act::call([this, guide] { guide->teach(Lessons::kToRoster, characterButton); })});
 }
 
 void Home::tourTheModes() {
@@ -41,27 +86,17 @@ void Home::tourTheModes() {
         };
         return act::sequence({act::call(clear), GuideOverlay::unfold()});
     };
-    const auto present = [guide](const ModeButton& mode, const char* text) {
-        const auto lesson = [guide, mode, text] {
-            guide->say(text, 2.9f);
-            guide->highlight(mode.picture, {mode.at});
-        };
-        return act::sequence({act::call(lesson), act::delay(4)});
-    };
-    const auto pointAtStory = [this, guide] {
-        guide->moveText(kLowText);
-        guide->say("Now Fight With Story First !!!", 2);
-        storyButton->setEnabled(true);
-        guide->highlight(kStory.picture, {kStory.at});
-        guide->pointAt({-253, 120});
-    };
-    const ActionPtr fold = GuideOverlay::fold();
+    std::vector<ActionPtr> steps;
+    for (const Lessons::Stop& stop : Lessons::kTour) {
+        if (stop.folds) steps.push_back(GuideOverlay::fold());
+        steps.push_back(reopenAt(stop.textAt));
+        steps.push_back(act::sequence({act::call([guide, &stop] { guide->teach(stop.lesson); }), act::delay(4)}));
+    }
+    steps.push_back(GuideOverlay::fold());
+    steps.push_back(reopenAt(kHighText));
+    steps.push_back(act::call([this, guide] { guide->teach(Lessons::kToStory, storyButton); }));
     guide->dim();
-    guide->run({fold, reopenAt(kLowText), present(kStory, "You Can Get Item,Point,Honor In Story Mode"),
-                reopenAt(kLowText), present(kArena, "Fight To Last Enemy,You Can Get Much Honor"), fold,
-                reopenAt(kHighText), present(kLegend, "Fight With Legend Enemy To Get Special Item"), fold,
-                reopenAt(kHighText), present(kTeam, "Build Your Team,Fight Enemy To Get God Items"), fold,
-                reopenAt(kHighText), act::call(pointAtStory)});
+    guide->run(std::move(steps));
 }
 
 }  // namespace qv

@@ -10,6 +10,30 @@ constexpr Vec2 kTextHigh{0, 300};
 
 }  // namespace
 
+// The guide's lessons on this screen.
+struct MixItemScene::Lessons {
+    using Lesson = GuideOverlay::Lesson;
+    static constexpr Lesson kWhy{.text = "Mix Item To Get New High Items"};
+    static constexpr Lesson kChooseFive{.text = "Select Five Items To Mix", .seconds = 1, .hand = Vec2{-130, 160}};
+    static constexpr Lesson kFinishChoice{
+        .text = "Tap Here To Finish Select Item", .seconds = 1.3f, .hand = Vec2{480, -280}};
+    static constexpr Lesson kMix{.text = "Now Tap Mix To Get New Item",
+                                 .highlight = "MixItemsBt.png",
+                                 .place = {kMixButton.at},
+                                 .hand = Vec2{200, -280}};
+    static constexpr Lesson kUpgradeWhy{.text = "Get New Item Higher One Level"};
+    static constexpr Lesson kToUpgrade{.text = "You Can Upgrade Item Same Type",
+                                       .highlight = "UpgradeBt.png",
+                                       .place = column::kBottomTab,
+                                       .fadeSeconds = 0.3f,
+                                       .hand = Vec2{-460, -280}};
+    static constexpr Lesson kBack{.text = "Tap Here To Back Manage Item",
+                                  .highlight = "Close-icon.png",
+                                  .place = {{614, 340}, {0.9f, 0.9f}},
+                                  .fadeSeconds = 0.5f,
+                                  .hand = Vec2{640, 300}};
+};
+
 void MixItemScene::CreateGuide() {
     // An opening "No Item !!!" must not block the one button that the guide allows.
     endModal(message_);
@@ -54,14 +78,12 @@ void MixItemScene::disableControls() {
 
 void MixItemScene::guideToSlot() {
     const auto point = [this] {
-        guide_->say("Select Five Items To Mix", 1);
         for (Sprite* highlight : slotHighlights_)
             highlight->runAction(act::fadeTo(0.5f, 255));
-        guide_->pointAt({-130, 160});
-        slots_.front()->setEnabled(true);
+        guide_->teach(Lessons::kChooseFive, slots_.front());
     };
     guide_->moveText(kTextLow);
-    guide_->run({GuideOverlay::unfold(), act::call([this] { guide_->say("Mix Item To Get New High Items", 1.5f); }),
+    guide_->run({GuideOverlay::unfold(), act::call([this] { guide_->teach(Lessons::kWhy); }),
                  act::after(2.5f, [this] { guide_->hideText(); }), act::after(0.2f, point)});
 }
 
@@ -82,11 +104,7 @@ void MixItemScene::guideToOk() {
         guide_->hideHand();
         guide_->moveText(kTextHigh);
     };
-    const auto point = [this] {
-        okSelectButton_->setEnabled(true);
-        guide_->say("Tap Here To Finish Select Item", 1.3f);
-        guide_->pointAt({480, -280});
-    };
+    const auto point = [this] { guide_->teach(Lessons::kFinishChoice, okSelectButton_); };
     grid_->box(kMixInputs - 1)->setEnabled(false);
     guide_->highlight("okBt.png", kOkButton, 0);
     guide_->run(
@@ -94,11 +112,7 @@ void MixItemScene::guideToOk() {
 }
 
 void MixItemScene::guideToMix() {
-    const auto point = [this] {
-        guide_->say("Now Tap Mix To Get New Item", 1.5f);
-        guide_->highlight("MixItemsBt.png", {kMixButton.at});
-        guide_->pointAt({200, -280});
-    };
+    const auto point = [this] { guide_->teach(Lessons::kMix); };
     for (Sprite* highlight : listHighlights_)
         highlight->setOpacity(0);
     guide_->run(
@@ -115,23 +129,15 @@ void MixItemScene::putGuideAway() {
 }
 
 void MixItemScene::guideToUpgrade() {
-    const auto point = [this] {
-        guide_->say("You Can Upgrade Item Same Type", 1.5f);
-        guide_->highlight("UpgradeBt.png", column::kBottomTab, 0.3f);
-        guide_->pointAt({-460, -280});
-    };
+    const auto point = [this] { guide_->teach(Lessons::kToUpgrade); };
     tabButton(Tab::Upgrade)->setEnabled(true);
     guide_->moveText(kTextHigh);
-    guide_->run({GuideOverlay::unfold(), act::call([this] { guide_->say("Get New Item Higher One Level", 1.5f); }),
+    guide_->run({GuideOverlay::unfold(), act::call([this] { guide_->teach(Lessons::kUpgradeWhy); }),
                  act::after(2.5f, [this] { guide_->hideText(); }), act::after(0.2f, point)});
 }
 
 void MixItemScene::guideToClose() {
-    const auto point = [this] {
-        guide_->say("Tap Here To Back Manage Item", 1.5f);
-        guide_->highlight("Close-icon.png", {{614, 340}, {0.9f, 0.9f}}, 0.5f);
-        guide_->pointAt({640, 300});
-    };
+    const auto point = [this] { guide_->teach(Lessons::kBack); };
     closeButton_->setEnabled(true);
     guide_->moveText({0, 80});
     guide_->run({act::after(0.2f, point), GuideOverlay::unfold()});

@@ -70,6 +70,7 @@ private:
     void putGuideAway();
     void guideToUpgrade();
     void guideToClose();
+    struct Lessons;
 
     const MixRecipe* recipe_ = &kMixRecipes.front();
     std::array<DataItem, kMixInputs> chosen_;  // ID 0 in an empty slot.

@@ -10,6 +10,34 @@ constexpr Vec2 kHandOnFirstCell{-130, -84};
 
 }  // namespace
 
+// The guide's lessons on this screen. The highlights of the two boxes are placed by the screen.
+struct UpgradeItemScene::Lessons {
+    using Lesson = GuideOverlay::Lesson;
+    static constexpr Lesson kChooseMain{.text = "Select Item Need To Upgrade",
+                                        .seconds = kTypingSeconds,
+                                        .highlight = kSelectionMarker,
+                                        .fadeSeconds = 0.8f,
+                                        .hand = Vec2{-90, 160}};
+    static constexpr Lesson kFirstCell{.seconds = kTypingSeconds, .hand = kHandOnFirstCell};
+    static constexpr Lesson kChooseMaterial{.text = "Select Material Item",
+                                            .seconds = kTypingSeconds,
+                                            .highlight = kSelectionMarker,
+                                            .hand = Vec2{500, 180}};
+    static constexpr Lesson kUp{.text = "Tap Up To Get New Item Higher One Level",
+                                .seconds = kTypingSeconds,
+                                .highlight = "UpBt.png",
+                                .place = kUpButton,
+                                .hand = Vec2{220, 160},
+                                .textAt = kTextHigh};
+    static constexpr Lesson kSumUp{.text = "You Can Upgrade Item Higher Than Mix Item", .seconds = kTypingSeconds};
+    static constexpr Lesson kBack{.text = "Now Tap Here To Back Manage Item",
+                                  .seconds = 0,
+                                  .highlight = "Close-icon.png",
+                                  .place = {{624, 340}, {0.9f, 0.9f}},
+                                  .fadeSeconds = 0,
+                                  .hand = Vec2{640, 300}};
+};
+
 void UpgradeItemScene::CreateGuide() {
     // An opening "No Item !!!" must not block the one button that the guide allows.
     endModal(message_);
@@ -42,11 +70,7 @@ void UpgradeItemScene::swapLesson(Callback lesson) {
 
 void UpgradeItemScene::guideToMainBox() {
     main_.button->setEnabled(true);
-    guide_->open([this] {
-        guide_->say("Select Item Need To Upgrade", kTypingSeconds);
-        guide_->highlight(kSelectionMarker, main_.place, 0.8f);
-        guide_->pointAt({-90, 160});
-    });
+    guide_->open(Lessons::kChooseMain.highlightAt(main_.place));
 }
 
 void UpgradeItemScene::guideToFirstCell(const char* text) {
@@ -54,10 +78,9 @@ void UpgradeItemScene::guideToFirstCell(const char* text) {
     grid_->enableOnly(0);
     grid_->rightArrow()->setVisible(false);
     swapLesson([this, text] {
-        guide_->say(text, kTypingSeconds);
+        guide_->teach(Lessons::kFirstCell.saying(text));
         guideCellMarker_->setVisible(true);
         guideCellMarker_->runAction(act::fadeTo(0.1f, 255));
-        guide_->pointAt(kHandOnFirstCell);
     });
 }
 
@@ -69,23 +92,14 @@ void UpgradeItemScene::guideToSelect() {
 void UpgradeItemScene::guideToMaterialBox() {
     guideCellMarker_->setVisible(false);
     material_.button->setEnabled(true);
-    swapLesson([this] {
-        guide_->say("Select Material Item", kTypingSeconds);
-        guide_->highlight(kSelectionMarker, material_.place);
-        guide_->pointAt({500, 180});
-    });
+    swapLesson([this] { guide_->teach(Lessons::kChooseMaterial.highlightAt(material_.place)); });
 }
 
 void UpgradeItemScene::guideToUp() {
     guideCellMarker_->setVisible(false);
     setEnabled({main_.button, material_.button}, false);
     upButton_->setEnabled(true);
-    swapLesson([this] {
-        guide_->moveText(kTextHigh);
-        guide_->say("Tap Up To Get New Item Higher One Level", kTypingSeconds);
-        guide_->highlight("UpBt.png", kUpButton);
-        guide_->pointAt({220, 160});
-    });
+    swapLesson([this] { guide_->teach(Lessons::kUp); });
 }
 
 void UpgradeItemScene::putGuideAway() {
@@ -102,14 +116,12 @@ void UpgradeItemScene::finishUpgradeLesson() {
 
 void UpgradeItemScene::guideToClose() {
     const auto sumUp = [this] {
-        guide_->say("You Can Upgrade Item Higher Than Mix Item", kTypingSeconds);
+        guide_->teach(Lessons::kSumUp);
         guide_->highlightSprite()->runAction(act::fadeTo(0.5f, 255));
     };
     const auto point = [this] {
-        guide_->say("Now Tap Here To Back Manage Item", 0);
+        guide_->teach(Lessons::kBack);
         transparent(guide_->label())->runAction(act::fadeTo(0.3f, 255));
-        guide_->highlight("Close-icon.png", {{624, 340}, {0.9f, 0.9f}}, 0);
-        guide_->pointAt({640, 300});
     };
     enableClick(false);
     closeButton_->setEnabled(true);

@@ -81,6 +81,7 @@ private:
     void putGuideAway();
     void finishUpgradeLesson();
     void guideToClose();
+    struct Lessons;
 
     std::string heroName_ = saved::lastHero.get();
     std::optional<std::string> mainItemType_;  // After an upgrade the main box's list may keep to its type.

@@ -81,6 +81,7 @@ private:
     void guideUnlock();
     void guidePurchase();
     void guideSelect();
+    struct Lessons;
 
     Roster roster_;
     int page_ = 0;

@@ -10,6 +10,26 @@ constexpr int kBelowShade = 100;
 
 }  // namespace
 
+// The guide's lessons on this screen.
+struct CharacterScene::Lessons {
+    using Lesson = GuideOverlay::Lesson;
+    static constexpr Lesson kUnlock{.text = "Click Here Unlock New Hero",
+                                    .seconds = 1.3f,
+                                    .highlight = "UnlockHeroBt.png",
+                                    .place = {{-490, 120}},
+                                    .fadeSeconds = 0.8f,
+                                    .hand = Vec2{-490, 80}};
+    static constexpr Lesson kPurchase{.text = "You Can Buy Hero By Honors Or Gems",
+                                      .highlight = "BlankBt.png",
+                                      .place = {kGemRow, kTallButton},
+                                      .hand = Vec2{-490, 40}};
+    static constexpr Lesson kSelect{.text = "Now You Can Select Hero",
+                                    .seconds = 1.3f,
+                                    .highlight = "SelectHeroBt.png",
+                                    .place = {{}, kTallButton},
+                                    .hand = Vec2{-120, 120}};
+};
+
 void CharacterScene::SetTutorial() {
     // The hero may have been stored without the step that follows it: then that lesson is learnt.
     if (guideStep_ == GuideStep::UnlockHero && !roster_.CheckUnlockHero(heroName_)) advanceGuide(GuideStep::SelectHero);
@@ -22,28 +42,22 @@ void CharacterScene::SetTutorial() {
 void CharacterScene::guideUnlock() {
     guide_->swap([this] {
         setShown(unlockButton_, true);
-        guide_->say("Click Here Unlock New Hero", 1.3f);
-        guide_->highlight("UnlockHeroBt.png", {{-490, 120}}, 0.8f);
-        guide_->pointAt({-490, 80});
+        guide_->teach(Lessons::kUnlock);
     });
 }
 
 void CharacterScene::guidePurchase() {
     guide_->swap([this] {
-        guide_->say("You Can Buy Hero By Honors Or Gems", 1.5f);
         gemRow_.setPriceZ(kAboveShade);
-        guide_->highlight("BlankBt.png", {kGemRow, kTallButton});
-        guide_->pointAt({-490, 40});
+        guide_->teach(Lessons::kPurchase);
     });
 }
 
 void CharacterScene::guideSelect() {
     selectHeroButton_->setEnabled(true);
     guide_->swap([this] {
-        guide_->say("Now You Can Select Hero", 1.3f);
         gemRow_.setPriceZ(kBelowShade);
-        guide_->highlight("SelectHeroBt.png", {selectButtonPlace(0), kTallButton});
-        guide_->pointAt({-120, 120});
+        guide_->teach(Lessons::kSelect.highlightAt(selectButtonPlace(0)));
     });
 }
 

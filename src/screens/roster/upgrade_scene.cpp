@@ -6,6 +6,7 @@
 #include "common/left_column.h"
 #include "common/message_box.h"
 #include "common/stat_texts.h"
+#include "common/text_bar.h"
 #include "data/database.h"
 #include "data/skills.h"
 #include "screens/roster/hero_store.h"
@@ -111,7 +112,7 @@ void UpgradeScene::CreateText() {
 
 void UpgradeScene::CreateWarning() {
     constexpr int kZ = 300;
-    warning_ = add<FoldingPanel>({.picture = "BgTitleTutorial.png", .place = {.at = {0, 20}, .z = kZ}, .modal = false});
+    warning_ = add<FoldingPanel>({.picture = TextBar::kPicture, .place = {.at = {0, 20}, .z = kZ}, .modal = false});
     warningLabel_ = warning_->addContent(addLabel(font::kGold, "", {{0, 20}, {0.8f, 0.7f}, kZ}));
 }
 

@@ -87,7 +87,7 @@ private:
     void SetTutorial();
     void guideUpOrDown();
     void guideSave();
-    void teach(const char* text, const char* picture, const Place& place, Vec2 hand, float fadeSeconds = 0.4f);
+    struct Lessons;
 
     DataHero hero_;  // As saved.
     std::vector<DataSkill> skills_;

@@ -4,46 +4,52 @@
 #include "screens/roster/upgrade_scene.h"
 
 namespace qv {
+// The guide's lessons on this screen.
+struct UpgradeScene::Lessons {
+    using Lesson = GuideOverlay::Lesson;
+    static constexpr Lesson kRaise{.text = "Now Upgrade Stats Hero",
+                                   .highlight = "UpStatBt.png",
+                                   .place = upPlace(Stat::Power),
+                                   .fadeSeconds = 0.8f,
+                                   .hand = Vec2{440, 140}};
+    static constexpr Lesson kUpOrDown{.text = "You Can Up Or Down Stats Hero",
+                                      .highlight = "DownStatBt.png",
+                                      .place = downPlace(Stat::Power),
+                                      .hand = Vec2{570, 140}};
+    static constexpr Lesson kSave{.text = "To Finish Upgrade ,Click Save Stats",
+                                  .highlight = "SaveStatBt.png",
+                                  .place = kSavePlace,
+                                  .hand = Vec2{120, -260}};
+    static constexpr Lesson kToItems{.text = "You Can Select Item For Hero",
+                                     .highlight = "ItemBt.png",
+                                     .place = column::kMiddleTab,
+                                     .hand = Vec2{-460, -214}};
+    static constexpr Lesson kToSkills{.text = "Tap Here To View Skill Hero",
+                                      .highlight = "SkillBt.png",
+                                      .place = column::kBottomTab,
+                                      .hand = Vec2{-460, -280},
+                                      .textAt = Vec2{0, 300}};
+};
 
 void UpgradeScene::SetTutorial() {
     if (guideStep_ == GuideStep::RaiseStats) {
-        guide_->swap([this] {
-            teach("Now Upgrade Stats Hero", "UpStatBt.png", upPlace(Stat::Power), {440, 140}, 0.8f);
-            row(Stat::Power).up->setEnabled(true);
-        });
+        guide_->swap(Lessons::kRaise, row(Stat::Power).up);
     } else if (guideStep_ <= GuideStep::UpgradeItem) {
-        guide_->swap([this] {
-            teach("You Can Select Item For Hero", "ItemBt.png", column::kMiddleTab, {-460, -214});
-            itemButton_->setEnabled(true);
-        });
+        guide_->swap(Lessons::kToItems, itemButton_);
     } else {
-        guide_->swap([this] {
-            teach("Tap Here To View Skill Hero", "SkillBt.png", column::kBottomTab, {-460, -280});
-            guide_->moveText({0, 300});
-        });
+        guide_->swap(Lessons::kToSkills);
         skillButton_->setEnabled(true);
     }
 }
 
 void UpgradeScene::guideUpOrDown() {
     setEnabled({row(Stat::Power).up, saveButton_}, false);
-    guide_->swap([this] {
-        teach("You Can Up Or Down Stats Hero", "DownStatBt.png", downPlace(Stat::Power), {570, 140});
-    });
+    guide_->swap(Lessons::kUpOrDown);
 }
 
 void UpgradeScene::guideSave() {
     row(Stat::Power).down->setEnabled(false);
-    guide_->swap([this] {
-        teach("To Finish Upgrade ,Click Save Stats", "SaveStatBt.png", kSavePlace, {120, -260});
-        saveButton_->setEnabled(true);
-    });
-}
-
-void UpgradeScene::teach(const char* text, const char* picture, const Place& place, Vec2 hand, float fadeSeconds) {
-    guide_->say(text, 1.5f);
-    guide_->highlight(picture, place, fadeSeconds);
-    guide_->pointAt(hand);
+    guide_->swap(Lessons::kSave, saveButton_);
 }
 
 }  // namespace qv

@@ -71,6 +71,9 @@ void ShopClick() {
     openShop(ShopMode::Honors);
 }
 
+// The guide's lesson on this screen.
+constexpr GuideOverlay::Lesson kGoFighting{.text = "Tap Here To Go Fighting", .hand = Vec2{0, -40}};
+
 }  // namespace
 
 void SelectHero::Choice::show(bool shown) const {
@@ -145,8 +148,7 @@ void SelectHero::startGuide() {
     auto* guide = add<GuideOverlay>({.textAt = {0, -240}, .z = 150, .textZ = 150, .handZ = 1000});
     guide->open([this, guide] {
         tapRightItem->setEnabled(false);
-        guide->say("Tap Here To Go Fighting", 1.5f);
-        guide->pointAt({0, -40});
+        guide->teach(kGoFighting);
     });
 }
 

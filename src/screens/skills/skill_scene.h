@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/guide_overlay.h"
 #include "common/hero_pictures.h"
 #include "common/screen.h"
 #include "data/saved.h"
@@ -14,7 +15,6 @@
 namespace qv {
 
 class CurrencyBar;
-class GuideOverlay;
 class MessageBox;
 class SkillRow;
 
@@ -66,7 +66,8 @@ private:
     // The first-run guide (skill_scene_guide.cpp).
     void createGuide();
     void SetTutorial();
-    void explainThen(const char* text, Callback lesson);
+    struct Lessons;
+    void explainThen(const GuideOverlay::Lesson& why, Callback lesson);
     void guidePointUpgrade();
     void guidePointPrice();
     void guidePriceTapped();

@@ -6,6 +6,27 @@
 
 namespace qv {
 
+// The guide's lessons on this screen.
+struct SkillScene::Lessons {
+    using Lesson = GuideOverlay::Lesson;
+    static constexpr Lesson kWhy{.text = "Upgrade Skill Make Hero Stronger"};
+    static constexpr Lesson kStars{.text = "Upgrade 5 Stars To Unlock New Skill"};
+    static constexpr Lesson kRaise{.text = "Tap Here To Upgrade Hero Skill",
+                                   .seconds = 2,
+                                   .highlight = "UpgradeSkill.png",
+                                   .place = {{}, kButtonScale},
+                                   .hand = Vec2{554, 190}};
+    static constexpr Lesson kPay{.text = "Tap Here Pay To Upgrade",
+                                 .highlight = "CostButton.png",
+                                 .place = {{514, 188}},
+                                 .hand = Vec2{544, 160}};
+    static constexpr Lesson kBack{.text = "Tap Here To Back Fighting Map",
+                                  .highlight = "Close-icon.png",
+                                  .place = {{624, 340}, {0.9f, 0.9f}},
+                                  .fadeSeconds = 0.5f,
+                                  .hand = Vec2{630, 310}};
+};
+
 void SkillScene::createGuide() {
     constexpr int kAboveHighlight = 219;
     guide_ = add<GuideOverlay>();
@@ -23,24 +44,21 @@ void SkillScene::SetTutorial() {
     }
     if (guideStep_ == GuideStep::UpgradeSkill) {
         closeButton_->setEnabled(true);
-        explainThen("Upgrade Skill Make Hero Stronger", [this] { guidePointUpgrade(); });
+        explainThen(Lessons::kWhy, [this] { guidePointUpgrade(); });
     } else {
-        explainThen("Upgrade 5 Stars To Unlock New Skill", [this] { guidePointClose(); });
+        explainThen(Lessons::kStars, [this] { guidePointClose(); });
     }
 }
 
-void SkillScene::explainThen(const char* text, Callback lesson) {
+void SkillScene::explainThen(const GuideOverlay::Lesson& why, Callback lesson) {
     guide_->clear();
     guide_->dim();
-    guide_->run({GuideOverlay::unfold(), act::call([this, text] { guide_->say(text, 1.5f); }), act::delay(2.6f),
+    guide_->run({GuideOverlay::unfold(), act::call([this, why] { guide_->teach(why); }), act::delay(2.6f),
                  guide_->fadeText(0.5f), act::delay(0.3f), act::call(std::move(lesson))});
 }
 
 void SkillScene::guidePointUpgrade() {
-    guide_->say("Tap Here To Upgrade Hero Skill", 2);
-    guide_->highlight("UpgradeSkill.png", {SkillRow::buttonPlace(0), kButtonScale});
-    guide_->pointAt({554, 190});
-    upgradeButtons_.front()->setEnabled(true);
+    guide_->teach(Lessons::kRaise.highlightAt(SkillRow::buttonPlace(0)), upgradeButtons_.front());
 }
 
 void SkillScene::guidePointPrice() {
@@ -48,9 +66,7 @@ void SkillScene::guidePointPrice() {
     guideCostLabel_->setText(std::to_string(book_.skills()[firstRow_].UpgradeCost));
     guideCostLabel_->setVisible(true);
     guide_->swap([this] {
-        guide_->say("Tap Here Pay To Upgrade", 1.5f);
-        guide_->highlight("CostButton.png", {{514, 188}});
-        guide_->pointAt({544, 160});
+        guide_->teach(Lessons::kPay);
         guideCostIcon_->setVisible(true);
     });
 }
@@ -63,9 +79,7 @@ void SkillScene::guidePriceTapped() {
 }
 
 void SkillScene::guidePointClose() {
-    guide_->say("Tap Here To Back Fighting Map", 1.5f);
-    guide_->highlight("Close-icon.png", {{624, 340}, {0.9f, 0.9f}}, 0.5f);
-    guide_->pointAt({630, 310});
+    guide_->teach(Lessons::kBack);
     for (MenuItem* button : upgradeButtons_)
         button->setEnabled(false);
     closeButton_->setEnabled(true);

@@ -58,6 +58,14 @@ void CloseClick() {
     openHome();
 }
 
+// The guide's lessons on this screen.
+constexpr GuideOverlay::Lesson kSelectMap{.text = "Tap Here To Select Map",
+                                          .highlight = "SelectDot.png",
+                                          .place = {{-560, 0}, {0.85f, 0.85f}},
+                                          .fadeSeconds = 0.5f,
+                                          .hand = Vec2{-520, -40}};
+constexpr GuideOverlay::Lesson kGoFight{.text = "Now Tap Fight To Go Map", .hand = Vec2{40, -296}};
+
 }  // namespace
 
 bool StoryMap::init() {
@@ -232,22 +240,14 @@ void StoryMap::SetTutorial() {
     enableClick(false);
     closeButton->setEnabled(false);
     guide = add<GuideOverlay>({.handZ = 1000});
-    guide->open([this] {
-        nodes[0].button->setEnabled(true);
-        guide->say("Tap Here To Select Map", 1.5f);
-        guide->highlight("SelectDot.png", {{-560, 0}, {0.85f, 0.85f}}, 0.5f);
-        guide->pointAt({-520, -40});
-    });
+    guide->open(kSelectMap, nodes[0].button);
 }
 
 void StoryMap::pointAtFight() {
     constexpr Vec2 kTextAt{0, 300};
     nodes[0].button->setEnabled(false);
     guide->moveText(kTextAt);
-    guide->swap([this] {
-        guide->say("Now Tap Fight To Go Map", 1.5f);
-        guide->pointAt({40, -296});
-    });
+    guide->swap(kGoFight);
 }
 
 }  // namespace qv
