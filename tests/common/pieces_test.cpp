@@ -3,6 +3,7 @@
 #include "common/item_detail_panel.h"
 #include "common/item_grid.h"
 #include "common/message_box.h"
+#include "common/price_tag.h"
 #include "engine/java_bridge.h"
 #include "support/save_test.h"
 
@@ -90,6 +91,34 @@ TEST_F(Pieces, TheGridPagesThroughItsItems) {
     grid->setEnabled(false);
     press(grid->leftArrow());
     EXPECT_EQ(grid->page(), 1);
+}
+
+TEST_F(Pieces, APriceTagTakesItsButtonAlongAndSpeaksInItsCurrency) {
+    int taps = 0;
+    const PriceTag tag(*screen, Currency::Gems, {{56, 0}, {26, -6}, {0.8f, 0.7f}, kMiddleRight, 120},
+                       addButton(menu, "CostButton.png", {}, [&] { ++taps; }));
+    tag.showAt({300, -100}, 1500);
+    EXPECT_EQ(tag.button->position(), layout::at({300, -100}));
+    EXPECT_EQ(tag.icon()->position(), layout::at({356, -100}));
+    EXPECT_EQ(tag.amount()->position(), layout::at({326, -106}));
+    EXPECT_EQ(tag.amount()->text(), "1500");
+    EXPECT_EQ(tag.amount()->zOrder(), 120);
+    press(tag.button);
+    tag.hide();
+    press(tag.button);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(tag.icon()->isVisible() || tag.amount()->isVisible());
+}
+
+TEST_F(Pieces, APriceTagsPictureFollowsTheEndOfItsAmount) {
+    const PriceTag tag(*screen, Currency::Honors, {{0, 4}, {160, 0}, {1, 1}, kMiddleLeft, 0, "Cost :", {20, 0}, 20},
+                       nullptr, {0, -168});
+    tag.setAmountFollowed("12345");
+    const float end = tag.amount()->screenBox().right;
+    EXPECT_FLOAT_EQ(tag.icon()->x(), end + 20 * layout::factors().x);
+    EXPECT_EQ(tag.icon()->y(), layout::at({0, -164}).y);
+    tag.setShown(false);
+    EXPECT_FALSE(screen->children().back()->isVisible());
 }
 
 TEST_F(Pieces, TheBannerWaitsForTheGuideAndStopsAfterFortyClicks) {

@@ -59,9 +59,12 @@ void CharacterScene::CreateMenu() {
     Menu* buttons = addMenu(100);
     upgradeButton_ = hidden(addButton(buttons, "UpgradeHeroBt.png", {{-492, 120}}, [this] { UpgradeSceneClick(); }));
     unlockButton_ = hidden(addButton(buttons, "UnlockHeroBt.png", {{-492, 120}}, [this] { UnlockHeroClick(); }));
-    gemRow_.button = hidden(addButton(buttons, "BlankBt.png", {kGemRow, kTallButton}, [this] { BuyGemHeroClick(); }));
-    honorRow_.button =
-        hidden(addButton(buttons, "BlankBt.png", {kHonorRow, kTallButton}, [this] { BuyCoinHeroClick(); }));
+    gemRow_ = PriceTag(*this, Currency::Gems, kPriceLook,
+                       addButton(buttons, "BlankBt.png", {kGemRow, kTallButton}, [this] { BuyGemHeroClick(); }));
+    honorRow_ = PriceTag(*this, Currency::Honors, kPriceLook,
+                         addButton(buttons, "BlankBt.png", {kHonorRow, kTallButton}, [this] { BuyCoinHeroClick(); }));
+    gemRow_.hide();
+    honorRow_.hide();
     closeButton_ = addCloseButton(buttons, [this] { CloseClick(); });
     selectHeroButton_ =
         addButton(buttons, "SelectHeroBt.png", {{-176, 140}, kTallButton}, [this] { SelectHeroClick(); });
@@ -83,8 +86,6 @@ void CharacterScene::CreateText() {
         const Vec2 offset{icon % kColumns == 0 ? 4.0f : 0.0f, 80};
         iconStars_[icon] = addSprite(SetStarIcon(0), {iconPlace(icon) + offset});
     }
-    addPrice(gemRow_, Currency::Gems, font::kGreen);
-    addPrice(honorRow_, Currency::Honors, font::kGold);
 }
 
 void CharacterScene::ChangeDataIcon() {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/hero_pictures.h"
+#include "common/price_tag.h"
 #include "data/items.h"
 #include "data/wallet.h"
 #include "screens/roster/hero_offers.h"
@@ -24,16 +25,8 @@ private:
     static constexpr Vec2 kGemRow{-490, 80};
     static constexpr Vec2 kHonorRow{-490, 170};
 
-    // A buy button with a currency's picture and a price on it.
-    struct PriceRow {
-        MenuItem* button = nullptr;
-        Sprite* icon = nullptr;
-        Label* price = nullptr;
-
-        void showAt(Vec2 at, int amount) const;
-        void hide() const;
-        void setPriceZ(int z) const;
-    };
+    // A price on a buy button.
+    static constexpr PriceTag::Look kPriceLook{{-60, 0}, {-30, -4}, {0.9f, 0.8f}, kMiddleLeft, 101};
 
     // Where the select button lies for the hero at that place of the roster.
     static Vec2 selectButtonPlace(int place);
@@ -64,7 +57,6 @@ private:
     void CloseClick();
 
     // Buying.
-    void addPrice(PriceRow& row, Currency currency, const char* font);
     void UnlockHeroClick();
     void BuyGemHeroClick();
     void BuyCoinHeroClick();
@@ -94,8 +86,8 @@ private:
     MenuItem* unlockButton_ = nullptr;
     MenuItem* closeButton_ = nullptr;
     MenuItem* selectHeroButton_ = nullptr;
-    PriceRow gemRow_;
-    PriceRow honorRow_;
+    PriceTag gemRow_;
+    PriceTag honorRow_;
     Label* overAllLabel_ = nullptr;
     std::array<Label*, kStats.size()> statLabels_{};
 };
