@@ -3,6 +3,7 @@
 #include "common/item_detail_panel.h"
 #include "common/item_grid.h"
 #include "common/message_box.h"
+#include "common/pager.h"
 #include "common/price_tag.h"
 #include "engine/java_bridge.h"
 #include "support/save_test.h"
@@ -91,6 +92,34 @@ TEST_F(Pieces, TheGridPagesThroughItsItems) {
     grid->setEnabled(false);
     press(grid->leftArrow());
     EXPECT_EQ(grid->page(), 1);
+}
+
+TEST_F(Pieces, APagerOffersAnArrowOnlyWhereThereIsAPage) {
+    EXPECT_EQ(Pager::lastPageOf(0, 5), 0);
+    EXPECT_EQ(Pager::lastPageOf(5, 5), 0);
+    EXPECT_EQ(Pager::lastPageOf(6, 5), 1);
+    Pager pager(menu, {"TapLeft.png", {{-300, 0}}, [&] { pager.turn(-1); }},
+                {"TapRight.png", {{300, 0}}, [&] { pager.turn(1); }});
+    pager.setLastPage(2);
+    pager.setPage(5);
+    EXPECT_EQ(pager.page(), 2);
+    pager.showArrows();
+    EXPECT_TRUE(pager.back()->isVisible());
+    EXPECT_FALSE(pager.next()->isVisible() || pager.next()->isEnabled());
+    press(pager.back());
+    press(pager.back());
+    pager.showArrows();
+    EXPECT_EQ(pager.page(), 0);
+    EXPECT_FALSE(pager.back()->isVisible());
+    pager.turn(-1);
+    EXPECT_EQ(pager.page(), 0);
+
+    pager.offerArrows(true, false);
+    EXPECT_TRUE(pager.next()->isVisible());
+    EXPECT_FALSE(pager.next()->isEnabled());
+    pager.setLastPage(-1);
+    pager.offerArrows(true, true);
+    EXPECT_FALSE(pager.next()->isVisible());
 }
 
 TEST_F(Pieces, APriceTagTakesItsButtonAlongAndSpeaksInItsCurrency) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/hero_pictures.h"
+#include "common/pager.h"
 #include "common/price_tag.h"
 #include "data/items.h"
 #include "data/wallet.h"
@@ -21,6 +22,7 @@ public:
 
 private:
     static constexpr int kIconsPerPage = 8;
+    static constexpr int kPages = 2;
     static constexpr Vec2 kTallButton{1, 1.2f};
     static constexpr Vec2 kGemRow{-490, 80};
     static constexpr Vec2 kHonorRow{-490, 170};
@@ -38,7 +40,7 @@ private:
     static std::string SetStarIcon(int star) { return smallStarStrip(star); }
 
     // Choosing.
-    const DataHero* heroAt(int icon) const { return rowAt(roster_.heroes, page_ * kIconsPerPage + icon); }
+    const DataHero* heroAt(int icon) const { return rowAt(roster_.heroes, pager_.page() * kIconsPerPage + icon); }
     const DataHero* selectedHero() const { return findRow(roster_.heroes, &DataHero::HeroName, heroName_); }
     void ChangeDataIcon();
     void SetSelectHero();
@@ -75,13 +77,11 @@ private:
     void guideSelect();
 
     Roster roster_;
-    int page_ = 0;
 
     std::array<MenuItem*, kIconsPerPage> iconButtons_{};
     std::array<Sprite*, kIconsPerPage> iconStars_{};
     MenuItem* avatarButton_ = nullptr;
-    MenuItem* tapUpButton_ = nullptr;
-    MenuItem* tapDownButton_ = nullptr;
+    Pager pager_;  // Up to the first page, down to the second.
     MenuItem* upgradeButton_ = nullptr;
     MenuItem* unlockButton_ = nullptr;
     MenuItem* closeButton_ = nullptr;
