@@ -10,8 +10,8 @@ constexpr int kMarkerZ = 110;
 
 ItemGrid::ItemGrid(Screen& screen, const Options& options)
     : options_(options),
-      leftArrow_(addButton(options.menu, "TapLeft.png", options.leftArrow, [this] { turnPage(-1); })),
-      rightArrow_(addButton(options.menu, "TapRight.png", options.rightArrow, [this] { turnPage(1); })) {
+      pager_(options.menu, {"TapLeft.png", options.leftArrow, [this] { turnPage(-1); }},
+             {"TapRight.png", options.rightArrow, [this] { turnPage(1); }}) {
     for (int index = 0; index < pageSize(); ++index) {
         const Place box{placeOf(index), {options.boxScale, options.boxScale}};
         const Place marker{box.at, {options.markerScale, options.markerScale}, kMarkerZ};
@@ -23,13 +23,13 @@ ItemGrid::ItemGrid(Screen& screen, const Options& options)
 }
 
 void ItemGrid::setItems(std::vector<DataItem> items) {
-    page_ = 0;
+    pager_.setPage(0);
     updateItems(std::move(items));
 }
 
 void ItemGrid::updateItems(std::vector<DataItem> items) {
     items_ = std::move(items);
-    page_ = std::min(page_, lastPage());
+    pager_.setLastPage(Pager::lastPageOf(static_cast<int>(items_.size()), pageSize()));
     refresh();
 }
 
@@ -57,13 +57,13 @@ void ItemGrid::markOnly(int box) {
 }
 
 void ItemGrid::enableOnly(int box) {
-    qv::setEnabled({leftArrow_, rightArrow_}, false);
+    qv::setEnabled({pager_.back(), pager_.next()}, false);
     for (int index = 0; index < pageSize(); ++index)
         cells_[index].box->setEnabled(index == box && itemIn(index));
 }
 
 const DataItem* ItemGrid::itemIn(int box) const {
-    const DataItem* item = box >= 0 && box < pageSize() ? rowAt(items_, page_ * pageSize() + box) : nullptr;
+    const DataItem* item = box >= 0 && box < pageSize() ? rowAt(items_, page() * pageSize() + box) : nullptr;
     return item && !item->ItemImage.empty() ? item : nullptr;
 }
 
@@ -72,10 +72,6 @@ Vec2 ItemGrid::placeOf(int box) const {
     const int row = box / kColumns;
     return options_.firstBox +
            Vec2{options_.spacing.x * static_cast<float>(column), options_.spacing.y * static_cast<float>(row)};
-}
-
-int ItemGrid::lastPage() const {
-    return std::max(0, static_cast<int>(items_.size()) - 1) / pageSize();
 }
 
 void ItemGrid::refresh() {
@@ -88,14 +84,12 @@ void ItemGrid::refresh() {
         box(index)->setPicture(item ? std::string_view(item->ItemImage) : kEmptyBox);
         offer(box(index), true, item != nullptr);
     }
-    offer(leftArrow_, page_ > 0, page_ > 0);
-    offer(rightArrow_, page_ < lastPage(), page_ < lastPage());
+    pager_.offerArrows(shown_, enabled_);
     refreshMarkers();
 }
 
 void ItemGrid::turnPage(int by) {
-    sound::select();
-    page_ = std::clamp(page_ + by, 0, lastPage());
+    pager_.turn(by);
     refresh();
     if (options_.onPageTurned) options_.onPageTurned();
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "common/pager.h"
 #include "common/screen.h"
 #include "data/records.h"
 
@@ -53,14 +54,14 @@ public:
     const std::vector<DataItem>& items() const { return items_; }
     // Null for an empty box.
     const DataItem* itemIn(int box) const;
-    int page() const { return page_; }
+    int page() const { return pager_.page(); }
     bool isListShown() const { return shown_; }
     // In design units.
     Vec2 placeOf(int box) const;
 
     MenuItem* box(int index) const { return cells_[index].box; }
-    MenuItem* leftArrow() const { return leftArrow_; }
-    MenuItem* rightArrow() const { return rightArrow_; }
+    MenuItem* leftArrow() const { return pager_.back(); }
+    MenuItem* rightArrow() const { return pager_.next(); }
 
 private:
     struct Cell {
@@ -70,17 +71,14 @@ private:
     };
 
     int pageSize() const { return options_.rows * kColumns; }
-    int lastPage() const;
     void refresh();
     void turnPage(int by);
     void tap(int box);
 
     Options options_;
     std::vector<Cell> cells_;
-    MenuItem* leftArrow_;
-    MenuItem* rightArrow_;
+    Pager pager_;
     std::vector<DataItem> items_;
-    int page_ = 0;
     bool shown_ = true;
     bool enabled_ = true;
 };

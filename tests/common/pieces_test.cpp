@@ -3,6 +3,8 @@
 #include "common/item_detail_panel.h"
 #include "common/item_grid.h"
 #include "common/message_box.h"
+#include "common/pager.h"
+#include "common/price_tag.h"
 #include "engine/java_bridge.h"
 #include "support/save_test.h"
 
@@ -122,6 +124,62 @@ TEST_F(Pieces, TheGridPagesThroughItsItems) {
     grid->setEnabled(false);
     press(grid->leftArrow());
     EXPECT_EQ(grid->page(), 1);
+}
+
+TEST_F(Pieces, APagerOffersAnArrowOnlyWhereThereIsAPage) {
+    EXPECT_EQ(Pager::lastPageOf(0, 5), 0);
+    EXPECT_EQ(Pager::lastPageOf(5, 5), 0);
+    EXPECT_EQ(Pager::lastPageOf(6, 5), 1);
+    Pager pager(menu, {"TapLeft.png", {{-300, 0}}, [&] { pager.turn(-1); }},
+                {"TapRight.png", {{300, 0}}, [&] { pager.turn(1); }});
+    pager.setLastPage(2);
+    pager.setPage(5);
+    EXPECT_EQ(pager.page(), 2);
+    pager.showArrows();
+    EXPECT_TRUE(pager.back()->isVisible());
+    EXPECT_FALSE(pager.next()->isVisible() || pager.next()->isEnabled());
+    press(pager.back());
+    press(pager.back());
+    pager.showArrows();
+    EXPECT_EQ(pager.page(), 0);
+    EXPECT_FALSE(pager.back()->isVisible());
+    pager.turn(-1);
+    EXPECT_EQ(pager.page(), 0);
+
+    pager.offerArrows(true, false);
+    EXPECT_TRUE(pager.next()->isVisible());
+    EXPECT_FALSE(pager.next()->isEnabled());
+    pager.setLastPage(-1);
+    pager.offerArrows(true, true);
+    EXPECT_FALSE(pager.next()->isVisible());
+}
+
+TEST_F(Pieces, APriceTagTakesItsButtonAlongAndSpeaksInItsCurrency) {
+    int taps = 0;
+    const PriceTag tag(*screen, Currency::Gems, {{56, 0}, {26, -6}, {0.8f, 0.7f}, kMiddleRight, 120},
+                       addButton(menu, "CostButton.png", {}, [&] { ++taps; }));
+    tag.showAt({300, -100}, 1500);
+    EXPECT_EQ(tag.button->position(), layout::at({300, -100}));
+    EXPECT_EQ(tag.icon()->position(), layout::at({356, -100}));
+    EXPECT_EQ(tag.amount()->position(), layout::at({326, -106}));
+    EXPECT_EQ(tag.amount()->text(), "1500");
+    EXPECT_EQ(tag.amount()->zOrder(), 120);
+    press(tag.button);
+    tag.hide();
+    press(tag.button);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(tag.icon()->isVisible() || tag.amount()->isVisible());
+}
+
+TEST_F(Pieces, APriceTagsPictureFollowsTheEndOfItsAmount) {
+    const PriceTag tag(*screen, Currency::Honors, {{0, 4}, {160, 0}, {1, 1}, kMiddleLeft, 0, "Cost :", {20, 0}, 20},
+                       nullptr, {0, -168});
+    tag.setAmountFollowed("12345");
+    const float end = tag.amount()->screenBox().right;
+    EXPECT_FLOAT_EQ(tag.icon()->x(), end + 20 * layout::factors().x);
+    EXPECT_EQ(tag.icon()->y(), layout::at({0, -164}).y);
+    tag.setShown(false);
+    EXPECT_FALSE(screen->children().back()->isVisible());
 }
 
 TEST_F(Pieces, TheBannerWaitsForTheGuideAndStopsAfterFortyClicks) {

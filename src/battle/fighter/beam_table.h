@@ -1,6 +1,8 @@
-// The look of each one-against-one fighter's three skills, and where its hands are while it charges a beam.
+// The look of each fighter's three skills, and where its hands are while it charges a beam, as the two battles use
+// them. Both read the one table of beam_rows.h.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "engine/geometry.h"
@@ -13,14 +15,24 @@ struct KameStyles {
     int kame12;
 };
 
-// Points are in battle units, for a fighter that faces right.
+// A one-against-one fighter's. Points are in battle units, for a fighter that faces right.
 struct FighterBeams {
     std::string_view id;
     KameStyles styles;
-    Vec2 hand;              // From the fighter.
-    Vec2 release{160, 18};  // From the hand: where the charge ball moves when the charge is over.
+    Vec2 hand;     // From the fighter.
+    Vec2 release;  // From the hand: where the charge ball moves when the charge is over.
+};
+
+// A team fighter's. Points are in design units, for a fighter that faces right.
+struct TeamBeams {
+    std::string_view id;
+    std::array<int, 3> styles;  // By skill.
+    Vec2 hand;                  // From the fighter.
+    Vec2 release;               // From the hand: where the charge ball moves when the charge is over.
 };
 
 const FighterBeams& HeroKameStyle(std::string_view formId);
+
+const TeamBeams& teamBeamsOf(std::string_view formId);
 
 }  // namespace qv

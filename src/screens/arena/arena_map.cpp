@@ -36,8 +36,9 @@ void ArenaMap::CreateMenu() {
     menuMap_ = addMenu(10);
     for (int slot = 0; slot < ArenaTile::kPerPage; ++slot)
         tiles_.emplace_back(*this, menuMap_, [this, slot] { MapClick(slot); });
-    btTapLeft_ = hidden(addButton(menuMap_, "TapLeft.png", {{-620, 0}}, [this] { TapLeftClick(); }));
-    btTapRight_ = hidden(addButton(menuMap_, "TapRight.png", {{620, 0}}, [this] { TapRightClick(); }));
+    pager_.addArrows(menuMap_, {"TapLeft.png", {{-620, 0}}, [this] { TapLeftClick(); }},
+                     {"TapRight.png", {{620, 0}}, [this] { TapRightClick(); }});
+    setShown({pager_.back(), pager_.next()}, false);
 
     menuButton_ = addMenu(210);
     addButton(menuButton_, "Close-icon.png", {{624, 340}}, [this] { CloseClick(); });
@@ -46,20 +47,21 @@ void ArenaMap::CreateMenu() {
 }
 
 int ArenaMap::pageMax() const {
-    return std::max(static_cast<int>(listArenaMap_.size()) - 1, 0) / ArenaTile::kPerPage;
+    return Pager::lastPageOf(static_cast<int>(listArenaMap_.size()), ArenaTile::kPerPage);
 }
 
 void ArenaMap::chooseNewest() {
     selectedMapId_ = listArenaMap_.empty() ? 1 : listArenaMap_.back().ID;
-    pageIndex_ = pageMax();
+    pager_.setLastPage(pageMax());
+    pager_.setPage(pageMax());
     ChangeDataMAp();
 }
 
 void ArenaMap::ChangeDataMAp() {
-    setShown(btTapLeft_, pageIndex_ > 0);
-    setShown(btTapRight_, pageIndex_ < pageMax());
+    pager_.setLastPage(pageMax());
+    pager_.showArrows();
     for (int slot = 0; slot < ArenaTile::kPerPage; ++slot) {
-        const DataArenaMap* opponent = rowAt(listArenaMap_, pageIndex_ * ArenaTile::kPerPage + slot);
+        const DataArenaMap* opponent = rowAt(listArenaMap_, pager_.page() * ArenaTile::kPerPage + slot);
         tiles_[slot].show(opponent);
         if (!opponent) continue;
         if (opponent->ID == selectedMapId_)
@@ -67,7 +69,7 @@ void ArenaMap::ChangeDataMAp() {
         else if (opponent == &listArenaMap_.back())
             tiles_[slot].setEnabled(true);
     }
-    if (pageIndex_ == pageMax() && !listArenaMap_.empty()) GetGiveUpPostion();
+    if (pager_.page() == pageMax() && !listArenaMap_.empty()) GetGiveUpPostion();
 }
 
 void ArenaMap::GetGiveUpPostion() {
@@ -102,17 +104,17 @@ void ArenaMap::EndTileSlide() {
 
 // Not while the cards slide in, because a draw may be about to open.
 void ArenaMap::showOpponentButtons() {
-    setShown({btFight_, btGiveUp_}, !slidingIn_ && pageIndex_ == pageMax());
+    setShown({btFight_, btGiveUp_}, !slidingIn_ && pager_.page() == pageMax());
 }
 
 void ArenaMap::EnableClick(bool enable) {
-    for (MenuItem* arrow : {btTapLeft_, btTapRight_})
+    for (MenuItem* arrow : {pager_.back(), pager_.next()})
         arrow->setEnabled(enable && arrow->isVisible());
 }
 
 void ArenaMap::MapClick(int slot) {
     sound::click();
-    selectedMapId_ = listArenaMap_[pageIndex_ * ArenaTile::kPerPage + slot].ID;
+    selectedMapId_ = listArenaMap_[pager_.page() * ArenaTile::kPerPage + slot].ID;
     saved::lastArenaMap.set(selectedMapId_);
     ChangeDataMAp();
 }
@@ -126,8 +128,7 @@ void ArenaMap::TapRightClick() {
 }
 
 void ArenaMap::turnPage(int by) {
-    sound::select();
-    pageIndex_ += by;
+    pager_.turn(by);
     ChangeDataMAp();
     showOpponentButtons();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/fight_preview.h"
+#include "common/pager.h"
 #include "data/records.h"
 #include "screens/arena/arena_tile.h"
 
@@ -78,14 +79,12 @@ private:
 
     std::vector<DataArenaMap> listArenaMap_;
     int selectedMapId_ = 1;
-    int pageIndex_ = 0;
     bool slidingIn_ = false;
 
     Menu* menuMap_ = nullptr;
     Menu* menuButton_ = nullptr;
     std::vector<ArenaTile> tiles_;
-    MenuItem* btTapLeft_ = nullptr;
-    MenuItem* btTapRight_ = nullptr;
+    Pager pager_;  // The page shown, and its arrows.
     MenuItem* btFight_ = nullptr;
     MenuItem* btEnemy_ = nullptr;
     MenuItem* btGiveUp_ = nullptr;

@@ -24,7 +24,7 @@ void ArenaMap::GiveUpClick() {
 void ArenaMap::endRun(RunEnd end) {
     for (const ArenaTile& tile : tiles_)
         tile.setVisible(false);
-    setShown({btGiveUp_, btFight_, btTapLeft_, btTapRight_}, false);
+    setShown({btGiveUp_, btFight_, pager_.back(), pager_.next()}, false);
 
     const settings::Batch batch;
     // A draw that is due with no name left means a champion, so the last opponent stays to be fought.

@@ -56,6 +56,11 @@ void ItemScreen::CreateMessage() {
     message_ = add<MessageBox>({.z = 500, .textAnchor = kMiddleLeft, .okAlone = {174, -60}, .icon = {174, 100}});
 }
 
+PriceTag ItemScreen::addCostRow(float y) {
+    constexpr PriceTag::Look kCostRow{{0, 4}, {160, 0}, {0.9f, 0.7f}, kMiddleLeft, 0, "Cost :", {20, 0}, 20};
+    return {*this, Currency::Honors, kCostRow, nullptr, {0, y}};
+}
+
 Callback ItemScreen::leaveFor(void (*open)(Origin), Callback playSound) {
     return [this, open, playSound = std::move(playSound)] {
         playSound();

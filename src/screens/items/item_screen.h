@@ -7,6 +7,7 @@
 #include "common/currency_bar.h"
 #include "common/item_detail_panel.h"
 #include "common/message_box.h"
+#include "common/price_tag.h"
 #include "screens/items/item_trades.h"
 
 namespace qv {
@@ -38,6 +39,8 @@ protected:
     void CreateExits(Menu* menu, Menu* closeMenu, Callback closeSound);
     void CreateShop(ShopMode mode);
     void CreateMessage();
+    // "Cost :", an amount and the honor icon, which follows the end of the amount (PriceTag::setAmountFollowed).
+    PriceTag addCostRow(float y);
 
     // With `onCancel` it is a question.
     void showMessenge(const Notice& notice, Callback onOk = sound::click, Callback onCancel = {});

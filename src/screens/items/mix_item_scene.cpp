@@ -60,7 +60,7 @@ void MixItemScene::CreateText() {
     chanceCaption_ = addLabel(font::kGreen, "Success", {{90, 0}, {0.8f, 0.6f}, 101}, kMiddleLeft);
     chanceLabel_ = addLabel(font::kGreen, "", {{120, -58}, {1.05f, 0.805f}}, kMiddleLeft);
     resultStarLabel_ = addLabel(font::kGold, "Mixed Item 2 Stars", {{-20, 90}, {0.9f, 0.7f}}, kMiddleLeft);
-    costRow_ = add<CostRow>({.y = -168});
+    costRow_ = addCostRow(-168);
     resultLabel_ = addLabel(font::kGold, "", {.scale = {1.6f, 1}, .z = 500}, kMiddleLeft);
     slotCursor_ = hidden(addSprite(kSelectionMarker, slotPlace(0)));
     mixShade_ = hidden(addSprite("BlackSceen.png", {{}, {1.4f, 1.4f}, 150}));
@@ -92,7 +92,7 @@ void MixItemScene::showRecipe() {
     HideItemChosen();
     grid_->setItems(GetDataItemByItemStar(recipe_->star));
     showFirst(grid_->items());
-    costRow_->setAmount(std::to_string(recipe_->cost));
+    costRow_.setAmountFollowed(std::to_string(recipe_->cost));
     chanceLabel_->setText(recipe_->chance.shown);
 }
 

@@ -6,7 +6,6 @@
 #include "common/guide_overlay.h"
 #include "common/item_grid.h"
 #include "data/saved.h"
-#include "screens/items/cost_row.h"
 #include "screens/items/item_screen.h"
 
 namespace qv {
@@ -90,7 +89,7 @@ private:
     Label* resultStarLabel_ = nullptr;
     Label* chanceCaption_ = nullptr;
     Label* chanceLabel_ = nullptr;
-    CostRow* costRow_ = nullptr;
+    PriceTag costRow_;
     Label* resultLabel_ = nullptr;
     Sprite* mixShade_ = nullptr;
     std::array<Sprite*, kMixInputs> slotPictures_{};

@@ -89,7 +89,8 @@ void MixItemScene::showFailure() {
 
 // What a mix makes, its chance and its cost.
 void MixItemScene::showTerms(bool shown) {
-    setShown({resultStarLabel_, chanceCaption_, chanceLabel_, costRow_}, shown);
+    setShown({resultStarLabel_, chanceCaption_, chanceLabel_}, shown);
+    costRow_.setShown(shown);
 }
 
 void MixItemScene::ResetMixItem() {

@@ -56,7 +56,7 @@ void UpgradeItemScene::CreateText() {
     rateLabel_ = addText("", {{70, 266}, {0.8f, 0.7f}});
     addText("Item", {{-160, 320}, {0.8f, 0.7f}});
     addText("Material", {{400, 320}, {0.8f, 0.7f}});
-    costRow_ = add<CostRow>({.y = -212});
+    costRow_ = addCostRow(-212);
     newItemCaption_ = addText("New Item ", {{70, 50}, {0.9f, 0.7f}});
     listCaption_ = addText("Select Item", {{20, 60}, {0.9f, 0.7f}});
     boxMarker_ = addSprite(kSelectionMarker, main_.place);
@@ -170,7 +170,8 @@ void UpgradeItemScene::ShowItemChosen(std::vector<DataItem> items) {
 void UpgradeItemScene::showList(bool shown) {
     ShowItemBox(shown);
     setShown({listBackdrop_, listCaption_, closeListButton_, boxMarker_}, shown);
-    setShown({previewBackdrop_, newItemPicture_, newItemCaption_, costRow_}, !shown);
+    setShown({previewBackdrop_, newItemPicture_, newItemCaption_}, !shown);
+    costRow_.setShown(!shown);
     setShown(selectButton_, false);
 }
 

@@ -7,7 +7,6 @@
 #include "common/guide_overlay.h"
 #include "common/item_grid.h"
 #include "data/saved.h"
-#include "screens/items/cost_row.h"
 #include "screens/items/item_screen.h"
 
 namespace qv {
@@ -104,7 +103,7 @@ private:
     Sprite* previewBackdrop_ = nullptr;
     Sprite* newItemPicture_ = nullptr;
     Label* newItemCaption_ = nullptr;
-    CostRow* costRow_ = nullptr;
+    PriceTag costRow_;
     Sprite* effectOverlay_ = nullptr;
     Label* resultLabel_ = nullptr;
 

@@ -35,7 +35,7 @@ void UpgradeItemScene::ChangeNewItem() {
 }
 
 void UpgradeItemScene::SetMoneyUp() {
-    costRow_->setAmount(std::to_string(upgradeCost(main_.item->ItemStar)));
+    costRow_.setAmountFollowed(std::to_string(upgradeCost(main_.item->ItemStar)));
 }
 
 void UpgradeItemScene::SetRateItem() {
@@ -115,7 +115,7 @@ void UpgradeItemScene::ResetUp() {
         box->copy->setOpacity(255);
     }
     rateLabel_->setText("Rate : ???%");
-    costRow_->setAmount("???");
+    costRow_.setAmountFollowed("???");
     resultLabel_->stopAllActions();
     hidden(resultLabel_)->setOpacity(255);
 }

@@ -26,10 +26,10 @@ bool CharacterScene::init() {
         const Connection db;
         roster_ = {db->GetDataHero(), db->GetDataMap()};
     }
-    page_ = rosterPlace(heroName_) / kIconsPerPage;
-
     addBackdrop();
     CreateMenu();
+    pager_.setLastPage(kPages - 1);
+    pager_.setPage(rosterPlace(heroName_) / kIconsPerPage);
     CreateText();
     currencyBar_ = add<CurrencyBar>({.onShop = [this] { ShopClick(); }});
     message_ = add<MessageBox>({.ok = {78, -60}, .modal = false});
@@ -51,17 +51,20 @@ Vec2 CharacterScene::selectButtonPlace(int place) {
 void CharacterScene::CreateMenu() {
     Menu* icons = addMenu();
     avatarButton_ = addButton(icons, "BgHeroDetail.png", column::kCard, [this] { AvatarClick(); });
-    tapUpButton_ = addButton(icons, "TapUpBt.png", {{180, 350}, {1.2f, 1.2f}}, [this] { turnToPage(0); });
-    tapDownButton_ = addButton(icons, "TapDownBt.png", {{180, -250}, {1.2f, 1.2f}}, [this] { turnToPage(1); });
+    pager_.addArrows(icons, {"TapUpBt.png", {{180, 350}, {1.2f, 1.2f}}, [this] { turnToPage(0); }},
+                     {"TapDownBt.png", {{180, -250}, {1.2f, 1.2f}}, [this] { turnToPage(1); }});
     for (int icon = 0; icon < kIconsPerPage; ++icon)
         iconButtons_[icon] = addButton(icons, kUnknownIcon, {iconPlace(icon)}, [this, icon] { IconClick(icon); });
 
     Menu* buttons = addMenu(100);
     upgradeButton_ = hidden(addButton(buttons, "UpgradeHeroBt.png", {{-492, 120}}, [this] { UpgradeSceneClick(); }));
     unlockButton_ = hidden(addButton(buttons, "UnlockHeroBt.png", {{-492, 120}}, [this] { UnlockHeroClick(); }));
-    gemRow_.button = hidden(addButton(buttons, "BlankBt.png", {kGemRow, kTallButton}, [this] { BuyGemHeroClick(); }));
-    honorRow_.button =
-        hidden(addButton(buttons, "BlankBt.png", {kHonorRow, kTallButton}, [this] { BuyCoinHeroClick(); }));
+    gemRow_ = PriceTag(*this, Currency::Gems, kPriceLook,
+                       addButton(buttons, "BlankBt.png", {kGemRow, kTallButton}, [this] { BuyGemHeroClick(); }));
+    honorRow_ = PriceTag(*this, Currency::Honors, kPriceLook,
+                         addButton(buttons, "BlankBt.png", {kHonorRow, kTallButton}, [this] { BuyCoinHeroClick(); }));
+    gemRow_.hide();
+    honorRow_.hide();
     closeButton_ = addCloseButton(buttons, [this] { CloseClick(); });
     selectHeroButton_ =
         addButton(buttons, "SelectHeroBt.png", {{-176, 140}, kTallButton}, [this] { SelectHeroClick(); });
@@ -83,14 +86,11 @@ void CharacterScene::CreateText() {
         const Vec2 offset{icon % kColumns == 0 ? 4.0f : 0.0f, 80};
         iconStars_[icon] = addSprite(SetStarIcon(0), {iconPlace(icon) + offset});
     }
-    addPrice(gemRow_, Currency::Gems, font::kGreen);
-    addPrice(honorRow_, Currency::Honors, font::kGold);
 }
 
 void CharacterScene::ChangeDataIcon() {
     EnableItemClick(true);
-    setShown(tapDownButton_, page_ == 0);
-    setShown(tapUpButton_, page_ != 0);
+    pager_.showArrows();
     for (int icon = 0; icon < kIconsPerPage; ++icon) {
         const DataHero* hero = heroAt(icon);
         iconButtons_[icon]->setPicture(hero ? roster_.SetIcon(hero->HeroName) : kUnknownIcon);
@@ -134,7 +134,7 @@ void CharacterScene::EnableItemClick(bool on) {
 }
 
 void CharacterScene::enableClick(bool on) {
-    setEnabled({currencyBar_->shopButton(), tapUpButton_, tapDownButton_}, on);
+    setEnabled({currencyBar_->shopButton(), pager_.back(), pager_.next()}, on);
     EnableItemClick(on);
 }
 
@@ -154,8 +154,7 @@ void CharacterScene::IconClick(int icon) {
 }
 
 void CharacterScene::turnToPage(int page) {
-    sound::select();
-    page_ = page;
+    pager_.turn(page - pager_.page());
     ChangeDataIcon();
     selectHeroButton_->setVisible(false);
 }

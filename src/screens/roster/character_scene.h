@@ -4,6 +4,8 @@
 #include <array>
 
 #include "common/hero_pictures.h"
+#include "common/pager.h"
+#include "common/price_tag.h"
 #include "data/items.h"
 #include "data/wallet.h"
 #include "screens/roster/hero_offers.h"
@@ -20,20 +22,13 @@ public:
 
 private:
     static constexpr int kIconsPerPage = 8;
+    static constexpr int kPages = 2;
     static constexpr Vec2 kTallButton{1, 1.2f};
     static constexpr Vec2 kGemRow{-490, 80};
     static constexpr Vec2 kHonorRow{-490, 170};
 
-    // A buy button with a currency's picture and a price on it.
-    struct PriceRow {
-        MenuItem* button = nullptr;
-        Sprite* icon = nullptr;
-        Label* price = nullptr;
-
-        void showAt(Vec2 at, int amount) const;
-        void hide() const;
-        void setPriceZ(int z) const;
-    };
+    // A price on a buy button.
+    static constexpr PriceTag::Look kPriceLook{{-60, 0}, {-30, -4}, {0.9f, 0.8f}, kMiddleLeft, 101};
 
     // Where the select button lies for the hero at that place of the roster.
     static Vec2 selectButtonPlace(int place);
@@ -45,7 +40,7 @@ private:
     static std::string SetStarIcon(int star) { return smallStarStrip(star); }
 
     // Choosing.
-    const DataHero* heroAt(int icon) const { return rowAt(roster_.heroes, page_ * kIconsPerPage + icon); }
+    const DataHero* heroAt(int icon) const { return rowAt(roster_.heroes, pager_.page() * kIconsPerPage + icon); }
     const DataHero* selectedHero() const { return findRow(roster_.heroes, &DataHero::HeroName, heroName_); }
     void ChangeDataIcon();
     void SetSelectHero();
@@ -64,7 +59,6 @@ private:
     void CloseClick();
 
     // Buying.
-    void addPrice(PriceRow& row, Currency currency, const char* font);
     void UnlockHeroClick();
     void BuyGemHeroClick();
     void BuyCoinHeroClick();
@@ -84,19 +78,17 @@ private:
     struct Lessons;
 
     Roster roster_;
-    int page_ = 0;
 
     std::array<MenuItem*, kIconsPerPage> iconButtons_{};
     std::array<Sprite*, kIconsPerPage> iconStars_{};
     MenuItem* avatarButton_ = nullptr;
-    MenuItem* tapUpButton_ = nullptr;
-    MenuItem* tapDownButton_ = nullptr;
+    Pager pager_;  // Up to the first page, down to the second.
     MenuItem* upgradeButton_ = nullptr;
     MenuItem* unlockButton_ = nullptr;
     MenuItem* closeButton_ = nullptr;
     MenuItem* selectHeroButton_ = nullptr;
-    PriceRow gemRow_;
-    PriceRow honorRow_;
+    PriceTag gemRow_;
+    PriceTag honorRow_;
     Label* overAllLabel_ = nullptr;
     std::array<Label*, kStats.size()> statLabels_{};
 };

@@ -8,29 +8,6 @@
 
 namespace qv {
 
-void CharacterScene::PriceRow::showAt(Vec2 at, int amount) const {
-    placeAt(button, at);
-    placeAt(icon, at + Vec2{-60, 0});
-    placeAt(price, at + Vec2{-30, -4});
-    price->setText(std::to_string(amount));
-    setShown({button, icon, price}, true);
-}
-
-void CharacterScene::PriceRow::hide() const {
-    setShown({button, icon, price}, false);
-}
-
-void CharacterScene::PriceRow::setPriceZ(int z) const {
-    price->setZOrder(z);
-    icon->setZOrder(z);
-}
-
-void CharacterScene::addPrice(PriceRow& row, Currency currency, const char* font) {
-    constexpr int kAboveButtons = 101;
-    row.icon = hidden(addSprite(currencyIcon(currency), {.z = kAboveButtons}));
-    row.price = hidden(addLabel(font, "", {.scale = {0.9f, 0.8f}, .z = kAboveButtons}, kMiddleLeft));
-}
-
 void CharacterScene::UnlockHeroClick() {
     constexpr Vec2 kOnlyRow{-490, 120};
     sound::click();

@@ -18,18 +18,6 @@ constexpr Vec2 kPriceOffset{0, 32};
 
 }  // namespace
 
-void SkillScene::CostButton::showAt(Vec2 at, int price) const {
-    placeAt(button, at);
-    placeAt(icon, at + Vec2{56, 0});
-    placeAt(amount, at + Vec2{26, -amountDrop});
-    amount->setText(std::to_string(price));
-    setShown({button, icon, amount}, true);
-}
-
-void SkillScene::CostButton::hide() const {
-    setShown({button, icon, amount}, false);
-}
-
 bool SkillScene::init() {
     createBackgrounds();
     CreateText();
@@ -72,12 +60,12 @@ void SkillScene::CreateMenu() {
     closeButton_ = addCloseButton(addMenu(100), [this] { CloseClick(); });
 }
 
-SkillScene::CostButton SkillScene::addCostButton(Menu* menu, Currency currency, Callback onTap) {
-    const bool inGems = currency == Currency::Gems;
-    return {addButton(menu, "CostButton.png", {.scale = kButtonScale}, std::move(onTap)),
-            addSprite(currencyIcon(currency), {.z = kPriceZ}),
-            addLabel(inGems ? font::kGreen : font::kGold, "", {.scale = kPriceScale, .z = kPriceZ}, kMiddleRight),
-            inGems ? 6.0f : 4.0f};
+PriceTag SkillScene::addCostButton(Menu* menu, Currency currency, Callback onTap) {
+    const float amountDrop = currency == Currency::Gems ? 6 : 4;
+    return {*this,
+            currency,
+            {{56, 0}, {26, -amountDrop}, kPriceScale, kMiddleRight, kPriceZ},
+            addButton(menu, "CostButton.png", {.scale = kButtonScale}, std::move(onTap))};
 }
 
 // Draws the list anew, with no skill chosen.
@@ -91,7 +79,7 @@ void SkillScene::ChangeDataText() {
 }
 
 void SkillScene::EnableUpgradeBt() {
-    for (const CostButton& cost : {gemCost_, honorCost_, formCost_})
+    for (const PriceTag& cost : {gemCost_, honorCost_, formCost_})
         cost.hide();
     onSale_.reset();
     for (int row = 0; row < kRows; ++row) {

@@ -8,6 +8,7 @@
 
 #include "common/guide_overlay.h"
 #include "common/hero_pictures.h"
+#include "common/price_tag.h"
 #include "common/screen.h"
 #include "data/saved.h"
 #include "screens/skills/skill_book.h"
@@ -30,24 +31,14 @@ private:
     static constexpr Vec2 kButtonScale{1, 1.05f};
     static constexpr Vec2 kPriceScale{0.8f, 0.7f};
 
-    // A button with an amount and its currency's picture on it, which moves to the row that it is for.
-    struct CostButton {
-        MenuItem* button = nullptr;
-        Sprite* icon = nullptr;
-        Label* amount = nullptr;
-        float amountDrop = 0;
-
-        void showAt(Vec2 at, int price) const;
-        void hide() const;
-    };
-
     // Building, scrolling and leaving (skill_scene.cpp).
     void createBackgrounds();
     void CreateText();
     // The strip of the hero's stars.
     std::string SetStar() const { return starStrip(book_.hero().HeroStar); }
     void CreateMenu();
-    CostButton addCostButton(Menu* menu, Currency currency, Callback onTap);
+    // A button with a price on it, which moves to the row that it is for.
+    PriceTag addCostButton(Menu* menu, Currency currency, Callback onTap);
     void ChangeDataText();
     void EnableUpgradeBt();
     void scroll(int by);
@@ -89,9 +80,9 @@ private:
     MenuItem* tapUpButton_ = nullptr;
     MenuItem* tapDownButton_ = nullptr;
     MenuItem* closeButton_ = nullptr;
-    CostButton gemCost_;
-    CostButton honorCost_;
-    CostButton formCost_;
+    PriceTag gemCost_;
+    PriceTag honorCost_;
+    PriceTag formCost_;
     CurrencyBar* currencies_ = nullptr;
     MessageBox* message_ = nullptr;
 

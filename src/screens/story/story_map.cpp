@@ -73,11 +73,12 @@ bool StoryMap::init() {
         heroOverAll = currentOverAll(db->GetDataHero());
         dataMaps = db->GetDataMap();
     }
-    chapter = chapterOf(saved::lastSaga.get());
+    chapters_.setLastPage(kLastChapter);
+    chapters_.setPage(chapterOf(saved::lastSaga.get()));
     sound::menuMusic();
 
     addSprite("BgMapScene.png", {});
-    sagaBackground = addSprite(kChapters[chapter].picture, {{0, 14}, {1, 0.97f}});
+    sagaBackground = addSprite(kChapters[chapters_.page()].picture, {{0, 14}, {1, 0.97f}});
     chapterTitleBg = hidden(addSprite("BgTitleTutorial.png", {{0, 270}, {1.4f, 0.75f}}));
     chapterTitleBg->setOpacity(200);
     chapterLabel = addLabel(font::kPink, "", {{0, 270}, {1.1f, 1.1f}});
@@ -100,8 +101,9 @@ void StoryMap::CreateMenu() {
     };
     addNodes(0, "LockDot.png", 0.85f);
     addNodes(1, "GrayDot.png", 0.75f);
-    tapLeftButton = hidden(addButton(menu, "MapBackBt.png", {{-540, 270}}, [this] { TapLeftClick(); }));
-    tapRightButton = hidden(addButton(menu, "MapNextBt.png", {{540, 270}}, [this] { TapRightClick(); }));
+    chapters_.addArrows(menu, {"MapBackBt.png", {{-540, 270}}, [this] { TapLeftClick(); }},
+                        {"MapNextBt.png", {{540, 270}}, [this] { TapRightClick(); }});
+    setShown({chapters_.back(), chapters_.next()}, false);
     closeButton = addCloseButton(menu, CloseClick);
 }
 
@@ -124,7 +126,7 @@ void StoryMap::SetMapSaga() {
         &StoryMap::MapBroly,  &StoryMap::MapFusionReborn, &StoryMap::MapThalmyr,  &StoryMap::MapSuperGod};
     LoadMapBySaga();
     SetDataMap();
-    (this->*kLayouts[chapter])();
+    (this->*kLayouts[chapters_.page()])();
     stopAction(arrival);
     arrival = runAction(act::sequence(
         {act::after(kGlideSeconds, [this] { EnableTap(); }), act::after(0.1f, [this] { CheckSelectMapAdd(); })}));
@@ -132,7 +134,7 @@ void StoryMap::SetMapSaga() {
 
 void StoryMap::LoadMapBySaga() {
     for (int node = 0; node < kMapsPerChapter; ++node) {
-        const DataMap* map = findRow(dataMaps, &DataMap::ID, chapter * kMapsPerChapter + node + 1);
+        const DataMap* map = findRow(dataMaps, &DataMap::ID, chapters_.page() * kMapsPerChapter + node + 1);
         sagaMaps[node] = map ? *map : DataMap{.MapName = "", .MapUnlock = kYes};
     }
 }
@@ -161,9 +163,8 @@ void StoryMap::layOutChapter(int shown) {
 }
 
 void StoryMap::EnableTap() {
-    setShown(tapLeftButton, chapter > 0);
-    setShown(tapRightButton, chapter < kLastChapter);
-    if (guide) tapRightButton->setEnabled(false);
+    chapters_.showArrows();
+    if (guide) chapters_.next()->setEnabled(false);
     chapterTitleBg->setVisible(true);
 }
 
@@ -174,7 +175,7 @@ void StoryMap::CheckSelectMapAdd() {
     const auto newest = firstLocked - sagaMaps.begin() - 1;
     if (!sagaMaps[newest].isRematch()) return;
 
-    const Vec2 at = kChapterLayouts[chapter].places[newest] + Vec2{0, 60};
+    const Vec2 at = kChapterLayouts[chapters_.page()].places[newest] + Vec2{0, 60};
     constexpr Vec2 kBob{0, 12};
     placeAt(selectAddMarker, at);
     selectAddMarker->setVisible(true);
@@ -183,19 +184,18 @@ void StoryMap::CheckSelectMapAdd() {
 }
 
 void StoryMap::TapLeftClick() {
-    turnChapter(tapLeftButton, -1);
+    turnChapter(chapters_.back(), -1);
 }
 
 void StoryMap::TapRightClick() {
-    turnChapter(tapRightButton, 1);
+    turnChapter(chapters_.next(), 1);
 }
 
 void StoryMap::turnChapter(MenuItem* arrow, int by) {
-    sound::select();
+    chapters_.turn(by);
     closeDetail();
     arrow->setEnabled(false);
-    chapter = std::clamp(chapter + by, 0, kLastChapter);
-    saved::lastSaga.set(kChapters[chapter].saga);
+    saved::lastSaga.set(kChapters[chapters_.page()].saga);
     selectAddMarker->stopAllActions();
     selectAddMarker->setVisible(false);
     SetMapSaga();
@@ -212,11 +212,12 @@ void StoryMap::ShowMapDetail(int node) {
     logDebug("LastMap ======== {}", map.ID);
     saved::lastMap.set(map.ID);
     const DataMap& enemy = sagaMaps[isRematchNode(node) ? node - 1 : node];
-    detail->show({.map = map,
-                  .avatar = GetImageMapByName(enemy.MapName, false),
-                  .isBoss = node == kBossNode,
-                  .points = chapter == kLastChapter ? kLastChapterPoints : storyPoints(heroOverAll, map.MapOverAll),
-                  .closable = !guide || node != 0});
+    detail->show(
+        {.map = map,
+         .avatar = GetImageMapByName(enemy.MapName, false),
+         .isBoss = node == kBossNode,
+         .points = chapters_.page() == kLastChapter ? kLastChapterPoints : storyPoints(heroOverAll, map.MapOverAll),
+         .closable = !guide || node != 0});
     enableClick(false);
     SetDataMap();
 }

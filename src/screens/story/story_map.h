@@ -7,6 +7,7 @@
 
 #include "common/chapters.h"
 #include "common/guide_overlay.h"
+#include "common/pager.h"
 #include "screens/story/map_detail.h"
 
 namespace qv {
@@ -62,7 +63,7 @@ private:
 
     std::vector<DataMap> dataMaps;
     std::array<DataMap, kMapsPerChapter> sagaMaps;
-    int chapter = 0;
+    Pager chapters_;  // The chapter shown, and the arrows to the one before and the one after.
     float heroOverAll = 0;
 
     std::array<MapNode, kMapsPerChapter> nodes;
@@ -70,8 +71,6 @@ private:
     Sprite* chapterTitleBg = nullptr;
     Label* chapterLabel = nullptr;
     Sprite* selectAddMarker = nullptr;
-    MenuItem* tapLeftButton = nullptr;
-    MenuItem* tapRightButton = nullptr;
     MenuItem* closeButton = nullptr;
     MapDetail* detail = nullptr;
     GuideOverlay* guide = nullptr;  // Null unless the guide is at its last step.

@@ -5,10 +5,10 @@
 // layer, so that they neither move nor fade with it.
 #pragma once
 
+#include "battle/fighter/beam_table.h"
 #include "engine/actions.h"
 #include "team/fighter/combatant.h"
 #include "team/fighter/health_display.h"
-#include "team/fighter/team_beam_table.h"
 #include "team/fighter/team_waves.h"
 
 namespace qv {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/fighter/beam_rows.h"
+
 namespace qv::art::figure {
 namespace {
 
@@ -60,46 +62,41 @@ Look withHair(Look look, std::uint32_t hair) {
     return look;
 }
 
-Look chargingAt(Look look, Point charge) {
-    look.charge = charge;
-    return look;
-}
-
 std::vector<Role> makeCast() {
     // clang-format off
     // Palettes: skin, hair, main, second, trim, leather, energy.
     const Look skyRunner{kAthlete, Boxer, {0xe3a374, 0x8a2f2a, 0x14a89c, 0x35396b, 0xffc23d, 0x7a4a2c, 0x4fe6ff},
         {Swept, Goggles, Vest, Scarf, Gloves, Baggy, Boots}};
     const Look pilgrim{kAthlete, Palms, {0x9c6240, 0xe9e4da, 0x7b3a8c, 0xe8dcc0, 0xd9a441, 0x4a3340, 0x7dffb0},
-        {Sleek, Braid, Beard, StrawHat, Wrap, WideSleeves, Flared, Boots}, {-6, 15}};
+        {Sleek, Braid, Beard, StrawHat, Wrap, WideSleeves, Flared, Boots}};
     const Look wolf{kStrong, Claws, {0x8c93a8, 0x565b78, 0xb5372f, 0x5a3b32, 0xd8892f, 0x3b2c2c, 0xff7a3d},
         {Wolf, BushyTail, Harness, Bandages, Baggy, Kilt, Talons}};
     const Look duelist{kAgile, Palms, {0xf4c7a0, 0x1f6f8f, 0xf3ede0, 0x1d4a52, 0xf2695c, 0x2d3550, 0x62d8ff},
-        {Sleek, Ponytail, Wrap, Bandages, Tights, Boots, Sash}, {-8, 18}};
+        {Sleek, Ponytail, Wrap, Bandages, Tights, Boots, Sash}};
     const Look drake{kStrong, Claws, {0xd2483a, 0xf6b93b, 0x7c3580, 0x45386c, 0xf0b849, 0x3a2a3a, 0xffb13d},
-        {Lizard, BatWings, LizardTail, Shorts, Tabard, Talons}, {-5, 15}};
+        {Lizard, BatWings, LizardTail, Shorts, Tabard, Talons}};
     const Look hare{kAgile, Boxer, {0xb87a50, 0xf2e6d4, 0x5fa834, 0x4b3a2e, 0xf59a3a, 0x8a5630, 0xc8ff5a},
-        {Bob, HareEars, Shirt, Vest, Gloves, Shorts, Greaves}, {-8, 32}};
+        {Bob, HareEars, Shirt, Vest, Gloves, Shorts, Greaves}};
     const Look hexling{kSprite, Mystic, {0xf7d2b4, 0xe8642c, 0x2c6e6a, 0x3a2b52, 0xf7cf4a, 0x5c3550, 0xff7ad9},
-        {Bob, WitchHat, Wrap, WideSleeves, Tights, Kilt, Boots}, {-16, 11}};
+        {Bob, WitchHat, Wrap, WideSleeves, Tights, Kilt, Boots}};
     const Look furnace{kBrute, Boxer, {0xd99a48, 0x555b70, 0x2f86b0, 0x565e80, 0xa4b6d0, 0x70586a, 0xff8a2a},
-        {Automaton, Chimneys, Breastplate, Core, Gauntlets, Tights, Greaves}, {20, 44}};
+        {Automaton, Chimneys, Breastplate, Core, Gauntlets, Tights, Greaves}};
     const Look warden{kAmazon, Proud, {0x8a5638, 0x3f8f4a, 0xc9622f, 0x4d5a32, 0xf0d58a, 0x5e3b26, 0xb6ff6a},
-        {Sleek, Mane, Antlers, LongEars, WarPaint, Shirt, FurCollar, Bandages, Kilt, Boots}, {-6, 22}};
+        {Sleek, Mane, Antlers, LongEars, WarPaint, Shirt, FurCollar, Bandages, Kilt, Boots}};
     const Look corsair{kLean, Proud, {0xd99a6c, 0x3a2620, 0x1f7a4d, 0xeadfc8, 0xf2c14e, 0x452c26, 0x5affd5},
-        {Sleek, Moustache, Tricorn, Shirt, Jacket, CoatTails, Tights, Boots}, {-14, 20}};
+        {Sleek, Moustache, Tricorn, Shirt, Jacket, CoatTails, Tights, Boots}};
     const Look dawn{kAmazon, Mystic, {0x7a4a34, 0xfff1d6, 0xfaf3e3, 0x1f8f9c, 0xffc83d, 0xb9772e, 0xffe36a},
-        {Curls, Circlet, Wheel, Wrap, Gauntlets, Flared, Tabard}, {-17, 15}};
+        {Curls, Circlet, Wheel, Wrap, Gauntlets, Flared, Tabard}};
     const Look dusk{kTall, Proud, {0xb4aaea, 0x33286a, 0x6a48d0, 0x453c86, 0xdfe6fa, 0x6a62a8, 0xd37bff},
         {Sleek, RamHorns, HighCollar, Cape, Shirt, Breastplate, Sleeves, Gloves, Tights, Greaves}};
     const Look falcon{kTall, Claws, {0xe9d9b8, 0x9a5a2c, 0x1f6fa8, 0x6b4226, 0xf7b92b, 0x4a3426, 0x8fe3ff},
-        {Hawk, FeatherWings, Harness, Shorts, Tabard, Bandages, Talons}, {24, 20}};
+        {Hawk, FeatherWings, Harness, Shorts, Tabard, Bandages, Talons}};
     const Look knight{kStrong, Boxer, {0x6c7490, 0xe23a48, 0xb8c3da, 0x8c2234, 0xe9b648, 0x69728f, 0x6ad0ff},
-        {GreatHelm, Banner, Shirt, Breastplate, Pauldrons, Sleeves, Gauntlets, Tights, Tassets, Greaves}, {-14, 28}};
+        {GreatHelm, Banner, Shirt, Breastplate, Pauldrons, Sleeves, Gauntlets, Tights, Tassets, Greaves}};
     const Look boulder{kStout, Proud, {0xc4c6bc, 0x6cc04a, 0xd9603a, 0x949aa4, 0xf2c14e, 0x7a5238, 0x5affd0},
-        {Golem, Moss, Ruin, Core, Kilt}, {24, 24}};
+        {Golem, Moss, Ruin, Core, Kilt}};
     const Look geode{kAthlete, Claws, {0x6c66a0, 0x2a2540, 0x2784a0, 0x2a2540, 0x9ad8e8, 0x3f3a66, 0x45f0e0},
-        {Golem, CrystalHorn, Spires, Core, ArmBlades, Tassets, Runes}, {8, 32}};
+        {Golem, CrystalHorn, Spires, Core, ArmBlades, Tassets, Runes}};
 
     return {
         // The heroes and their forms
@@ -107,15 +104,15 @@ std::vector<Role> makeCast() {
         {"S2verud", "S2verud", {"VerudOzt1", "VerudOzt2"}, risen(skyRunner, 1, 0x5affc8, 0xc8405a, {Gauntlets, Pauldrons, Sash})},
         {"S3verud", "S3verud", {"VerudOzt3"}, risen(skyRunner, 2, 0x7df3ff, 0xf2f0e6, {Gauntlets, CrystalPauldrons, Mane, CoatTails, LightWings})},
         {"Goku", "goku", {"Goku"}, pilgrim},
-        {"GokuS2", "gokuQX2", {"GokuOzt1", "GokuOzt2"}, chargingAt(risen(pilgrim, 1, 0x6affe6, 0x9c2f6e, {Beads, Sash}), {-18, 15})},
+        {"GokuS2", "gokuQX2", {"GokuOzt1", "GokuOzt2"}, risen(pilgrim, 1, 0x6affe6, 0x9c2f6e, {Beads, Sash})},
         {"GokuS3", "gokuQX3", {"GokuOzt3"}, risen(pilgrim, 2, 0xb0ff6a, 0x25604f, {Beads, Sash, LongBeard, Pauldrons})},
-        {"gokuQX4", "gokuQX4", {"GokuOzt4"}, chargingAt(risen(pilgrim, 3, 0xff8ad8, 0x4a3cb0, {Beads, LongBeard, CrystalPauldrons, Cape}), {-20, 26})},
-        {"gokuQX5", "gokuQX5", {"GokuOzt5"}, chargingAt(risen(pilgrim, 4, 0x8affd0, 0xf4f0e4, {Beads, LongBeard, CrystalPauldrons, Tabard, LightWings}), {-20, 26})},
+        {"gokuQX4", "gokuQX4", {"GokuOzt4"}, risen(pilgrim, 3, 0xff8ad8, 0x4a3cb0, {Beads, LongBeard, CrystalPauldrons, Cape})},
+        {"gokuQX5", "gokuQX5", {"GokuOzt5"}, risen(pilgrim, 4, 0x8affd0, 0xf4f0e4, {Beads, LongBeard, CrystalPauldrons, Tabard, LightWings})},
         {"Vege", "vege", {"Vegeta"}, wolf},
         {"VegeS2", "vegeQX2", {"VegetaOzt1", "VegetaOzt2"}, risen(wolf, 1, 0xffa23d, 0x8c2450, {SpikedPauldrons})},
         {"VegeS3", "vegeQX3", {"VegetaOzt3"}, risen(wolf, 2, 0xff4d4d, 0x5a4aa0, {SpikedPauldrons, Mane, Gauntlets})},
-        {"vegetaQX4", "vegetaQX4", {"VegetaOzt4"}, chargingAt(risen(wolf, 3, 0x7ae0ff, 0x21558c, {CrystalPauldrons, Mane, FurCollar, ArmBlades}), {-20, 26})},
-        {"vegetaQX5", "vegetaQX5", {"VegetaOzt5"}, chargingAt(risen(wolf, 4, 0xc99bff, 0xe9e6f5, {CrystalPauldrons, Mane, Breastplate, ArmBlades, Halo, Spires}), {-20, 26})},
+        {"vegetaQX4", "vegetaQX4", {"VegetaOzt4"}, risen(wolf, 3, 0x7ae0ff, 0x21558c, {CrystalPauldrons, Mane, FurCollar, ArmBlades})},
+        {"vegetaQX5", "vegetaQX5", {"VegetaOzt5"}, risen(wolf, 4, 0xc99bff, 0xe9e6f5, {CrystalPauldrons, Mane, Breastplate, ArmBlades, Halo, Spires})},
         {"Gohan", "gohan", {"Gohan"}, duelist},
         {"GohanS2", "gohanQX2", {"GohanOzt1", "GohanOzt2"}, risen(duelist, 1, 0x7affea, 0xd8486a, {Circlet, Pauldrons, Gloves})},
         {"GohanS3", "gohanQX3", {"GohanOzt3"}, risen(duelist, 2, 0x8ab8ff, 0x23407c, {Circlet, CrystalPauldrons, ArmBlades, CoatTails, Greaves})},
@@ -124,7 +121,7 @@ std::vector<Role> makeCast() {
         {"XicorS3", "S3xicor", {"XicorOzt3"}, risen(drake, 2, 0xff9a2a, 0x54348c, {BullHorns, Gauntlets, CrystalPauldrons, Breastplate, Core})},
         {"trunksS1", "trunksS1", {"Trunk"}, hare},
         {"trunksS2", "trunksS2", {"TrunkOzt1", "TrunkOzt2"}, risen(hare, 1, 0xffe85a, 0x1f8f6a, {Scarf, Gauntlets})},
-        {"trunksS3", "trunksS3", {"TrunkOzt3"}, chargingAt(risen(hare, 2, 0x9dff7a, 0xc43d4a, {Scarf, Gauntlets, Breastplate, Tassets, LightWings}), {-20, 20})},
+        {"trunksS3", "trunksS3", {"TrunkOzt3"}, risen(hare, 2, 0x9dff7a, 0xc43d4a, {Scarf, Gauntlets, Breastplate, Tassets, LightWings})},
         {"gotenksS1", "S1gotenks", {"Gotenks"}, hexling},
         {"Gotenks", "gotenks", {"GotenksOzt1", "GotenksOzt2"}, risen(hexling, 1, 0xff9a6a, 0x6a35a0, {Cape, Beads})},
         {"gotenksS3", "S3gotenks", {"GotenksOzt3"}, risen(hexling, 2, 0x6affd9, 0x3a48b0, {Cape, Mane, CrystalPauldrons, LightWings})},
@@ -144,15 +141,15 @@ std::vector<Role> makeCast() {
         {"vegeGS2", "vegeGS2", {"VegetaGs1", "VegetaGs2"}, risen(dusk, 1, 0xff6ab8, 0xa82f86, {Pauldrons, Core, Tassets})},
         {"vegeGS3", "vegeGS3", {"VegetaGs3"}, risen(dusk, 2, 0x8a9dff, 0x3558c8, {CrystalPauldrons, Core, Tassets, Halo, BatWings})},
         {"Fide", "fide", {"Frieza"}, falcon},
-        {"goFide", "gofide", {"GoFrie"}, chargingAt(risen(falcon, 2, 0x6affe0, 0x14506e, {Breastplate, CrystalPauldrons, Greaves, Halo}), {-6, 15})},
+        {"goFide", "gofide", {"GoFrie"}, risen(falcon, 2, 0x6affe0, 0x14506e, {Breastplate, CrystalPauldrons, Greaves, Halo})},
         {"Cell", "cell", {"Cell"}, knight},
-        {"cell2", "cell2", {"Cell2"}, chargingAt(risen(knight, 1, 0xffb04a, 0x9c6a48, {BullHorns, FurCollar}), {10, 28})},
+        {"cell2", "cell2", {"Cell2"}, risen(knight, 1, 0xffb04a, 0x9c6a48, {BullHorns, FurCollar})},
         {"goCell", "gocell", {"GoCell"}, risen(knight, 2, 0xff4d6a, 0x5c4f8c, {Crown, Cape, Core, ArmBlades})},
         {"Fatbu", "fatbu", {"MajinBuu"}, boulder},
         {"Bucom", "bucom", {"EvilBuu"}, {kTall, Claws, {0x94706a, 0xe0522a, 0xb8402a, 0x66505a, 0xd9873a, 0x3a2c30, 0xff7a2a},
-            {Golem, Crest, Ruin, SpikedPauldrons, Kilt, Runes}, {10, 16}, 1}},
+            {Golem, Crest, Ruin, SpikedPauldrons, Kilt, Runes}, 1}},
         {"Superbu", "superbu", {"SuperBuu"}, {kBrute, Proud, {0x66708c, 0x3a3f5c, 0x2f4f8c, 0x3f4666, 0xb8c8e0, 0x33384f, 0x6ab8ff},
-            {Golem, ShardCrest, Tusks, Ruin, CrystalPauldrons, Core, Tassets, Runes}, {8, 32}, 2}},
+            {Golem, ShardCrest, Tusks, Ruin, CrystalPauldrons, Core, Tassets, Runes}, 2}},
         {"kidbuu", "kidbuu", {"KidBuu"}, geode},
         {"buten", "buugotenk", {"BuuGotenks"}, risen(without(geode, {CrystalHorn}), 1, 0xa6ff4d, 0x3a6a2c, {TwinHorns, CrystalPauldrons, Cape})},
         {"buhan", "buugohan", {"BuuGohan"}, risen(builtAs(geode, kStrong), 2, 0xffa23d, 0x7a3524, {Mane, CrystalPauldrons, Greaves, Sting})},
@@ -160,47 +157,47 @@ std::vector<Role> makeCast() {
 
         // Rivals
         {"Piccolo", "piccolo", {"Piccolo", "Nail"}, {kAthlete, Claws, {0xe8b04a, 0x5a3520, 0x2a6f8f, 0x27405c, 0xe8e0cc, 0x4a3426, 0xffd24a},
-            {Cat, CatTail, Vest, Bandages, Baggy, Sash}, {24, 28}}},
+            {Cat, CatTail, Vest, Bandages, Baggy, Sash}}},
         {"guldo", "guldo", {"Guldo"}, {kSmall, Mystic, {0xf0dcc0, 0x8a6a4a, 0x8a4ac9, 0x7a5a3c, 0xd9c08a, 0x5a3d2a, 0xffe98a},
-            {Toadstool, LongBeard, Wrap, Shorts, Boots}, {-8, 26}}},
+            {Toadstool, LongBeard, Wrap, Shorts, Boots}}},
         {"puipui", "puipui", {"PuiPui"}, {kLean, Claws, {0xe8743a, 0x2a2c55, 0x27507a, 0x27305a, 0xf2e2b0, 0x3a3050, 0x6ae0ff},
             {Frog, Scarf, Harness, Shorts, Bandages}}},
         {"zarbon", "zarbon", {"Zarbon"}, {kStout, Boxer, {0xd9926a, 0xc9542a, 0x6a4a35, 0x3a5a6e, 0xc9a04a, 0x4a3328, 0xffb04a},
-            {WingedHelm, LongBeard, Shirt, FurCollar, Gloves, Baggy, Boots}, {20, 64}}},
+            {WingedHelm, LongBeard, Shirt, FurCollar, Gloves, Baggy, Boots}}},
         {"jeice", "jeice", {"Jecie", "Jeice"}, {kAgile, Claws, {0x7ac9c4, 0x1c3f6e, 0x1f5f9c, 0x1c3f6e, 0xff8a6a, 0x24486e, 0x7af0ff},
-            {Sleek, Locks, Fins, Shirt, ArmBlades, Tights, Tabard}, {-18, 36}}},
+            {Sleek, Locks, Fins, Shirt, ArmBlades, Tights, Tabard}}},
         {"Burter", "burter", {"Burter"}, {kLean, Mystic, {0xf2e6e0, 0x2a2440, 0xd9365a, 0x2a8f8a, 0xffd04a, 0x3a2a4f, 0xff8ad0},
-            {JesterCap, WarPaint, Shirt, Capelet, Sleeves, Gloves, Baggy, Boots}, {20, 60}}},
+            {JesterCap, WarPaint, Shirt, Capelet, Sleeves, Gloves, Baggy, Boots}}},
         {"Recoome", "recoome", {"Recoome"}, {kBrute, Claws, {0x7a4f3a, 0x2f2228, 0x2f7a6a, 0x3f3548, 0xe0b04a, 0x3a2a2a, 0xff6a4a},
-            {Bull, BullHorns, Harness, Gauntlets, Shorts, Kilt}, {36, 45}}},
+            {Bull, BullHorns, Harness, Gauntlets, Shorts, Kilt}}},
         {"Ginyu", "ginyu", {"Ginyus"}, {kAthlete, Proud, {0xc9875a, 0x1f9c9c, 0xe8e0cc, 0x24506a, 0xd9a03a, 0x6a4228, 0x6affd9},
-            {PlumedHelm, Breastplate, Cape, Kilt, Greaves, Gloves}, {-20, 66}}},
+            {PlumedHelm, Breastplate, Cape, Kilt, Greaves, Gloves}}},
         {"Dr", "dr", {"DrGero"}, {kTall, Mystic, {0x4a4560, 0x2a2540, 0x3a8060, 0x35504a, 0xb9d98a, 0x2a2f30, 0x9dff6a},
-            {Shade, Hood, Wrap, WideSleeves, Flared, Beads, Tabard}, {20, 50}}},
+            {Shade, Hood, Wrap, WideSleeves, Flared, Beads, Tabard}}},
         {"Kong", "kong", {"Android16"}, {kBrute, Boxer, {0x6a8fb8, 0xe8eef5, 0x8a5a3a, 0x4a3a35, 0xd9d0b8, 0x5a4030, 0xa8f0ff},
-            {Mane, Tusks, Sleek, LongEars, FurCollar, Bandages, Baggy, Boots}, {20, 24}}},
+            {Mane, Tusks, Sleek, LongEars, FurCollar, Bandages, Baggy, Boots}}},
         {"Pic", "pic", {"Android17"}, {kLean, Palms, {0xe8c8a8, 0xe8e8f0, 0xc92f3f, 0x403c68, 0xe8b84a, 0x35304a, 0xff5a6a},
-            {Mask, Topknot, Shirt, Sleeves, Pauldrons, Flared, Sash, Boots}, {-24, 24}}},
+            {Mask, Topknot, Shirt, Sleeves, Pauldrons, Flared, Sash, Boots}}},
         {"Poc", "poc", {"Android18"}, {kAgile, Mystic, {0xc9b0e0, 0x4a2f6e, 0x5a3a8c, 0xe0a04a, 0x5a3a5c, 0x3f2a55, 0xfff08a},
-            {Bob, Feelers, MothWings, Wrap, FurCollar, Tights, Boots}, {-24, 24}}},
+            {Bob, Feelers, MothWings, Wrap, FurCollar, Tights, Boots}}},
         {"Dabura", "dabura", {"Dabura"}, {kStrong, Claws, {0xb9834f, 0x2a2030, 0xd9b04a, 0x2f5a5c, 0x2f9c94, 0x4a3528, 0x7aff9d},
-            {Hood, Veil, Sting, Harness, ArmBlades, Baggy, Sash, Boots}, {20, 20}}},
+            {Hood, Veil, Sting, Harness, ArmBlades, Baggy, Sash, Boots}}},
         {"Kaio", "kaio", {"KaioShin"}, {kAgile, Mystic, {0xa8d98a, 0x2f7a4a, 0x3f9c5a, 0x2a5c45, 0xff7aa8, 0x3a5a35, 0xffe87a},
-            {Bob, Petals, Wrap, Kilt, Bandages}, {72, 40}}},
+            {Bob, Petals, Wrap, Kilt, Bandages}}},
         {"Goten", "goten", {"Goten"}, {kSmall, Boxer, {0xf2c49a, 0xb9c4d9, 0x8c3a6a, 0x3a3f5c, 0x6ad9c4, 0x4a3a4a, 0x8affe8},
-            {Crop, FoxEars, BushyTail, Jacket, Shirt, Shorts, Boots}, {-18, 16}}},
+            {Crop, FoxEars, BushyTail, Jacket, Shirt, Shorts, Boots}}},
         {"Trunks", "trunks", {"Trunks"}, {kSprite, Boxer, {0x8a5638, 0xe8486a, 0xf2c230, 0x35506e, 0xe8e4d8, 0x6a4a35, 0xffb84a},
-            {Sleek, Pigtails, Goggles, Shirt, Vest, Gauntlets, Baggy, Boots}, {30, 25}}},
+            {Sleek, Pigtails, Goggles, Shirt, Vest, Gauntlets, Baggy, Boots}}},
         {"vegetaM", "vegetaM", {"MVegeta"}, {kStrong, Claws, {0x5f5884, 0x3a3460, 0x6f35a8, 0x40365c, 0x9c8ab8, 0x2a2235, 0xb0ff4d},
-            {Wolf, BushyTail, HighCollar, Cape, Gauntlets, Baggy, Kilt, Talons, Runes}, {-20, 20}, 2}},
+            {Wolf, BushyTail, HighCollar, Cape, Gauntlets, Baggy, Kilt, Talons, Runes}, 2}},
         {"paragus", "paragus", {"Paragus"}, {kStout, Palms, {0x6aa89c, 0x2f5c55, 0xd9773a, 0x8a5a35, 0xf0d9a0, 0x5a3d2a, 0x8affd9},
-            {Frog, Shell, Headband, Wrap, Beads, Shorts}, {20, 44}}},
+            {Frog, Shell, Headband, Wrap, Beads, Shorts}}},
         {"king", "king", {"KingVegeta"}, {kStrong, Proud, {0xe0b070, 0x9c4a24, 0x1f6a5a, 0x2a3545, 0xf7c93d, 0x5a3a28, 0xffd86a},
             {Cat, Mane, Crown, Cape, Breastplate, Gauntlets, Tights, Tabard, Greaves}}},
         {"chilled", "chilled", {"Chilled"}, {kLean, Claws, {0x5c4a60, 0xff8a2a, 0xb93a2a, 0x8c3034, 0xffb84a, 0x35262f, 0xffb03a},
-            {Shade, Blaze, Core, Gauntlets, Baggy, Sash, Runes}, {20, 44}}},
+            {Shade, Blaze, Core, Gauntlets, Baggy, Sash, Runes}}},
         {"bardock", "bardock", {"Bardock"}, {kAmazon, Boxer, {0xe8b48a, 0x2fb8c9, 0x6e3a2a, 0x3f3a55, 0xc9ccd9, 0x3f3038, 0x6ad0ff},
-            {Crest, EyePatch, Shirt, Jacket, SpikedPauldrons, Gloves, Tights, Greaves}, {20, 44}}},
+            {Crest, EyePatch, Shirt, Jacket, SpikedPauldrons, Gloves, Tights, Greaves}}},
     };
     // clang-format on
 }
@@ -227,11 +224,44 @@ std::vector<Role> checked(std::vector<Role> roles) {
     return roles;
 }
 
+// Sheets drawn with the hands elsewhere than the battle shows the charge ball. They keep their frames until they are
+// drawn again.
+constexpr HandsApart kHandsApart[] = {{"puipui", {-20, 20}}, {"goCell", {-14, 28}}, {"goBuu", {8, 32}}};
+
+Point gameHand(std::string_view id) {
+    const beam_rows::Row* row = beam_rows::find(id);
+    const beam_rows::Point hand = row ? row->duel.hand : beam_rows::kUnlistedDuel.hand;
+    return {hand.x, hand.y};
+}
+
+// The hands hold a charging beam where the battle shows its ball: at the fighter's hand point in the game's table,
+// which every id of one sheet has to share.
+std::vector<Role> holdingBeams(std::vector<Role> roles) {
+    for (Role& role : roles) {
+        const auto* apart = std::ranges::find(kHandsApart, role.sheet, &HandsApart::sheet);
+        if (apart != std::end(kHandsApart)) {
+            role.look.charge = apart->charge;
+            continue;
+        }
+        role.look.charge = gameHand(role.ids.front());
+        for (std::string_view id : role.ids) {
+            const Point hand = gameHand(id);
+            if (hand.x != role.look.charge.x || hand.y != role.look.charge.y)
+                throw std::logic_error(std::string(role.sheet) + " is drawn for ids that hold their beams apart");
+        }
+    }
+    return roles;
+}
+
 }  // namespace
 
 std::span<const Role> cast() {
-    static const std::vector<Role> roles = checked(makeCast());
+    static const std::vector<Role> roles = checked(holdingBeams(makeCast()));
     return roles;
+}
+
+std::span<const HandsApart> handsApart() {
+    return kHandsApart;
 }
 
 const Look& lookOf(std::string_view id) {

@@ -62,10 +62,11 @@ struct Look {
     Stance stance;
     Palette palette;
     std::vector<Gear> gear;
-    // Where the battle shows this fighter's charging ball, in its own units from the frame's middle.
-    Point charge{-20, 20};
     // 0 for the everyday form; each step up burns brighter.
     int rank = 0;
+    // Where the battle shows this fighter's charging ball, in its own units from the frame's middle: the hand point of
+    // the game's beam table (src/battle/fighter/beam_rows.h), which the cast fills in.
+    Point charge;
 
     bool wears(Gear piece) const { return piece == Gear::Belt || std::ranges::find(gear, piece) != gear.end(); }
     bool wearsAny(std::initializer_list<Gear> pieces) const {
