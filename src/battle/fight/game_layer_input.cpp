@@ -96,7 +96,7 @@ void GameLayer::checkComboImage() {
 
 // While the place is taken or the controls are away, the HUD catches up when they return.
 void GameLayer::showChainButton(int chainCombo) {
-    hud_->heroChainCombo = chainCombo;
+    hud_->setHeroChainCombo(chainCombo);
     if (!areControlsLocked() && !hud_->isSkillMenuOpen()) hud_->showButtonCombo();
 }
 
@@ -106,15 +106,15 @@ bool GameLayer::hasEnergyToDefend(float cost) const {
 }
 
 void GameLayer::enableDefendHero(float cost) {
-    if (hasEnergyToDefend(cost)) HudLayer::openWindow(hud_->defendBt);
+    if (hasEnergyToDefend(cost)) hud_->openWindow(HudButtonTag::Defend);
 }
 
 void GameLayer::enableDefendKame(float cost) {
-    if (hasEnergyToDefend(cost)) HudLayer::openWindow(hud_->counterBt);
+    if (hasEnergyToDefend(cost)) hud_->openWindow(HudButtonTag::Counter);
 }
 
 void GameLayer::disableDefendKame() {
-    HudLayer::closeWindow(hud_->counterBt);
+    hud_->closeWindow(HudButtonTag::Counter);
 }
 
 }  // namespace qv

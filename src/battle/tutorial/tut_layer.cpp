@@ -67,28 +67,6 @@ void TutLayer::say(std::string_view text) {
     tutorialLabelBack_->setVisible(true);
 }
 
-void TutLayer::pointAt(ActionButton* button) {
-    button->setVisible(true);
-    Sprite* hand = hud_->tutorialHand;
-    hand->stopAllActions();
-    hand->setPosition(button->position() + units(10, button == hud_->comboBt ? -10 : -20));
-    hand->setVisible(true);
-}
-
-void TutLayer::offer(ActionButton* button, Vec2 place) {
-    button->placeWithRing(place);
-    pointAt(button);
-}
-
-void TutLayer::slideHand(Vec2 fromPad, Vec2 way) {
-    const Vec2 start = hud_->dPad->position() + fromPad;
-    Sprite* hand = hud_->tutorialHand;
-    hand->stopAllActions();
-    hand->setPosition(start);
-    hand->setVisible(true);
-    hand->runAction(act::repeatForever(act::sequence({act::moveTo(1, start), act::moveTo(1, start + way)})));
-}
-
 void TutLayer::freezeAfter(float seconds) {
     stopAction(pendingFreeze_);
     pendingFreeze_ = after(seconds, [this] { pauseActionAllAction(); });
@@ -103,7 +81,7 @@ void TutLayer::proceed() {
 void TutLayer::passLesson(float seconds, Step next) {
     proceed();
     lesson_ = Lesson::None;
-    hud_->tutorialHand->setVisible(false);
+    hud()->hideHand();
     pendingStep_ = after(seconds, [this, next] { (this->*next)(); });
 }
 
@@ -114,7 +92,7 @@ bool TutLayer::onTouchBegan(const Touch& touch) {
     } else if (hud_->isSkillMenuOpen() && !isPaused()) {
         // A touch on the field closes the menu, so its lesson comes again.
         hud_->hideButtonSkill();
-        hud_->kameNhoBt->placeWithRing(kOffScreen);
+        hud()->putAway(HudButtonTag::KameNho);
         proceed();
         tutKameMenu();
     }
