@@ -41,7 +41,7 @@ void TutLayer::loadingDone() {
 }
 
 void TutLayer::update(float seconds) {
-    if (battleState_ == BattleState::Intro) return;
+    if (battleState() == BattleState::Intro) return;
     // Nobody falls for good here: the lessons need both fighters.
     const auto keepStanding = [](Hero& fighter) {
         fighter.health.hitPoints = std::max(fighter.health.hitPoints, 1.0f);
@@ -54,7 +54,7 @@ void TutLayer::update(float seconds) {
     updatePositionBoss();
     updateView(seconds);
     if (hero()->skillKame1->kameState == KameState::End && isDark()) resetAfterSpecial();
-    if (comboImageArmed_ && hero()->chain.dHit) comboImages_.showChain(std::min(hero()->chain.chainCombo, 2));
+    if (isComboImageArmed() && hero()->chain.dHit) showChainImage(std::min(hero()->chain.chainCombo, 2));
 }
 
 void TutLayer::controlsDidLock() {
@@ -86,12 +86,12 @@ void TutLayer::passLesson(float seconds, Step next) {
 }
 
 bool TutLayer::onTouchBegan(const Touch& touch) {
-    if (battleState_ != BattleState::Fighting) return true;
+    if (battleState() != BattleState::Fighting) return true;
     if (isHit(*skipButton_, touch.location) || isHit(*homeButton_, touch.location)) {
         goHome();
-    } else if (hud_->isSkillMenuOpen() && !isPaused()) {
+    } else if (hud()->isSkillMenuOpen() && !isPaused()) {
         // A touch on the field closes the menu, so its lesson comes again.
-        hud_->hideButtonSkill();
+        hud()->hideButtonSkill();
         hud()->putAway(HudButtonTag::KameNho);
         proceed();
         tutKameMenu();
@@ -100,14 +100,14 @@ bool TutLayer::onTouchBegan(const Touch& touch) {
 }
 
 void TutLayer::onKeyReleased(Key key) {
-    if (key != Key::Back || battleState_ == BattleState::Over) return;
+    if (key != Key::Back || battleState() == BattleState::Over) return;
     if (AdmobHelper::IsAdShowing()) AdmobHelper::hideBannerBotAd();
     stopInput();
     leave(openStoryMap);
 }
 
 void TutLayer::stopInput() {
-    battleState_ = BattleState::Over;
+    setBattleState(BattleState::Over);
     lesson_ = Lesson::None;
     moveLesson_ = false;
 }

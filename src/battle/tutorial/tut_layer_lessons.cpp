@@ -49,7 +49,7 @@ void TutLayer::tutGoFly() {
 }
 
 void TutLayer::actionDPadDidChangeDirection(ActionDPad*, ActionDPadDirection direction) {
-    if (battleState_ != BattleState::Fighting || !canSteer()) return;
+    if (battleState() != BattleState::Fighting || !canSteer()) return;
     if (isVertical(direction)) {
         if (lesson_ == Lesson::Fly && changeLane(direction)) padWasUsed_ = true;
     } else if (moveLesson_) {
@@ -61,7 +61,7 @@ void TutLayer::actionDPadDidChangeDirection(ActionDPad*, ActionDPadDirection dir
 
 // A finger that came down before the fight began only moves the fighter: the lesson waits for a change of direction.
 void TutLayer::actionDPadIsHoldingDirection(ActionDPad*, ActionDPadDirection direction) {
-    if (moveLesson_ && battleState_ == BattleState::Fighting) holdDirection(direction);
+    if (moveLesson_ && battleState() == BattleState::Fighting) holdDirection(direction);
 }
 
 void TutLayer::actionDPadTouchEnded(ActionDPad* pad) {
@@ -123,7 +123,7 @@ void TutLayer::actionButtonWasPressed(ActionButton* button) {
 }
 
 void TutLayer::actionButtonWasReleased(ActionButton* button) {
-    if (battleState_ != BattleState::Fighting) return;
+    if (battleState() != BattleState::Fighting) return;
     switch (button->tagBT) {
         case HudButtonTag::KameNho: releaseSmallShot(); break;
         case HudButtonTag::LuyenKi:
@@ -135,8 +135,8 @@ void TutLayer::actionButtonWasReleased(ActionButton* button) {
         case HudButtonTag::SkillMenu:
             if (lesson_ != Lesson::SkillMenu) break;
             passLesson(0.1f, &TutLayer::tutKame1);
-            comboImageArmed_ = false;
-            hud_->showButtonSkill();
+            disarmComboImage();
+            hud()->showButtonSkill();
             break;
         default: break;
     }
@@ -246,7 +246,7 @@ void TutLayer::tutKameMenu() {
     lesson_ = Lesson::SkillMenu;
     hero()->idle();
     addMp(Side::Hero, hero()->stats.bootKi);
-    addMp(Side::Hero, hud_->missingForSkill(1) / 100 * hero()->stats.skills[0].manaCost);
+    addMp(Side::Hero, hud()->missingForSkill(1) / 100 * hero()->stats.skills[0].manaCost);
     hud()->offer(HudButtonTag::SkillMenu, {director().visibleSize().width - units(52).x, units(120).y});
     say(kTextOpenSkill);
     freezeAfter(0.2f);
