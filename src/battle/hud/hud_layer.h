@@ -118,8 +118,8 @@ public:
     void setPadVisible(bool visible);
     void setPadLocked(bool locked);
 
-    // One button or the pad, to look at. `button` is never None: a transformation button that its fighter lacks is
-    // found by its place in the row.
+    // One button or the pad, to look at. A transformation button that the fighter lacks, whose own tag is None, is
+    // found by its place in the row; asking for None throws std::invalid_argument.
     const ActionButton* button(HudButtonTag button) const { return buttonFor(button); }
     const ActionDPad* pad() const { return dPad; }
 
