@@ -40,7 +40,7 @@ protected:
         step();
     }
     void downOnPad(Vec2 direction, int finger = 0) const {
-        director().fingerDown(finger, hud()->dPad->position() + direction * 100);
+        director().fingerDown(finger, hud()->pad()->position() + direction * 100);
         step();
     }
     static void up(int finger = 0) {

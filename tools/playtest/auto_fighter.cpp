@@ -28,7 +28,7 @@ std::optional<Gesture> followLesson(const TutLayer& tutorial) {
         case TutLayer::Lesson::None: return std::nullopt;
         case TutLayer::Lesson::Move: return onPad(hud, {1, 0}, kHeldSteps);
         case TutLayer::Lesson::Fly: return onPad(hud, {0, 1}, kHeldSteps);
-        default: return Gesture{hud.tutorialHand->position(), kHeldSteps};
+        default: return Gesture{hud.hand()->position(), kHeldSteps};
     }
 }
 
@@ -41,8 +41,9 @@ std::optional<Gesture> fight(const BattleStage& battle) {
     if (std::abs(way.y) > units(kUpperLane - kGroundLane).y / 2) return onPad(hud, {0, std::copysign(1.0f, way.y)}, 1);
     if (ahead < 0 || ahead > units(kStrikingDistance).x) return onPad(hud, {std::copysign(1.0f, way.x), 0}, 4);
     if (!canBeHurt(battle.boss()->actionState)) return std::nullopt;
-    const bool finishes = hero.chain.chainCombo == kBlowsBeforeCombo && hud.comboBt->isVisible();
-    return Gesture{(finishes ? hud.comboBt : hud.fightBt)->position(), 1};
+    const ActionButton* combo = hud.button(HudButtonTag::Combo);
+    const bool finishes = hero.chain.chainCombo == kBlowsBeforeCombo && combo->isVisible();
+    return Gesture{(finishes ? combo : hud.button(HudButtonTag::Fight))->position(), 1};
 }
 
 }  // namespace

@@ -37,20 +37,20 @@ GameLayer::GameLayer(GameMode mode, const FightPlan& plan)
       pauseMenu_(*this),
       roundTimeLabel_(
           addHidden(*this, Label::create(font::kHit, "100"), 10, units(0.6f), unitsFromBottomCentre(0, 212))),
-      specialBeam_(*stageLayer_),
-      struggle_(*this, *stageLayer_, specialBeam_) {}
+      specialBeam_(stageLayer()),
+      struggle_(*this, stageLayer(), specialBeam_) {}
 
 void GameLayer::onEnterTransitionDidFinish() {
     BattleStage::onEnterTransitionDidFinish();
-    pauseMenu_.addControls(*hud_);
-    struggle_.addControls(*hud_);
+    pauseMenu_.addControls(*hud());
+    struggle_.addControls(*hud());
     initloading(0.5f);
 }
 
 void GameLayer::loadingDone() {
     runIn(Side::Hero, 268);
     runIn(Side::Enemy, 568);
-    hud_->showCoreButton();
+    hud()->showCoreButton();
     pauseMenu_.show(PauseMenu::View::PauseButton);
     roundTimeLabel_->setVisible(true);
     after(1.2f, [this] { battleBegin(); });
@@ -64,8 +64,8 @@ void GameLayer::battleBegin() {
 }
 
 void GameLayer::update(float seconds) {
-    if (battleState_ == BattleState::Intro) return;
-    if (specialActive_) {
+    if (battleState() == BattleState::Intro) return;
+    if (isSpecialActive()) {
         roundTimeLabel_->setVisible(false);
         for (Side side : kSides)
             fighter(side)->shadow->setVisible(false);
@@ -93,20 +93,20 @@ void GameLayer::updateRoundTimer(float seconds) {
         if (round_.roundTime > 0 && round_.roundTime <= kWarningSeconds) {
             roundTimeLabel_->stopAllActions();
             roundTimeLabel_->runAction(act::repeat(pulse(0.16f), 3));
-            sounds_.play("ticktack.wav");
+            playSound("ticktack.wav");
         }
     }
     if (mind_.enemyKiChargeTime > 0 && boss()->actionState == ActionState::KiCharge)
         addMp(Side::Enemy, boss()->stats.bootKi / 1000 * boss()->stats.ki);
-    if (round_.roundTime == 0 && battleState_ == BattleState::Fighting) endRound(Verdict::TimeOut);
+    if (round_.roundTime == 0 && battleState() == BattleState::Fighting) endRound(Verdict::TimeOut);
 }
 
 // When both have fallen, the enemy's fall counts.
 void GameLayer::updateEvent() {
-    if (battleState_ != BattleState::Fighting || specialActive_) return;
+    if (battleState() != BattleState::Fighting || isSpecialActive()) return;
     if (boss()->actionState == ActionState::Dead && round_.rageLives > 0) {
         --round_.rageLives;
-        battleState_ = BattleState::Rage;
+        setBattleState(BattleState::Rage);
         after(1, [this] { bossRageSk(); });
     } else if (boss()->actionState == ActionState::Dead) {
         endRound(Verdict::YouWin);
@@ -117,10 +117,10 @@ void GameLayer::updateEvent() {
 
 // The result is stored at once; what follows only shows it.
 void GameLayer::endRound(Verdict verdict) {
-    battleState_ = BattleState::Over;
+    setBattleState(BattleState::Over);
     disableButton();
     roundTimeLabel_->setVisible(false);
-    hud_->showMessage(verdict);
+    hud()->showMessage(verdict);
     verdict == Verdict::YouWin ? checkStarWin() : gameOver();
     if (verdict == Verdict::TimeOut) {
         after(2, [this] { winGame(); });
@@ -133,11 +133,11 @@ void GameLayer::endRound(Verdict verdict) {
 
 // The stars are those of the health left at the knock-out.
 void GameLayer::checkStarWin() {
-    settleDuel(setup_.mode, true, starsFor(hero()->health.hpPercent));
+    settleDuel(mode(), true, starsFor(hero()->health.hpPercent));
 }
 
 void GameLayer::gameOver() {
-    settleDuel(setup_.mode, false, 0);
+    settleDuel(mode(), false, 0);
 }
 
 void GameLayer::winGame() {
@@ -158,8 +158,8 @@ void GameLayer::controlsDidLock() {
 
 void GameLayer::controlsDidUnlock() {
     mind_.enemySkillRunning = false;
-    hud_->restoreSmallShotButton();
-    hud_->restoreSkillMenuButton();
+    hud()->restoreSmallShotButton();
+    hud()->restoreSkillMenuButton();
     pauseMenu_.show(PauseMenu::View::PauseButton);
 }
 
@@ -171,7 +171,7 @@ void GameLayer::onKeyReleased(Key key) {
 }
 
 bool GameLayer::onTouchBegan(const Touch& touch) {
-    if (battleState_ != BattleState::Fighting && battleState_ != BattleState::Rage) return true;
+    if (battleState() != BattleState::Fighting && battleState() != BattleState::Rage) return true;
     switch (pauseMenu_.choiceAt(touch.location)) {
         case PauseMenu::Choice::Pause: selectPause(); break;
         case PauseMenu::Choice::Resume: selectUnPause(); break;
@@ -191,13 +191,13 @@ void GameLayer::selectPause() {
 }
 
 void GameLayer::selectHelp() {
-    hud_->hideProgesHPandMP();
+    hud()->hideProgesHPandMP();
     roundTimeLabel_->setVisible(false);
     pauseMenu_.show(PauseMenu::View::Help);
 }
 
 void GameLayer::selectUnPause() {
-    hud_->showProgesHPandMP();
+    hud()->showProgesHPandMP();
     roundTimeLabel_->setVisible(true);
     enableButton();
     pauseMenu_.show(PauseMenu::View::PauseButton);
@@ -207,11 +207,11 @@ void GameLayer::selectUnPause() {
 // Leaves without a result.
 void GameLayer::goHome() {
     director().resume();
-    battleState_ = BattleState::Over;
+    setBattleState(BattleState::Over);
     unscheduleUpdate();
     stopAllActions();
     AdmobHelper::hideBannerTopAd();
-    after(1, [this] { leave(mapOf(setup_.mode)); });
+    after(1, [this] { leave(mapOf(mode())); });
 }
 
 }  // namespace qv

@@ -48,7 +48,7 @@ void GameLayer::startBossChain(int highestCombo) {
 // Only after a chain that has hurt the player.
 void GameLayer::bossCombo(int highestCombo) {
     if (hero()->actionState != ActionState::Hurt || !canStartCombo(boss())) return;
-    if (battleState_ != BattleState::Fighting || mind_.enemySkillRunning) return;
+    if (battleState() != BattleState::Fighting || mind_.enemySkillRunning) return;
     boss()->checkHuongKame();
     boss()->chain.chainCombo = randomInt(1, highestCombo);
     mind_.enemySkillRunning = true;

@@ -29,7 +29,7 @@ bool isOnItsFeet(const Hero* fighter) {
 void GameLayer::updateAI(float seconds) {
     if (mind_.reactionTimer > 0) mind_.reactionTimer -= seconds;
     if (mind_.defendCooldown > 0) mind_.defendCooldown -= seconds;
-    if (battleState_ != BattleState::Fighting || aiPaused) return;
+    if (battleState() != BattleState::Fighting || aiPaused) return;
 
     using enum ActionState;
     const ActionState player = hero()->actionState;

@@ -27,14 +27,14 @@ void burstWithPower(Hero& fighter, int blinks) {
 // The next form in the ki-charge place, and the highest above it.
 void GameLayer::offerForms() {
     const auto& trans = hero()->stats.trans;
-    if (formNumber_ <= std::ssize(trans) && trans[formNumber_ - 1].unlocked) {
-        formOffered_[formNumber_ - 1] = true;
-        hud_->showTransform(formNumber_, OfferPlace::KiCharge);
-        hud_->showTransformBt(formNumber_);
+    if (formNumber() <= std::ssize(trans) && trans[formNumber() - 1].unlocked) {
+        formOffered_[formNumber() - 1] = true;
+        hud()->showTransform(formNumber(), OfferPlace::KiCharge);
+        hud()->showTransformBt(formNumber());
     }
-    for (int number = trans.size(); number >= std::max(formNumber_, 2); --number) {
+    for (int number = trans.size(); number >= std::max(formNumber(), 2); --number) {
         if (!trans[number - 1].unlocked || formOffered_[number - 1]) continue;
-        hud_->showTransform(number, OfferPlace::Upper);
+        hud()->showTransform(number, OfferPlace::Upper);
         break;
     }
 }
@@ -42,7 +42,7 @@ void GameLayer::offerForms() {
 void GameLayer::gatherPower(Side side, float pauseSeconds) {
     Hero& gatherer = *fighter(side);
     beginSpecial(side);
-    specialArt_.enableBgSpecial(gatherer.position());
+    enableBgSpecial(gatherer.position());
     pauseActionAllActionWithout(side, pauseSeconds);
     gatherer.stopAllActions();
     gatherer.checkHuongKame();
@@ -54,7 +54,7 @@ void GameLayer::gatherPower(Side side, float pauseSeconds) {
 
 // All of it happens within one pause of the stage, so its steps are timers, which no pause holds.
 void GameLayer::effectChangeForm(int form) {
-    formNumber_ = form;
+    setFormNumber(form);
     hero()->idle();
     gatherPower(Side::Hero, 2.5f);
     scheduleOnce(0.7f, [this] { changeHeroForm(); });
@@ -65,13 +65,13 @@ void GameLayer::effectChangeForm(int form) {
 
 // The new fighter keeps the old one's share of health.
 void GameLayer::changeHeroForm() {
-    const int transformation = formNumber_ - 1;
+    const int transformation = formNumber() - 1;
     const float savedHpPercent = hero()->health.hpPercent;
     intHeroWithClass(static_cast<HeroClass>(transformation), hero()->position());
     empower(Side::Hero, hero()->stats.trans[transformation - 1].statPercent / 100);
     hero()->health.hitPoints *= savedHpPercent / 100;
     showHealth(Side::Hero);
-    hud_->setTranFromAvatar(hero()->profile());
+    hud()->setTranFromAvatar(hero()->profile());
 
     burstWithPower(*hero(), 2);
     hero()->soundChangeForm();
@@ -97,13 +97,13 @@ void GameLayer::beginBossRage() {
 
 void GameLayer::setBossRageStat() {
     empower(Side::Enemy, kRageFactor);
-    hud_->rageHpBoss();
+    hud()->rageHpBoss();
 }
 
 void GameLayer::endBossRage() {
     showHealth(Side::Enemy);
     boss()->idle();
-    battleState_ = BattleState::Fighting;
+    setBattleState(BattleState::Fighting);
 }
 
 }  // namespace qv

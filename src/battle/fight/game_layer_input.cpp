@@ -4,7 +4,7 @@
 namespace qv {
 
 void GameLayer::actionDPadDidChangeDirection(ActionDPad*, ActionDPadDirection direction) {
-    if (battleState_ < BattleState::Fighting) return;
+    if (battleState() < BattleState::Fighting) return;
     checkInvisSkill();
     enableDefendHero(boss()->stats.power / 4);
     if (!canSteer()) return;
@@ -20,7 +20,7 @@ void GameLayer::actionDPadIsHoldingDirection(ActionDPad*, ActionDPadDirection di
 
 void GameLayer::actionButtonWasPressed(ActionButton* button) {
     using enum HudButtonTag;
-    if (battleState_ != BattleState::Fighting) return;
+    if (battleState() != BattleState::Fighting) return;
     const HudButtonTag tag = button->tagBT;
     if (tag == Fight) return strike();
     if (tag == Combo) return pressCombo();
@@ -28,7 +28,7 @@ void GameLayer::actionButtonWasPressed(ActionButton* button) {
 
     if (!isFree(hero())) return;
     if (tag == KameNho && hasRoomToShoot() && canBeHurt(boss()->actionState)) startSmallShot(Side::Hero);
-    if (tag == LuyenKi && hud_->checkHeroMp()) startKiCharge();
+    if (tag == LuyenKi && hud()->checkHeroMp()) startKiCharge();
     if (tag == Defend) startGuard();
     if (tag >= Skill1 && tag <= Skill3 && hasRoomToShoot()) pressSkill(tag);
     if (tag >= Trans1 && tag <= Trans5) effectChangeForm(static_cast<int>(tag) - static_cast<int>(Trans1) + 2);
@@ -36,15 +36,15 @@ void GameLayer::actionButtonWasPressed(ActionButton* button) {
 
 // Whatever a press began, its release ends, in any state of the battle.
 void GameLayer::actionButtonWasReleased(ActionButton* button) {
-    const bool live = battleState_ == BattleState::Fighting && !button->isSpecial;
+    const bool live = battleState() == BattleState::Fighting && !button->isSpecial;
     switch (button->tagBT) {
         case HudButtonTag::KameNho: releaseSmallShot(); break;
         case HudButtonTag::Defend: endGuard(); break;
         case HudButtonTag::LuyenKi: releaseKiCharge(live); break;
         case HudButtonTag::SkillMenu:
             if (!live || !button->isEnable) break;
-            comboImageArmed_ = false;
-            hud_->showButtonSkill();
+            disarmComboImage();
+            hud()->showButtonSkill();
             break;
         default: break;
     }
@@ -53,7 +53,7 @@ void GameLayer::actionButtonWasReleased(ActionButton* button) {
 void GameLayer::releaseKiCharge(bool live) {
     const ActionState state = hero()->actionState;
     const bool inControl = live && isBetween(state, ActionState::Attack1, ActionState::KiCharge);
-    if (inControl && !hud_->checkHeroMp()) offerForms();
+    if (inControl && !hud()->checkHeroMp()) offerForms();
     if (inControl || state == ActionState::KiCharge) hero()->idle();
 }
 
@@ -85,36 +85,36 @@ void GameLayer::pressCounter() {
 
 void GameLayer::checkComboImage() {
     const int chainCombo = hero()->chain.chainCombo;
-    if (comboImageArmed_ && hero()->chain.dHit) {
-        comboImages_.showChain(chainCombo);
+    if (isComboImageArmed() && hero()->chain.dHit) {
+        showChainImage(chainCombo);
         if (chainCombo > 0) showChainButton(chainCombo);
-    } else if (chainCombo == 0 && comboImages_.isShown()) {
-        comboImages_.reset();
+    } else if (chainCombo == 0 && isChainImageShown()) {
+        resetChainImage();
         showChainButton(0);
     }
 }
 
 // While the place is taken or the controls are away, the HUD catches up when they return.
 void GameLayer::showChainButton(int chainCombo) {
-    hud_->heroChainCombo = chainCombo;
-    if (!areControlsLocked() && !hud_->isSkillMenuOpen()) hud_->showButtonCombo();
+    hud()->setHeroChainCombo(chainCombo);
+    if (!areControlsLocked() && !hud()->isSkillMenuOpen()) hud()->showButtonCombo();
 }
 
 // Generous on purpose: the bar counts in percent, so almost any energy will do.
 bool GameLayer::hasEnergyToDefend(float cost) const {
-    return hud_->heroMpPercentage() * hero()->stats.ki >= cost;
+    return hud()->heroMpPercentage() * hero()->stats.ki >= cost;
 }
 
 void GameLayer::enableDefendHero(float cost) {
-    if (hasEnergyToDefend(cost)) HudLayer::openWindow(hud_->defendBt);
+    if (hasEnergyToDefend(cost)) hud()->openWindow(HudButtonTag::Defend);
 }
 
 void GameLayer::enableDefendKame(float cost) {
-    if (hasEnergyToDefend(cost)) HudLayer::openWindow(hud_->counterBt);
+    if (hasEnergyToDefend(cost)) hud()->openWindow(HudButtonTag::Counter);
 }
 
 void GameLayer::disableDefendKame() {
-    HudLayer::closeWindow(hud_->counterBt);
+    hud()->closeWindow(HudButtonTag::Counter);
 }
 
 }  // namespace qv

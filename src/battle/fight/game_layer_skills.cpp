@@ -50,8 +50,8 @@ void GameLayer::castBall(Side side) {
     caster->moveToKameSpecial();
     after(0.6f, [this, side] { runTitleSkill(side, fighter(side)->stats.skills[1].name); });
     after(side == Side::Hero ? 0.65f : 0.6f, [this, side] {
-        specialArt_.enableBgSpecial(fighter(side)->position());
-        specialArt_.moveAvA(side, *fighter(side));
+        enableBgSpecial(fighter(side)->position());
+        moveAvA(side, *fighter(side));
     });
 }
 
@@ -78,8 +78,8 @@ void GameLayer::beginSkillAction(Side actor) {
 }
 
 void GameLayer::enableBgSpecialVS(const Hero& performer) {
-    specialActive_ = true;
-    specialArt_.enableBgSpecial({performer.x(), unitsFromCentre(0, -50).y}, 2.8f);
+    setSpecialActive();
+    enableBgSpecial({performer.x(), unitsFromCentre(0, -50).y}, 2.8f);
     setViewpointCenter(performer.position());
 }
 
@@ -101,7 +101,7 @@ void GameLayer::chargeThirdSkill(Side side) {
     performer->luyen->runAction(act::scaleTo(kCloseUpSeconds, units(kCloseUpScale)));
 
     after(2, [this, side, &skill] {
-        specialArt_.moveAvA(side, *fighter(side));
+        moveAvA(side, *fighter(side));
         runTitleSkill(side, skill.name);
     });
 }
@@ -134,7 +134,7 @@ void GameLayer::watchWaves(Side side) {
 
 void GameLayer::takeOverBeam(Side side) {
     Beam* beam = fighter(side)->skillKame12;
-    specialArt_.hidePose(side);
+    hidePose(side);
     disableDefendKame();
     if (side != thirdSkill_.actor) {
         beam->kameState = KameState::End;
@@ -197,7 +197,7 @@ void GameLayer::hitWithThirdSkill() {
     victim->flags.notKnock = true;
     victim->knockoutWithDamage(std::max(damage, 0.0f), {designScale(*shooter).x, 0});
     showHealth(victimSide);
-    feedback_.trungDonKame(WaveKind::Beam, damage, victim->position());
+    trungDonKame(WaveKind::Beam, damage, victim->position());
 
     specialBeam_.fold();
     thirdSkill_.vsStep = VsStep::None;

@@ -88,8 +88,8 @@ void HudLayer::setButtonHero(std::string_view heroId) {
 
     defendBt = addButton(Defend, "D.png", "ACool.png", RingType::None);
     counterBt = addButton(Counter, "D.png", "ACool.png", RingType::None);
-    closeWindow(defendBt);
-    closeWindow(counterBt);
+    closeWindow(Defend);
+    closeWindow(Counter);
 
     skillBt = {addButton(Skill1, "Spec1.png", "Spec1Cool.png", RingType::Gate),
                addButton(Skill2, "Spec2.png", "Spec2Cool.png", RingType::Gate),
@@ -160,18 +160,28 @@ void HudLayer::restoreSkillMenuButton() {
     skillMenuBt->placeWithRing(placesAfterLock().skillMenu());
 }
 
-void HudLayer::openWindow(ActionButton* button) {
+void HudLayer::openWindow(HudButtonTag tag) {
+    ActionButton* button = buttonFor(tag);
     button->isSpecial = false;
     button->isEnable = true;
     button->setVisible(true);
     button->setPosition(units(178, 30));
 }
 
-void HudLayer::closeWindow(ActionButton* button) {
+void HudLayer::closeWindow(HudButtonTag tag) {
+    ActionButton* button = buttonFor(tag);
     button->isHeld = false;
     button->isSpecial = true;
     button->isEnable = false;
     takeAway(button);
+}
+
+void HudLayer::hideButton(HudButtonTag button) {
+    buttonFor(button)->setVisible(false);
+}
+
+void HudLayer::putAway(HudButtonTag button) {
+    buttonFor(button)->placeWithRing(kOffScreen);
 }
 
 void HudLayer::showButtonSkill() {

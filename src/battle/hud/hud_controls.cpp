@@ -1,6 +1,7 @@
 // Where each control of the battle is, for a player that is not a finger on the screen: the desktop host's keys and the
 // driver's player.
 #include <algorithm>
+#include <stdexcept>
 
 #include "battle/hud/hud_layer.h"
 #include "common/layout.h"
@@ -36,6 +37,29 @@ std::vector<const Node*> HudLayer::buttonsFor(Control control) const {
     return {};
 }
 
+ActionButton* HudLayer::buttonFor(HudButtonTag tag) const {
+    using enum HudButtonTag;
+    switch (tag) {
+        case Fight: return fightBt;
+        case KameNho: return kameNhoBt;
+        case LuyenKi: return luyenKiBt;
+        case SkillMenu: return skillMenuBt;
+        case Skill1:
+        case Skill2:
+        case Skill3: return skillBt[static_cast<int>(tag) - static_cast<int>(Skill1)];
+        case Defend: return defendBt;
+        case Counter: return counterBt;
+        case Trans1:
+        case Trans2:
+        case Trans3:
+        case Trans4:
+        case Trans5: return transBt[static_cast<int>(tag) - static_cast<int>(Trans1)];
+        case Combo: return comboBt;
+        case None: break;
+    }
+    throw std::invalid_argument("no HUD button is tagged None");
+}
+
 void HudLayer::addBattleControl(Control control, const Node* place) {
     battleControls_.emplace_back(control, place);
 }
@@ -57,6 +81,14 @@ Vec2 HudLayer::padTouch(Vec2 direction) const {
 
 bool HudLayer::isPadFree() const {
     return isOnScreen(dPad) && !dPad->isSpecial;
+}
+
+void HudLayer::setPadVisible(bool visible) {
+    dPad->setVisible(visible);
+}
+
+void HudLayer::setPadLocked(bool locked) {
+    dPad->isSpecial = locked;
 }
 
 }  // namespace qv

@@ -83,6 +83,31 @@ HudLayer::HudLayer() {
     tutorialHand->setVisible(false);
 }
 
+void HudLayer::pointAt(HudButtonTag tag) {
+    ActionButton* button = buttonFor(tag);
+    button->setVisible(true);
+    tutorialHand->stopAllActions();
+    tutorialHand->setPosition(button->position() + units(10, tag == HudButtonTag::Combo ? -10 : -20));
+    tutorialHand->setVisible(true);
+}
+
+void HudLayer::offer(HudButtonTag button, Vec2 place) {
+    buttonFor(button)->placeWithRing(place);
+    pointAt(button);
+}
+
+void HudLayer::slideHand(Vec2 fromPad, Vec2 way) {
+    const Vec2 start = dPad->position() + fromPad;
+    tutorialHand->stopAllActions();
+    tutorialHand->setPosition(start);
+    tutorialHand->setVisible(true);
+    tutorialHand->runAction(act::repeatForever(act::sequence({act::moveTo(1, start), act::moveTo(1, start + way)})));
+}
+
+void HudLayer::hideHand() {
+    tutorialHand->setVisible(false);
+}
+
 void HudLayer::setAvatarHero(std::string_view heroId, std::string_view enemyId) {
     for (Side side : kSides) {
         Sprite*& avatar = sides_[side].avatar;

@@ -84,8 +84,12 @@ public:
     void restoreSmallShotButton();
     void restoreSkillMenuButton();
     // For the defend and the counter button, which are only there while the player may use them.
-    static void openWindow(ActionButton* button);
-    static void closeWindow(ActionButton* button);
+    void openWindow(HudButtonTag button);
+    void closeWindow(HudButtonTag button);
+    // The combo button stands in for the small shot's while this is above 0.
+    void setHeroChainCombo(int chainCombo) { heroChainCombo = chainCombo; }
+    // As a small shot begins to charge.
+    void fillSmallShotRing() { kameNhoBt->ring->setPercentage(100); }
 
     // The skill menu.
     void setHeroUnlockSkill(bool skill2, bool skill3) { skillUnlocked_ = {true, skill2, skill3}; }
@@ -110,19 +114,26 @@ public:
     // Whether the pad is on the screen and not locked.
     bool isPadFree() const;
 
-    ActionDPad* dPad;
-    ActionButton* fightBt;
-    ActionButton* kameNhoBt;
-    ActionButton* luyenKiBt;
-    ActionButton* skillMenuBt;
-    ActionButton* defendBt;
-    ActionButton* counterBt;
-    std::array<ActionButton*, 3> skillBt;
-    std::array<ActionButton*, 5> transBt;
-    ActionButton* comboBt;
-    Sprite* tutorialHand;
+    // The pad, and the locks that the battle sets on it beside lockControls(): while the fighter guards, say.
+    void setPadVisible(bool visible);
+    void setPadLocked(bool locked);
 
-    int heroChainCombo = 0;
+    // One button or the pad, to look at. A transformation button that the fighter lacks, whose own tag is None, is
+    // found by its place in the row; asking for None throws std::invalid_argument.
+    const ActionButton* button(HudButtonTag button) const { return buttonFor(button); }
+    const ActionDPad* pad() const { return dPad; }
+
+    // The tutorial's pointing hand, over the buttons. pointAt() shows the button and the hand beside it; offer() puts
+    // the button at `place` first.
+    void pointAt(HudButtonTag button);
+    void offer(HudButtonTag button, Vec2 place);
+    // Back and forth from `fromPad` beside the pad's centre to `way` further on, until another lesson.
+    void slideHand(Vec2 fromPad, Vec2 way);
+    void hideHand();
+    const Sprite* hand() const { return tutorialHand; }
+    // Leaves the button where it is, and only hides it; putAway() moves it out of the screen and leaves it shown.
+    void hideButton(HudButtonTag button);
+    void putAway(HudButtonTag button);
 
 private:
     static constexpr int kControlOpacity = 118;
@@ -150,6 +161,21 @@ private:
 
     // hud_controls.cpp
     std::vector<const Node*> buttonsFor(Control control) const;
+    ActionButton* buttonFor(HudButtonTag tag) const;
+
+    ActionDPad* dPad;
+    ActionButton* fightBt;
+    ActionButton* kameNhoBt;
+    ActionButton* luyenKiBt;
+    ActionButton* skillMenuBt;
+    ActionButton* defendBt;
+    ActionButton* counterBt;
+    std::array<ActionButton*, 3> skillBt;
+    std::array<ActionButton*, 5> transBt;
+    ActionButton* comboBt;
+    Sprite* tutorialHand;
+
+    int heroChainCombo = 0;
 
     BySide<SideDisplay> sides_;
     std::vector<ActionButton*> buttons_;

@@ -127,7 +127,7 @@ void BattleStage::sendManaFigures(Side side) {
 
 void BattleStage::initloading(float seconds) {
     stageLayer_->setVisible(false);
-    hud_->dPad->setVisible(false);
+    hud_->setPadVisible(false);
     Sprite* help = addChild(Sprite::create("BgHelp.png"), 4);
     help->setScale(units(0.425f));
     help->setPosition(director().visibleCentre());
@@ -136,7 +136,7 @@ void BattleStage::initloading(float seconds) {
         help->removeFromParent();
         stageLayer_->setVisible(true);
         battleState_ = BattleState::Entering;
-        hud_->dPad->setVisible(true);
+        hud_->setPadVisible(true);
         hud_->moveBar();
         for (Side side : kSides)
             sendManaFigures(side);
@@ -260,7 +260,7 @@ void BattleStage::enableButton() {
 
 void BattleStage::disableDefendHero() {
     if (hero()->actionState == ActionState::Defend) hero()->idle();
-    HudLayer::closeWindow(hud_->defendBt);
+    hud_->closeWindow(HudButtonTag::Defend);
 }
 
 void BattleStage::pauseActionAllAction() {

@@ -68,6 +68,30 @@ protected:
     // Touches and the back key reach onTouchBegan() and onKeyReleased() also while the stage is paused.
     explicit BattleStage(const Setup& setup);
 
+    GameMode mode() const { return setup_.mode; }
+    // The layer that the camera moves, under both fighters: for the pieces of a battle that move with the field.
+    Layer& stageLayer() const { return *stageLayer_; }
+    void setBattleState(BattleState state) { battleState_ = state; }
+    // The player's form, from 1: the controls come back with its transformation on offer.
+    int formNumber() const { return formNumber_; }
+    void setFormNumber(int form) { formNumber_ = form; }
+    // The third skill takes the screen until resetAfterSpecial().
+    void setSpecialActive() { specialActive_ = true; }
+    void playSound(std::string_view effect) const { sounds_.play(effect); }
+
+    // The staging of a special move.
+    void enableBgSpecial(Vec2 point, float stretch = 1) { specialArt_.enableBgSpecial(point, stretch); }
+    void moveAvA(Side side, const Hero& fighter) { specialArt_.moveAvA(side, fighter); }
+    void hidePose(Side side) { specialArt_.hidePose(side); }
+    void trungDonKame(WaveKind kind, float damage, Vec2 point) { feedback_.trungDonKame(kind, damage, point); }
+
+    // The images of the player's chain of blows. strike() and enableButton() arm them, disableButton() disarms them.
+    bool isComboImageArmed() const { return comboImageArmed_; }
+    void disarmComboImage() { comboImageArmed_ = false; }
+    void showChainImage(int blows) { comboImages_.showChain(blows); }
+    bool isChainImageShown() const { return comboImages_.isShown(); }
+    void resetChainImage() { comboImages_.reset(); }
+
     // Fighters and intro (battle_stage.cpp).
     // Replaces the player's fighter.
     void intHeroWithClass(HeroClass form, Vec2 position);
@@ -141,21 +165,6 @@ protected:
     void haltIfMoving(Side side);
     void runTitleSkill(Side side, std::string_view title);
 
-    const Setup setup_;
-    Layer* const stageLayer_;
-    const BySide<Layer*> fighterLayers_;
-    BattleSounds sounds_;
-    Camera camera_;
-    SpecialArt specialArt_;
-    HitFeedback feedback_;
-    ComboImages comboImages_;
-
-    HudLayer* hud_ = nullptr;
-    BattleState battleState_ = BattleState::Intro;
-    int formNumber_ = 1;
-    bool specialActive_ = false;
-    bool comboImageArmed_ = false;
-
 private:
     void initHero();
     void addFighter(Side side, HeroClass form, Vec2 position);
@@ -171,6 +180,21 @@ private:
     void gainKi(float divisor);
     void growSmallShot();
     void resetComboBt();
+
+    const Setup setup_;
+    Layer* const stageLayer_;
+    const BySide<Layer*> fighterLayers_;
+    BattleSounds sounds_;
+    Camera camera_;
+    SpecialArt specialArt_;
+    HitFeedback feedback_;
+    ComboImages comboImages_;
+
+    HudLayer* hud_ = nullptr;
+    BattleState battleState_ = BattleState::Intro;
+    int formNumber_ = 1;
+    bool specialActive_ = false;
+    bool comboImageArmed_ = false;
 
     BySide<Ref<Hero>> fighters_;
     BySide<bool> hasFiredShot_;

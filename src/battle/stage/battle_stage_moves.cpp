@@ -117,12 +117,12 @@ void BattleStage::startKiCharge() {
 void BattleStage::startGuard() {
     hero()->checkHuongKame();
     hero()->defendAttack();
-    hud_->dPad->isSpecial = true;
+    hud_->setPadLocked(true);
 }
 
 void BattleStage::endGuard() {
     if (hero()->actionState == ActionState::Defend) hero()->idle();
-    hud_->dPad->isSpecial = controlsLocked_;
+    hud_->setPadLocked(controlsLocked_);
 }
 
 void BattleStage::actionButtonIsHeld(ActionButton* button) {
@@ -132,7 +132,7 @@ void BattleStage::actionButtonIsHeld(ActionButton* button) {
 }
 
 void BattleStage::startSmallShot(Side side) {
-    if (side == Side::Hero) hud_->kameNhoBt->ring->setPercentage(100);
+    if (side == Side::Hero) hud_->fillSmallShotRing();
     fighter(side)->skillKameNho->setVisible(true);
     fighter(side)->checkHuongKame();
     fighter(side)->luyenKameNho();
@@ -188,7 +188,7 @@ void BattleStage::startSpecialCombo(Side side, int number) {
 void BattleStage::resetComboBt() {
     comboImages_.reset();
     hero()->chain.chainCombo = 0;
-    hud_->heroChainCombo = 0;
+    hud_->setHeroChainCombo(0);
 }
 
 void BattleStage::castBeam(Side side, float lockSeconds) {

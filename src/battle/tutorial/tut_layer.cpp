@@ -41,7 +41,7 @@ void TutLayer::loadingDone() {
 }
 
 void TutLayer::update(float seconds) {
-    if (battleState_ == BattleState::Intro) return;
+    if (battleState() == BattleState::Intro) return;
     // Nobody falls for good here: the lessons need both fighters.
     const auto keepStanding = [](Hero& fighter) {
         fighter.health.hitPoints = std::max(fighter.health.hitPoints, 1.0f);
@@ -54,7 +54,7 @@ void TutLayer::update(float seconds) {
     updatePositionBoss();
     updateView(seconds);
     if (hero()->skillKame1->kameState == KameState::End && isDark()) resetAfterSpecial();
-    if (comboImageArmed_ && hero()->chain.dHit) comboImages_.showChain(std::min(hero()->chain.chainCombo, 2));
+    if (isComboImageArmed() && hero()->chain.dHit) showChainImage(std::min(hero()->chain.chainCombo, 2));
 }
 
 void TutLayer::controlsDidLock() {
@@ -63,28 +63,6 @@ void TutLayer::controlsDidLock() {
 
 void TutLayer::say(std::string_view text) {
     bar_.show(text);
-}
-
-void TutLayer::pointAt(ActionButton* button) {
-    button->setVisible(true);
-    Sprite* hand = hud_->tutorialHand;
-    hand->stopAllActions();
-    hand->setPosition(button->position() + units(10, button == hud_->comboBt ? -10 : -20));
-    hand->setVisible(true);
-}
-
-void TutLayer::offer(ActionButton* button, Vec2 place) {
-    button->placeWithRing(place);
-    pointAt(button);
-}
-
-void TutLayer::slideHand(Vec2 fromPad, Vec2 way) {
-    const Vec2 start = hud_->dPad->position() + fromPad;
-    Sprite* hand = hud_->tutorialHand;
-    hand->stopAllActions();
-    hand->setPosition(start);
-    hand->setVisible(true);
-    hand->runAction(act::repeatForever(act::sequence({act::moveTo(1, start), act::moveTo(1, start + way)})));
 }
 
 void TutLayer::freezeAfter(float seconds) {
@@ -101,18 +79,18 @@ void TutLayer::proceed() {
 void TutLayer::passLesson(float seconds, Step next) {
     proceed();
     lesson_ = Lesson::None;
-    hud_->tutorialHand->setVisible(false);
+    hud()->hideHand();
     pendingStep_ = after(seconds, [this, next] { (this->*next)(); });
 }
 
 bool TutLayer::onTouchBegan(const Touch& touch) {
-    if (battleState_ != BattleState::Fighting) return true;
+    if (battleState() != BattleState::Fighting) return true;
     if (isHit(*skipButton_, touch.location) || isHit(*homeButton_, touch.location)) {
         goHome();
-    } else if (hud_->isSkillMenuOpen() && !isPaused()) {
+    } else if (hud()->isSkillMenuOpen() && !isPaused()) {
         // A touch on the field closes the menu, so its lesson comes again.
-        hud_->hideButtonSkill();
-        hud_->kameNhoBt->placeWithRing(kOffScreen);
+        hud()->hideButtonSkill();
+        hud()->putAway(HudButtonTag::KameNho);
         proceed();
         tutKameMenu();
     }
@@ -120,14 +98,14 @@ bool TutLayer::onTouchBegan(const Touch& touch) {
 }
 
 void TutLayer::onKeyReleased(Key key) {
-    if (key != Key::Back || battleState_ == BattleState::Over) return;
+    if (key != Key::Back || battleState() == BattleState::Over) return;
     if (AdmobHelper::IsAdShowing()) AdmobHelper::hideBannerBotAd();
     stopInput();
     leave(openStoryMap);
 }
 
 void TutLayer::stopInput() {
-    battleState_ = BattleState::Over;
+    setBattleState(BattleState::Over);
     lesson_ = Lesson::None;
     moveLesson_ = false;
 }

@@ -53,9 +53,6 @@ private:
     void controlsDidUnlock() override {}
     float smallShotDamage(const Hero& shooter) const override { return repeatedShotDamage(shooter.damage); }
     void say(std::string_view text);
-    void pointAt(ActionButton* button);
-    void offer(ActionButton* button, Vec2 place);
-    void slideHand(Vec2 fromPad, Vec2 way);
     void freezeAfter(float seconds);
     // Wakes the stage, and cancels the freeze and the step that were still to come.
     void proceed();

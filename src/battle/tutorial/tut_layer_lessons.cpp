@@ -28,7 +28,7 @@ constexpr float kShortestShot = 60;
 constexpr int kMissedGuardsBeforeHelp = 2;
 
 Vec2 besideFightButton(const HudLayer& hud) {
-    return hud.fightBt->position() - units(75, 20);
+    return hud.button(HudButtonTag::Fight)->position() - units(75, 20);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void TutLayer::battleBegin() {
     lesson_ = Lesson::Move;
     moveLesson_ = true;
     say(kTextMove);
-    slideHand(units(80, -10), units(-140, 0));
+    hud()->slideHand(units(80, -10), units(-140, 0));
 }
 
 void TutLayer::tutGoFly() {
@@ -45,11 +45,11 @@ void TutLayer::tutGoFly() {
     moveLesson_ = false;
     hero()->idle();
     say(kTextFly);
-    slideHand(units(10, 50), units(0, -140));
+    hud()->slideHand(units(10, 50), units(0, -140));
 }
 
 void TutLayer::actionDPadDidChangeDirection(ActionDPad*, ActionDPadDirection direction) {
-    if (battleState_ != BattleState::Fighting || !canSteer()) return;
+    if (battleState() != BattleState::Fighting || !canSteer()) return;
     if (isVertical(direction)) {
         if (lesson_ == Lesson::Fly && changeLane(direction)) padWasUsed_ = true;
     } else if (moveLesson_) {
@@ -61,7 +61,7 @@ void TutLayer::actionDPadDidChangeDirection(ActionDPad*, ActionDPadDirection dir
 
 // A finger that came down before the fight began only moves the fighter: the lesson waits for a change of direction.
 void TutLayer::actionDPadIsHoldingDirection(ActionDPad*, ActionDPadDirection direction) {
-    if (moveLesson_ && battleState_ == BattleState::Fighting) holdDirection(direction);
+    if (moveLesson_ && battleState() == BattleState::Fighting) holdDirection(direction);
 }
 
 void TutLayer::actionDPadTouchEnded(ActionDPad* pad) {
@@ -82,7 +82,7 @@ void TutLayer::tutGoFight() {
     after(1, [this] { bossStartGame(kSparringDistance); });
     after(2, [this] {
         lesson_ = Lesson::FirstBlow;
-        pointAt(hud_->fightBt);
+        hud()->pointAt(HudButtonTag::Fight);
     });
 }
 
@@ -92,7 +92,7 @@ void TutLayer::bossStartGame(float distance) {
     boss()->motion.jumpHeight = 0;
     boss()->enterFromWithDuration(boss()->position(), {hero()->x() + units(distance).x, units(kGroundLane).y}, 1);
     hero()->checkHuongKame();
-    hud_->fightBt->setVisible(false);
+    hud()->hideButton(HudButtonTag::Fight);
 }
 
 void TutLayer::actionButtonWasPressed(ActionButton* button) {
@@ -123,7 +123,7 @@ void TutLayer::actionButtonWasPressed(ActionButton* button) {
 }
 
 void TutLayer::actionButtonWasReleased(ActionButton* button) {
-    if (battleState_ != BattleState::Fighting) return;
+    if (battleState() != BattleState::Fighting) return;
     switch (button->tagBT) {
         case HudButtonTag::KameNho: releaseSmallShot(); break;
         case HudButtonTag::LuyenKi:
@@ -135,8 +135,8 @@ void TutLayer::actionButtonWasReleased(ActionButton* button) {
         case HudButtonTag::SkillMenu:
             if (lesson_ != Lesson::SkillMenu) break;
             passLesson(0.1f, &TutLayer::tutKame1);
-            comboImageArmed_ = false;
-            hud_->showButtonSkill();
+            disarmComboImage();
+            hud()->showButtonSkill();
             break;
         default: break;
     }
@@ -168,8 +168,8 @@ void TutLayer::blowDidLand(Side attacker) {
 
 void TutLayer::offerCombo(Lesson lesson, std::string_view text, float freezeDelay) {
     lesson_ = lesson;
-    hud_->fightBt->setVisible(false);
-    offer(hud_->comboBt, besideFightButton(*hud_));
+    hud()->hideButton(HudButtonTag::Fight);
+    hud()->offer(HudButtonTag::Combo, besideFightButton(*hud()));
     say(text);
     freezeAfter(freezeDelay);
 }
@@ -184,15 +184,15 @@ void TutLayer::pressCombo() {
 void TutLayer::tutDefAttack() {
     lesson_ = Lesson::Defend;
     boss()->checkHuongKame();
-    HudLayer::openWindow(hud_->defendBt);
-    pointAt(hud_->defendBt);
+    hud()->openWindow(HudButtonTag::Defend);
+    hud()->pointAt(HudButtonTag::Defend);
     say(kTextDefend);
     freezeAfter(0.3f);
 }
 
 void TutLayer::pressDefend() {
     proceed();
-    hud_->tutorialHand->setVisible(false);
+    hud()->hideHand();
     startGuard();
     after(0.3f, [this] {
         if (lesson_ == Lesson::Defend) bossAttackThuong();
@@ -201,7 +201,7 @@ void TutLayer::pressDefend() {
 
 void TutLayer::blowWasBlocked(Side) {
     if (lesson_ != Lesson::Defend) return;
-    hud_->defendBt->setVisible(false);
+    hud()->hideButton(HudButtonTag::Defend);
     passLesson(1, &TutLayer::tutFightAgain);
 }
 
@@ -209,7 +209,7 @@ void TutLayer::tutFightAgain() {
     disableDefendHero();
     after(0.4f, [this] {
         lesson_ = Lesson::FightAgain;
-        pointAt(hud_->fightBt);
+        hud()->pointAt(HudButtonTag::Fight);
         say(kTextFightAgain);
     });
     freezeAfter(0.6f);
@@ -223,20 +223,20 @@ void TutLayer::tutKameNho() {
         return;
     }
     lesson_ = Lesson::SmallShot;
-    offer(hud_->kameNhoBt, besideFightButton(*hud_));
+    hud()->offer(HudButtonTag::KameNho, besideFightButton(*hud()));
     say(kTextSmallSkill);
     freezeAfter(0.2f);
 }
 
 void TutLayer::smallShotDidHit() {
     if (lesson_ != Lesson::SmallShot) return;
-    hud_->kameNhoBt->placeWithRing(kOffScreen);
+    hud()->putAway(HudButtonTag::KameNho);
     passLesson(1, &TutLayer::tutLuyenLuc);
 }
 
 void TutLayer::tutLuyenLuc() {
     lesson_ = Lesson::KiCharge;
-    offer(hud_->luyenKiBt, {hud_->fightBt->x() - units(60).x, units(100).y});
+    hud()->offer(HudButtonTag::LuyenKi, {hud()->button(HudButtonTag::Fight)->x() - units(60).x, units(100).y});
     say(kTextKiCharge);
     freezeAfter(0.2f);
 }
@@ -246,15 +246,15 @@ void TutLayer::tutKameMenu() {
     lesson_ = Lesson::SkillMenu;
     hero()->idle();
     addMp(Side::Hero, hero()->stats.bootKi);
-    addMp(Side::Hero, hud_->missingForSkill(1) / 100 * hero()->stats.skills[0].manaCost);
-    offer(hud_->skillMenuBt, {director().visibleSize().width - units(52).x, units(120).y});
+    addMp(Side::Hero, hud()->missingForSkill(1) / 100 * hero()->stats.skills[0].manaCost);
+    hud()->offer(HudButtonTag::SkillMenu, {director().visibleSize().width - units(52).x, units(120).y});
     say(kTextOpenSkill);
     freezeAfter(0.2f);
 }
 
 void TutLayer::tutKame1() {
     lesson_ = Lesson::Skill;
-    pointAt(hud_->skillBt[0]);
+    hud()->pointAt(HudButtonTag::Skill1);
     freezeAfter(0.2f);
 }
 

@@ -36,8 +36,8 @@ protected:
     }
 
     void useSkill(int number) {
-        press(hud()->skillMenuBt);
-        press(hud()->skillBt[number - 1]);
+        press(hud()->button(HudButtonTag::SkillMenu));
+        press(hud()->button(static_cast<HudButtonTag>(static_cast<int>(HudButtonTag::Skill1) + number - 1)));
     }
 
     static void fell(Hero* fighter) {
@@ -131,7 +131,7 @@ TEST_F(FightTest, ASkillThatEndsTheRoundDoesNotBringTheControlsBack) {
     useSkill(1);
     until([] { return shows("Victory.png"); });
     advance(3);
-    EXPECT_FALSE(isOffered(hud()->fightBt) || shows("btnpause.png"));
+    EXPECT_FALSE(isOffered(hud()->button(HudButtonTag::Fight)) || shows("btnpause.png"));
 }
 
 TEST_F(FightTest, EachSkillOfEitherSideCostsHitsAndTidiesUp) {
@@ -160,7 +160,7 @@ TEST_F(FightTest, AGuardTakesAFifthOfABeamAndLeavesThePadFree) {
     begin();
     battle->setMpPercentage(Side::Hero, 99);
     battle->bossSkillKame1();
-    down(hud()->defendBt);
+    down(hud()->button(HudButtonTag::Defend));
     untilUnlocked();
     up();
     const float damage = waveDamage(WaveKind::Beam, boss()->damage.kame1AttackDamage, boss()->stats, hero()->stats);
@@ -169,11 +169,11 @@ TEST_F(FightTest, AGuardTakesAFifthOfABeamAndLeavesThePadFree) {
     battle->setMpPercentage(Side::Hero, 99);
     downOnPad({-1, 0});
     up();
-    down(hud()->defendBt);
+    down(hud()->button(HudButtonTag::Defend));
     battle->bossSkillKameNho();
     EXPECT_LT(until([&] { return hero()->actionState == Hurt; }), 2);
     up();
-    EXPECT_FALSE(hud()->dPad->isSpecial);
+    EXPECT_FALSE(hud()->pad()->isSpecial);
 }
 
 TEST_F(FightTest, TheStruggleGoesToWhoeverPushesHarder) {
@@ -183,7 +183,7 @@ TEST_F(FightTest, TheStruggleGoesToWhoeverPushesHarder) {
                 begin();
                 standAt(distance);
                 actor == Side::Hero ? useSkill(3) : battle->bossSkillKameSpecial();
-                if (actor == Side::Enemy) press(hud()->counterBt);
+                if (actor == Side::Enemy) press(hud()->button(HudButtonTag::Counter));
                 EXPECT_EQ(struggle(stepsBetweenTaps), winner) << distance << " " << static_cast<int>(actor);
                 EXPECT_NEAR(hero()->health.mpPercent, 33.33, 0.01);
                 EXPECT_NEAR(boss()->health.mpPercent, 33.33, 0.01);
@@ -218,9 +218,9 @@ TEST_F(FightTest, ASkillStartedAsTheControlsReturnStillFires) {
 TEST_F(FightTest, TheTimersOfAMissedComboLeaveALaterSpecialAlone) {
     begin();
     standAt(50);
-    press(hud()->fightBt);
+    press(hud()->button(HudButtonTag::Fight));
     standAt(300);
-    press(hud()->comboBt);
+    press(hud()->button(HudButtonTag::Combo));
     until([&] { return hero()->actionState == Idle; });
     ASSERT_TRUE(battle->areControlsLocked());
     battle->bossSkillKameSpecial();
@@ -229,9 +229,9 @@ TEST_F(FightTest, TheTimersOfAMissedComboLeaveALaterSpecialAlone) {
     expectCalm();
 
     battle->setMpPercentage(Side::Hero, 100);
-    press(hud()->skillMenuBt);
+    press(hud()->button(HudButtonTag::SkillMenu));
     tap(director().visibleCentre());
-    EXPECT_TRUE(isOffered(hud()->kameNhoBt) && !isOffered(hud()->comboBt));
+    EXPECT_TRUE(isOffered(hud()->button(HudButtonTag::KameNho)) && !isOffered(hud()->button(HudButtonTag::Combo)));
 }
 
 TEST_F(FightTest, AChainOffersTheComboOfItsLength) {
@@ -239,14 +239,14 @@ TEST_F(FightTest, AChainOffersTheComboOfItsLength) {
         begin();
         standAt(50);
         for (int blow = 0; blow < blows; ++blow) {
-            press(hud()->fightBt);
+            press(hud()->button(HudButtonTag::Fight));
             advance(0.3);
         }
         EXPECT_EQ(hero()->chain.chainCombo, blows);
-        press(hud()->comboBt);
+        press(hud()->button(HudButtonTag::Combo));
         EXPECT_LT(until([&] { return boss()->actionState == KnockedOut; }), 3) << blows;
         expectCalm();
-        EXPECT_TRUE(isOffered(hud()->kameNhoBt));
+        EXPECT_TRUE(isOffered(hud()->button(HudButtonTag::KameNho)));
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(FightTest, TheSecondBlockedBlowDrawsACounterAttack) {
     standAt(50);
     for (const bool counters : {false, true}) {
         boss()->defendAttack();
-        press(hud()->fightBt);
+        press(hud()->button(HudButtonTag::Fight));
         advance(1);
         EXPECT_EQ(lostBy(hero()) > 0, counters);
     }
@@ -269,9 +269,9 @@ TEST_F(FightTest, ATransformationKeepsTheShareOfHealthAndThePlace) {
     hero()->health.hitPoints *= 0.4f;
     hero()->setHpProgress();
     const Vec2 place = hero()->position();
-    press(hud()->luyenKiBt);
-    EXPECT_TRUE(isOffered(hud()->transBt[0]) && isOffered(hud()->transBt[4]));
-    press(hud()->transBt[4]);
+    press(hud()->button(HudButtonTag::LuyenKi));
+    EXPECT_TRUE(isOffered(hud()->button(HudButtonTag::Trans1)) && isOffered(hud()->button(HudButtonTag::Trans5)));
+    press(hud()->button(HudButtonTag::Trans5));
     EXPECT_NEAR(untilUnlocked(), 2.5, 0.05);
     expectCalm();
     EXPECT_EQ(hero()->profile(), "GokuOzt5");
@@ -290,7 +290,8 @@ TEST_F(FightTest, OnlyAFighterThatIsDownIsRefusedASpecialCombo) {
         standAt(50);
         hero()->chain.chainCombo = 1;
         hero()->actionState = state;
-        battle->actionButtonWasPressed(hud()->comboBt);
+        // Straight to the battle, as the button would if it were on the screen.
+        battle->actionButtonWasPressed(const_cast<ActionButton*>(hud()->button(HudButtonTag::Combo)));
         EXPECT_EQ(battle->areControlsLocked(), starts) << static_cast<int>(state);
     }
 }
@@ -322,28 +323,28 @@ TEST_F(FightTest, TheEnemysChainSwingsOnTimeThroughTheSkillThatBeganMeanwhile) {
 
 TEST_F(FightTest, AChargeReleasedUnderTheOpenSkillMenuOffersTheNextForm) {
     begin();
-    down(hud()->luyenKiBt);
-    down(hud()->skillMenuBt, 1);
+    down(hud()->button(HudButtonTag::LuyenKi));
+    down(hud()->button(HudButtonTag::SkillMenu), 1);
     up(1);
     ASSERT_TRUE(hud()->isSkillMenuOpen());
     up();
-    EXPECT_TRUE(isOffered(hud()->transBt[0]));
+    EXPECT_TRUE(isOffered(hud()->button(HudButtonTag::Trans1)));
 }
 
 TEST_F(FightTest, AFingerLiftedFromALockedButtonOpensNothing) {
-    for (const auto button : {&HudLayer::skillMenuBt, &HudLayer::luyenKiBt}) {
+    for (const auto button : {HudButtonTag::SkillMenu, HudButtonTag::LuyenKi}) {
         begin();
-        down(hud()->*button);
+        down(hud()->button(button));
         battle->bossSkillKame1();
         up();
-        EXPECT_FALSE(hud()->isSkillMenuOpen() || isOffered(hud()->transBt[0]));
+        EXPECT_FALSE(hud()->isSkillMenuOpen() || isOffered(hud()->button(HudButtonTag::Trans1)));
     }
 }
 
 TEST_F(FightTest, AChargeReleasedDuringARevivalEnds) {
     begin(GameMode::Legend);
     battle->setMpPercentage(Side::Hero, 0);
-    down(hud()->luyenKiBt);
+    down(hud()->button(HudButtonTag::LuyenKi));
     fell(boss());
     until([&] { return battle->battleState() == BattleState::Rage; });
     up();
@@ -407,7 +408,7 @@ TEST_F(LargeScreenFightTest, ASmallShotGoesByItsChargeAloneNotByMissesOrTheScree
     begin();
     const auto shoot = [&](int heldSteps) {
         boss()->health.hitPoints = boss()->health.maxHitPoints;
-        director().fingerDown(0, hud()->kameNhoBt->position());
+        director().fingerDown(0, hud()->button(HudButtonTag::KameNho)->position());
         step(heldSteps);
         up();
         advance(2.5);

@@ -53,10 +53,10 @@ protected:
         if (director().isPaused()) return unitsFromCentre(anyOf(std::array{-80.0f, 0.0f}), -50);
         if (randomInt(1, 150) == 1) return unitsFromBottomCentre(0, 260);
         std::vector<Vec2> targets{unitsFromCentre(200, -120)};
-        if (isOffered(hud()->dPad)) {
+        if (isOffered(hud()->pad())) {
             const Vec2 anyWay{randomFloat(-100, 100), randomFloat(-100, 100)};
             const Vec2 toEnemy{boss()->x() > hero()->x() ? 100.0f : -100.0f, 0};
-            targets.insert(targets.end(), {hud()->dPad->position() + anyWay, hud()->dPad->position() + toEnemy});
+            targets.insert(targets.end(), {hud()->pad()->position() + anyWay, hud()->pad()->position() + toEnemy});
         }
         for (const Node* child : hud()->children())
             if (dynamic_cast<const ActionButton*>(child) && isOffered(child)) targets.push_back(child->position());

@@ -48,10 +48,12 @@ protected:
     }
 
     std::vector<ActionButton*> offered() const {
-        std::vector<ActionButton*> buttons{hud->fightBt,     hud->kameNhoBt, hud->luyenKiBt,
-                                           hud->skillMenuBt, hud->comboBt,   hud->defendBt};
-        buttons.insert(buttons.end(), hud->skillBt.begin(), hud->skillBt.end());
-        buttons.insert(buttons.end(), hud->transBt.begin(), hud->transBt.end());
+        using enum HudButtonTag;
+        std::vector<ActionButton*> buttons;
+        // Drawn alone, one after another, for covers().
+        for (HudButtonTag tag : {Fight, KameNho, LuyenKi, SkillMenu, Combo, Defend, Skill1, Skill2, Skill3, Trans1,
+                                 Trans2, Trans3, Trans4, Trans5})
+            buttons.push_back(const_cast<ActionButton*>(hud->button(tag)));
         std::erase_if(buttons, [](ActionButton* b) { return !b->isVisible() || b->position() == kOffScreen; });
         return buttons;
     }
@@ -135,7 +137,7 @@ private:
 
 TEST_P(HudFit, AtTheStart) {
     expectClear("core buttons");
-    hud->heroChainCombo = 1;
+    hud->setHeroChainCombo(1);
     hud->showButtonCombo();
     expectClear("combo in the small shot's place");
     hud->showButtonSkill();
@@ -144,12 +146,13 @@ TEST_P(HudFit, AtTheStart) {
 
 TEST_P(HudFit, AfterALockWithFormsOnOffer) {
     unlockWithFormsOnOffer();
-    ASSERT_TRUE(hud->transBt[0]->isVisible() && hud->transBt[4]->position() != kOffScreen);
+    ASSERT_TRUE(hud->button(HudButtonTag::Trans1)->isVisible() &&
+                hud->button(HudButtonTag::Trans5)->position() != kOffScreen);
     expectClear("forms on offer");
     hud->showButtonSkill();
     expectClear("skill menu");
     hud->hideButtonSkill();
-    HudLayer::openWindow(hud->defendBt);
+    hud->openWindow(HudButtonTag::Defend);
     expectClear("defence on offer");
 }
 

@@ -58,9 +58,9 @@ TEST(DPad, SplitsTheCircleIntoEightDirections) {
 }
 
 TEST_F(HudTest, PadAndButtonFollowAFingerEach) {
-    const Vec2 pad = hud->dPad->position();
+    const Vec2 pad = hud->pad()->position();
     director().fingerDown(0, pad + Vec2{100, 0});
-    director().fingerDown(1, hud->fightBt->position());
+    director().fingerDown(1, hud->button(HudButtonTag::Fight)->position());
     step(5);
     EXPECT_EQ(padFrames, 5);
     EXPECT_EQ(heldFrames, 5);
@@ -71,15 +71,15 @@ TEST_F(HudTest, PadAndButtonFollowAFingerEach) {
     director().fingerUp(1, {});
     step();
     EXPECT_EQ(turns, (std::vector{Direction::Right, Direction::Up}));
-    EXPECT_EQ(hud->dPad->pictureName(), "dpad_up.png");
+    EXPECT_EQ(hud->pad()->pictureName(), "dpad_up.png");
     EXPECT_EQ(pressed, std::vector{HudButtonTag::Fight});
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(padEnds, 0);
 }
 
 TEST_F(HudTest, LockedControlsReportNothingButTheRelease) {
-    director().fingerDown(0, hud->dPad->position() + Vec2{100, 0});
-    director().fingerDown(1, hud->fightBt->position());
+    director().fingerDown(0, hud->pad()->position() + Vec2{100, 0});
+    director().fingerDown(1, hud->button(HudButtonTag::Fight)->position());
     step();
     hud->lockControls();
     director().fingerMoved(1, {});
@@ -91,7 +91,7 @@ TEST_F(HudTest, LockedControlsReportNothingButTheRelease) {
 }
 
 TEST_F(HudTest, AButtonRefusesAQuickSecondPressAndATouchBeyondItsRadius) {
-    const Vec2 rim = hud->fightBt->position() + Vec2{112.5f, 0};
+    const Vec2 rim = hud->button(HudButtonTag::Fight)->position() + Vec2{112.5f, 0};
     tap(rim);
     advance(0.1);
     tap(rim);
@@ -103,7 +103,8 @@ TEST_F(HudTest, AButtonRefusesAQuickSecondPressAndATouchBeyondItsRadius) {
 }
 
 TEST_F(HudTest, RingsDecideWhenAButtonIsUsable) {
-    ActionButton* button = hud->kameNhoBt;
+    // The test plays the finger and the clock on the button itself.
+    auto* button = const_cast<ActionButton*>(hud->button(HudButtonTag::KameNho));
     button->ring->setPercentage(100);
     button->isHeld = true;
     step(10);
@@ -127,7 +128,7 @@ TEST_F(HudTest, RingsDecideWhenAButtonIsUsable) {
 TEST_F(HudTest, TheDefendButtonTakesNoTouchUntilItIsOffered) {
     tap(units(178, 30));
     EXPECT_TRUE(pressed.empty());
-    HudLayer::openWindow(hud->defendBt);
+    hud->openWindow(HudButtonTag::Defend);
     tap(units(178, 30));
     EXPECT_EQ(pressed, std::vector{HudButtonTag::Defend});
 }
@@ -140,7 +141,7 @@ TEST_F(HudTest, AControlIsItsFirstButtonOnTheScreenElseEveryShownPlaceThatTheBat
         place->setVisible(false);
         hud->addBattleControl(Control::Guard, place);
     }
-    EXPECT_EQ(hud->touchesFor(Control::Shot), std::vector{hud->kameNhoBt->position()});
+    EXPECT_EQ(hud->touchesFor(Control::Shot), std::vector{hud->button(HudButtonTag::KameNho)->position()});
     EXPECT_TRUE(hud->touchesFor(Control::Guard).empty());
     EXPECT_TRUE(hud->touchesFor(Control::Pause).empty());
 
@@ -149,22 +150,22 @@ TEST_F(HudTest, AControlIsItsFirstButtonOnTheScreenElseEveryShownPlaceThatTheBat
     EXPECT_EQ(hud->touchesFor(Control::Guard), (std::vector{taps[0]->position(), taps[1]->position()}));
     taps[1]->setPosition(units(-1000, 100));
     EXPECT_EQ(hud->touchesFor(Control::Guard), std::vector{taps[0]->position()});
-    HudLayer::openWindow(hud->defendBt);
-    EXPECT_EQ(hud->touchesFor(Control::Guard), std::vector{hud->defendBt->position()});
-    HudLayer::openWindow(hud->counterBt);
-    EXPECT_EQ(hud->touchesFor(Control::Guard), std::vector{hud->counterBt->position()});
+    hud->openWindow(HudButtonTag::Defend);
+    EXPECT_EQ(hud->touchesFor(Control::Guard), std::vector{hud->button(HudButtonTag::Defend)->position()});
+    hud->openWindow(HudButtonTag::Counter);
+    EXPECT_EQ(hud->touchesFor(Control::Guard), std::vector{hud->button(HudButtonTag::Counter)->position()});
 }
 
 TEST_F(HudTest, TheSkillMenuIsUsableExactlyWhileSkill1IsAffordable) {
     hud->addMp(Side::Hero, 40);
     step();
-    EXPECT_NEAR(hud->skillMenuBt->ring->percentage(), 60, 0.01);
-    EXPECT_FALSE(hud->skillMenuBt->isEnable);
+    EXPECT_NEAR(hud->button(HudButtonTag::SkillMenu)->ring->percentage(), 60, 0.01);
+    EXPECT_FALSE(hud->button(HudButtonTag::SkillMenu)->isEnable);
     hud->addMp(Side::Hero, 1000);
     hud->spendMp(Side::Hero, 150);
     step();
     EXPECT_EQ(hud->mpPercentage(Side::Hero), 50);
-    EXPECT_TRUE(hud->skillMenuBt->isEnable);
+    EXPECT_TRUE(hud->button(HudButtonTag::SkillMenu)->isEnable);
 }
 
 TEST_F(HudTest, TheSkillMenuShowsWhatIsLearntAndAffordable) {
@@ -172,16 +173,19 @@ TEST_F(HudTest, TheSkillMenuShowsWhatIsLearntAndAffordable) {
     hud->setMpPercentage(Side::Hero, 50);
     hud->showButtonSkill();
     step();
-    EXPECT_TRUE(isOffered(hud->skillBt[0]) && hud->skillBt[0]->isEnable);
-    EXPECT_TRUE(!isOffered(hud->skillBt[1]) && isOffered(hud->skillBt[1]->ring));
-    EXPECT_TRUE(isOffered(hud->skillBt[2]) && !hud->skillBt[2]->isEnable);
-    EXPECT_EQ(hud->skillBt[2]->ring->percentage(), 25);
-    EXPECT_FALSE(isOffered(hud->kameNhoBt) || isOffered(hud->luyenKiBt) || isOffered(hud->skillMenuBt));
+    EXPECT_TRUE(isOffered(hud->button(HudButtonTag::Skill1)) && hud->button(HudButtonTag::Skill1)->isEnable);
+    EXPECT_TRUE(!isOffered(hud->button(HudButtonTag::Skill2)) && isOffered(hud->button(HudButtonTag::Skill2)->ring));
+    EXPECT_TRUE(isOffered(hud->button(HudButtonTag::Skill3)) && !hud->button(HudButtonTag::Skill3)->isEnable);
+    EXPECT_EQ(hud->button(HudButtonTag::Skill3)->ring->percentage(), 25);
+    EXPECT_FALSE(isOffered(hud->button(HudButtonTag::KameNho)) || isOffered(hud->button(HudButtonTag::LuyenKi)) ||
+                 isOffered(hud->button(HudButtonTag::SkillMenu)));
 
-    hud->heroChainCombo = 2;
+    hud->setHeroChainCombo(2);
     hud->hideButtonSkill();
-    EXPECT_TRUE(isOffered(hud->comboBt) && isOffered(hud->luyenKiBt) && isOffered(hud->skillMenuBt));
-    EXPECT_FALSE(hud->isSkillMenuOpen() || isOffered(hud->kameNhoBt) || isOffered(hud->skillBt[1]->ring));
+    EXPECT_TRUE(isOffered(hud->button(HudButtonTag::Combo)) && isOffered(hud->button(HudButtonTag::LuyenKi)) &&
+                isOffered(hud->button(HudButtonTag::SkillMenu)));
+    EXPECT_FALSE(hud->isSkillMenuOpen() || isOffered(hud->button(HudButtonTag::KameNho)) ||
+                 isOffered(hud->button(HudButtonTag::Skill2)->ring));
 }
 
 TEST_F(HudTest, ATransformationStaysOnOfferOnlyForItsFormAndAFullBar) {
@@ -190,15 +194,15 @@ TEST_F(HudTest, ATransformationStaysOnOfferOnlyForItsFormAndAFullBar) {
         hud->setMpPercentage(Side::Hero, energy);
         hud->showTransform(2, OfferPlace::KiCharge);
         hud->showTransformBt(form);
-        EXPECT_EQ(isOffered(hud->transBt[1]), stays);
-        EXPECT_NE(isOffered(hud->luyenKiBt), stays);
+        EXPECT_EQ(isOffered(hud->button(HudButtonTag::Trans2)), stays);
+        EXPECT_NE(isOffered(hud->button(HudButtonTag::LuyenKi)), stays);
     }
 
     hud->showTransform(5, OfferPlace::Upper);
-    EXPECT_FALSE(isOffered(hud->transBt[4]));
+    EXPECT_FALSE(isOffered(hud->button(HudButtonTag::Trans5)));
     open("Goku");
     hud->showTransform(5, OfferPlace::Upper);
-    tap(hud->transBt[4]->position());
+    tap(hud->button(HudButtonTag::Trans5)->position());
     EXPECT_EQ(pressed, std::vector{HudButtonTag::Trans5});
 }
 

@@ -22,11 +22,11 @@ protected:
         until([&] { return !isRunning() || battle->lesson() != Lesson::None; });
         step(waitSteps);
         if (!isRunning()) return;
-        const Vec2 pad = hud()->dPad->position();
+        const Vec2 pad = hud()->pad()->position();
         switch (battle->lesson()) {
             case Lesson::Move: director().fingerDown(0, pad + Vec2{-100, 0}); break;
             case Lesson::Fly: director().fingerDown(0, pad + Vec2{0, 100}); break;
-            default: director().fingerDown(0, hud()->tutorialHand->position()); break;
+            default: director().fingerDown(0, hud()->hand()->position()); break;
         }
         step(heldSteps);
         up();
