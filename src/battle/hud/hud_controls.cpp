@@ -1,11 +1,11 @@
 // Where each control of the battle is, for a player that is not a finger on the screen: the desktop host's keys and the
 // driver's player.
 #include <algorithm>
-#include <stdexcept>
 
 #include "battle/hud/hud_layer.h"
 #include "common/layout.h"
 #include "engine/director.h"
+#include "engine/log.h"
 
 namespace qv {
 namespace {
@@ -57,7 +57,9 @@ ActionButton* HudLayer::buttonFor(HudButtonTag tag) const {
         case Combo: return comboBt;
         case None: break;
     }
-    throw std::invalid_argument("no HUD button is tagged None");
+    // No caller names None; should one ever do, the fault is reported and the Fight button stands in for it.
+    check(false, "a HUD button is named by a tag other than None");
+    return fightBt;
 }
 
 void HudLayer::addBattleControl(Control control, const Node* place) {

@@ -119,7 +119,7 @@ public:
     void setPadLocked(bool locked);
 
     // One button or the pad, to look at. A transformation button that the fighter lacks, whose own tag is None, is
-    // found by its place in the row; asking for None throws std::invalid_argument.
+    // found by its place in the row. None names no button: asking for it is reported as a fault.
     const ActionButton* button(HudButtonTag button) const { return buttonFor(button); }
     const ActionDPad* pad() const { return dPad; }
 
