@@ -2,8 +2,15 @@
 
 #include "app/loading.h"
 #include "engine/director.h"
+#include "engine/files.h"
 
 namespace qv {
+
+std::optional<std::string_view> missingStartAsset() {
+    for (const std::string_view name : kStartAssets)
+        if (!files::assetExists(name)) return name;
+    return std::nullopt;
+}
 
 SurfaceAttributes GameApplication::surfaceAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};

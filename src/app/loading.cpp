@@ -1,18 +1,27 @@
 #include "app/loading.h"
 
+#include <fmt/core.h>
+
 #include "common/fonts.h"
 #include "common/layout.h"
+#include "common/message_box.h"
 #include "common/routes.h"
 #include "data/data_version.h"
+#include "data/save_check.h"
 #include "data/saved.h"
 #include "engine/actions.h"
+#include "engine/files.h"
 #include "engine/label.h"
 
 namespace qv {
 
 bool Loading::init() {
+    const SaveCheck check = checkSave();
     dataVersion_ = saved::dataVersion.get();
-    if (dataVersion_ <= 0) {
+    if (check.damage != SaveDamage::None) {
+        loadDefaultSetting();
+        tellDamage(check);
+    } else if (dataVersion_ <= 0) {
         runFirstStart();
     } else {
         loadDefaultSetting();
@@ -31,6 +40,31 @@ void Loading::runFirstStart() {
     };
     runAction(act::sequence({act::after(1, blink), act::after(1, [this] { loadDefaultSetting(); }), act::call(blink),
                              act::after(1, loadDone)}));
+}
+
+// The new save is made before the message shows, so that whenever the game is left the two files agree.
+void Loading::tellDamage(const SaveCheck& check) {
+    const bool unreadable = check.damage == SaveDamage::Unreadable;
+    const std::string where =
+        check.keptAs.empty()
+            ? fmt::format("It Cannot Be Moved From {}\nAnd Nothing Can Be Saved There", files::writableDirectory())
+            : fmt::format("It Is Kept As {}\nA New Game Begins", check.keptAs);
+    MessageBox::Options options = MessageBox::centred(0, 100);
+    options.title.y = 40;
+    options.text.y = -15;
+    options.textScale = {0.6f, 0.6f};
+    options.ok.y = options.okAlone.y = -90;
+    MessageBox* box = add<MessageBox>(options);
+    box->show(
+        {.title = unreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!", .text = where, .onOk = [] {
+             sound::click();
+             loadDone();
+         }});
+    // A long path is made to fit the panel.
+    constexpr float kRoom = 760;
+    Label* text = box->text();
+    if (const float width = text->contentSize().width * options.textScale.x; width > kRoom)
+        text->setScale(text->scaleX() * kRoom / width, text->scaleY() * kRoom / width);
 }
 
 void Loading::loadDefaultSetting() const {

@@ -1,18 +1,23 @@
-// The first scene: it brings the save up to date and opens the home screen. Only a first start shows anything.
+// The first scene: it checks the save, brings it up to date and opens the home screen. Only a first start shows
+// anything, or a start that found "db.db" damaged, which says so and waits for the player's ok.
 #pragma once
 
-#include "engine/node.h"
+#include "common/screen.h"
 
 namespace qv {
 
-class Loading : public Layer {
+struct SaveCheck;
+
+class Loading : public Screen {
 public:
     static Scene* createScene() { return sceneWith<Loading>(); }
+    Loading() { setKeysEnabled(false); }
     bool init() override;
 
 private:
     void runFirstStart();
     void loadDefaultSetting() const;
+    void tellDamage(const SaveCheck& check);
     static void loadDone();
 
     int dataVersion_ = 0;

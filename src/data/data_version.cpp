@@ -1,7 +1,10 @@
 #include "data/data_version.h"
 
+#include <vector>
+
 #include "data/database.h"
 #include "data/items.h"
+#include "data/save_check.h"
 #include "data/saved.h"
 #include "data/wallet.h"
 
@@ -20,24 +23,46 @@ GuideStep firstGuideStep() {
                                                                                  : GuideStep::Finished;
 }
 
-void writeFirstRunSettings() {
-    Wallet::reset();
-    saved::vote.set(1);
+// The keys that name rows of the database, or follow from what it holds.
+void writeFirstRunProgress() {
     saved::guideStep.set(firstGuideStep());
     saved::lastMap.set(1);
     saved::lastArenaMap.set(1);
     saved::lastTeamMap.set(1);
-    saved::showAd.set(true);
-    saved::loadAdv.set(false);
     saved::winGame.set(false);
     saved::winStar.set(0);
     saved::gameMode.set(GameMode::Story);
     saved::lastLegend.set("Frieza");
     saved::lastSaga.set("Frieza");
     saved::lastHero.set("Verud");
-    saved::musicOff.set(false);
     saved::newEnemy.set(true);
+}
+
+void writeFirstRunSettings() {
+    Wallet::reset();
+    saved::vote.set(1);
+    saved::showAd.set(true);
+    saved::loadAdv.set(false);
+    saved::musicOff.set(false);
+    writeFirstRunProgress();
     resetAdvertCount();
+}
+
+// "db.db" was lost or set aside beside settings that have been played: the heroes, items and maps are those of a new
+// save again, and the guide that buys the first hero is the way back in. So the progress starts anew too, but no
+// balance falls, and none stays below a new player's, which the guide needs. The player's own choices (the sound, the
+// rating, the adverts) are kept.
+void restartBesideKeptSettings() {
+    constexpr Currency kCurrencies[] = {Currency::Gems, Currency::Honors, Currency::Points, Currency::TeamKeys,
+                                        Currency::RaidTickets};
+    std::vector<int> kept;
+    for (const Currency currency : kCurrencies)
+        kept.push_back(Wallet::balance(currency));
+    Wallet::reset();
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (const int least = Wallet::balance(kCurrencies[i]); kept[i] > least)
+            Wallet::add(kCurrencies[i], kept[i] - least);
+    writeFirstRunProgress();
 }
 
 // Saves of version 1 may hold these names with a blank at the end.
@@ -51,13 +76,17 @@ bool repairSixStarPictures(Database& db) {
 }  // namespace
 
 void updateSave(int version) {
+    const bool newDatabase = !hasSaveTables();
     createMissingTables();
 
     const settings::Batch allOrNothing;
     if (version <= 0) {
         writeFirstRunSettings();
         saved::dataVersion.set(1);
-    } else if (version == 1) {
+        return;
+    }
+    if (newDatabase) restartBesideKeptSettings();
+    if (version == 1) {
         if (!transact([](Database& db) { return resetArenaTable() && repairSixStarPictures(db); })) return;
         saved::newEnemy.set(true);
         saved::dataVersion.set(2);

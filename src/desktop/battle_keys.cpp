@@ -1,11 +1,9 @@
 #include "desktop/battle_keys.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "battle/scene/game_scene.h"
 #include "battle/stage/battle_stage.h"
-#include "common/layout.h"
 #include "engine/director.h"
 
 namespace qv {
@@ -14,7 +12,6 @@ namespace {
 // Far from the numbers of the mouse and of real fingers.
 constexpr int kPadFinger = -1000;
 constexpr int kFingersPerKey = 2;
-constexpr float kPadDeflection = 100;
 
 std::optional<Vec2> directionOf(SDL_Scancode key) {
     switch (key) {
@@ -30,56 +27,33 @@ std::optional<Vec2> directionOf(SDL_Scancode key) {
     }
 }
 
-// The first of them that is on the screen is touched.
-std::vector<const Node*> buttonsOf(SDL_Scancode key, const HudLayer& hud) {
+std::optional<Control> controlOf(SDL_Scancode key) {
     switch (key) {
-        case SDL_SCANCODE_J: return {hud.fightBt};
-        case SDL_SCANCODE_K: return {hud.comboBt, hud.kameNhoBt};
-        case SDL_SCANCODE_L: return {hud.luyenKiBt};
-        case SDL_SCANCODE_I: return {hud.skillMenuBt};
-        case SDL_SCANCODE_1: return {hud.skillBt[0]};
-        case SDL_SCANCODE_2: return {hud.skillBt[1]};
-        case SDL_SCANCODE_3: return {hud.skillBt[2]};
-        case SDL_SCANCODE_T: return {hud.transBt.rbegin(), hud.transBt.rend()};
-        case SDL_SCANCODE_SPACE: return {hud.counterBt, hud.defendBt};
-        default: return {};
+        case SDL_SCANCODE_J: return Control::Fight;
+        case SDL_SCANCODE_K: return Control::Shot;
+        case SDL_SCANCODE_L: return Control::KiCharge;
+        case SDL_SCANCODE_I: return Control::SkillMenu;
+        case SDL_SCANCODE_1: return Control::Skill1;
+        case SDL_SCANCODE_2: return Control::Skill2;
+        case SDL_SCANCODE_3: return Control::Skill3;
+        case SDL_SCANCODE_T: return Control::Transform;
+        case SDL_SCANCODE_SPACE: return Control::Guard;
+        case SDL_SCANCODE_P: return Control::Pause;
+        default: return std::nullopt;
     }
-}
-
-// Of the battle's own pictures, all that are on the screen are touched: one finger alone is too slow for a struggle.
-bool touchesPicture(SDL_Scancode key, std::string_view picture) {
-    if (key == SDL_SCANCODE_P) return picture == "btnpause.png" || picture == "BgHelpCombo.png";
-    return key == SDL_SCANCODE_SPACE && picture.starts_with("nhayKame");
-}
-
-bool isOnScreen(const Node* node) {
-    const Size screen = director().visibleSize();
-    return node->isVisible() && Rect{0, 0, screen.width, screen.height}.contains(node->position());
-}
-
-std::vector<Vec2> touchesOf(SDL_Scancode key, const BattleStage& battle) {
-    const auto buttons = buttonsOf(key, *battle.hud());
-    if (const auto button = std::ranges::find_if(buttons, isOnScreen); button != buttons.end())
-        return {(*button)->position()};
-    std::vector<Vec2> touches;
-    for (const Node* child : battle.children()) {
-        const auto* sprite = dynamic_cast<const Sprite*>(child);
-        if (sprite && isOnScreen(sprite) && touchesPicture(key, sprite->pictureName()))
-            touches.push_back(sprite->position());
-    }
-    return touches;
 }
 
 }  // namespace
 
 void BattleKeys::keyDown(SDL_Scancode key) {
     keyUp(key);
+    const BattleStage* battle = runningBattle();
     if (directionOf(key)) {
         directionKeys_.push_back(key);
         update();
-    } else if (const BattleStage* battle = runningBattle()) {
+    } else if (const auto control = controlOf(key); control && battle) {
         int finger = kPadFinger - key * kFingersPerKey;
-        for (const Vec2 touch : touchesOf(key, *battle)) {
+        for (const Vec2 touch : battle->hud()->touchesFor(*control)) {
             fingersOfKey_[key].push_back(--finger);
             director().fingerDown(finger, touch);
         }
@@ -95,13 +69,13 @@ void BattleKeys::keyUp(SDL_Scancode key) {
 
 void BattleKeys::update() {
     const BattleStage* battle = runningBattle();
-    const ActionDPad* pad = battle ? battle->hud()->dPad : nullptr;
-    if (directionKeys_.empty() || !pad || !isOnScreen(pad) || pad->isSpecial) {
+    const HudLayer* hud = battle ? battle->hud() : nullptr;
+    if (directionKeys_.empty() || !hud || !hud->isPadFree()) {
         if (padTouch_) director().fingerUp(kPadFinger, *padTouch_);
         padTouch_.reset();
         return;
     }
-    const Vec2 touch = pad->position() + layout::scaled(*directionOf(directionKeys_.back()) * kPadDeflection);
+    const Vec2 touch = hud->padTouch(*directionOf(directionKeys_.back()));
     if (!padTouch_)
         director().fingerDown(kPadFinger, touch);
     else if (touch != padTouch_)

@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/game_application.h"
@@ -24,10 +27,27 @@ int refuse(const std::string& advice) {
     return 1;
 }
 
-std::string saveDirectory() {
+// Tells it on the desktop too, where a game started from a menu has nobody reading its errors.
+int refuseAloud(const std::string& advice) {
+    if ((std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) && SDL_Init(SDL_INIT_VIDEO) == 0) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane cannot start", advice.c_str(), nullptr);
+        SDL_Quit();
+    }
+    return refuse(advice);
+}
+
+// Where SDL_GetPrefPath puts it: "quorvane" in the user's data folder, by the XDG rules. With neither variable set
+// the account's home folder is taken, never the working directory.
+std::optional<std::string> saveDirectory() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return fmt::format("{}/quorvane", dataHome);
     const char* home = std::getenv("HOME");
-    return (dataHome && *dataHome ? dataHome : fmt::format("{}/.local/share", home ? home : ".")) + "/quorvane";
+    if (!home || home[0] != '/') {
+        const passwd* account = getpwuid(getuid());
+        home = account && account->pw_dir && account->pw_dir[0] == '/' ? account->pw_dir : nullptr;
+    }
+    if (!home) return std::nullopt;
+    return fmt::format("{}/.local/share/quorvane", home);
 }
 
 bool makeWritable(const std::string& directory) {
@@ -51,10 +71,13 @@ void runFrames(Window& window, Events& events) {
     using Seconds = std::chrono::duration<double>;
     StepClock clock;
     Clock::time_point last = Clock::now();
-    while (!director().hasEnded()) {
-        if (!director().isAnimating()) SDL_WaitEvent(nullptr);
-        for (SDL_Event event; SDL_PollEvent(&event);)
+    while (!director().hasEnded() && !window.isLost()) {
+        // Not for ever: the display's errors come without an event.
+        if (!director().isAnimating()) SDL_WaitEventTimeout(nullptr, 500);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            window.handle(event);
             events.handle(event);
+        }
 
         const Clock::time_point now = Clock::now();
         const int steps = clock.stepsDue(Seconds(now - std::exchange(last, now)).count());
@@ -76,6 +99,13 @@ int play() {
     Events events(application);
     const bool launched = director().launch(application, window);
     if (launched) runFrames(window, events);
+    if (window.isLost()) {
+        // Everything is stored already. SDL would only ask the display about the window again, which ends in an error.
+        fmt::print(stderr, "quorvane: The window was closed from outside.\n");
+        director().shutDown();
+        audio::setOutput(nullptr);
+        std::_Exit(0);
+    }
     const int status =
         launched ? 0 : refuse(fmt::format("No window can be opened ({}). Check the display.", SDL_GetError()));
     director().shutDown();
@@ -84,14 +114,18 @@ int play() {
 }
 
 int run() {
-    if (!files::assetExists("fonts/GreenFont.fnt"))
-        return refuse(fmt::format("The assets are not in {}. Run ./play.sh, or install the game again.",
-                                  files::assetDirectory()));
-    const std::string saves = saveDirectory();
-    if (!makeWritable(saves))
+    if (const std::optional<std::string_view> missing = missingStartAsset())
+        return refuse(fmt::format("The assets are not in {} ({} is missing). Run ./play.sh, or install the game again.",
+                                  files::assetDirectory(), *missing));
+    const std::optional<std::string> saves = saveDirectory();
+    if (!saves) return refuse("There is no home folder to save in. Set HOME, or XDG_DATA_HOME.");
+    if (!makeWritable(*saves))
         return refuse(
-            fmt::format("Cannot save in {}. Make it writable, or set XDG_DATA_HOME to a folder that is.", saves));
-    files::setWritableDirectory(saves);
+            fmt::format("Cannot save in {}. Make it writable, or set XDG_DATA_HOME to a folder that is.", *saves));
+    files::setWritableDirectory(*saves);
+    // Two games on one save would each overwrite what the other stored.
+    if (!files::lockWritableDirectory())
+        return refuseAloud(fmt::format("The game is already running on the save in {}.", *saves));
 
     const int status =
         startVideo() ? play() : refuse("There is no display. Start the game from a desktop, or set DISPLAY.");

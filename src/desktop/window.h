@@ -19,6 +19,11 @@ public:
     std::optional<Size> openView(const std::string& title, const SurfaceAttributes& attributes) override;
     void showFrame();
 
+    // Before the game sees the event. Another program may destroy the window: then there is nothing left to draw on,
+    // and each later call about it is an error of the display's, so the game must end without touching it again.
+    void handle(const SDL_Event& event);
+    bool isLost() const;
+
 private:
     bool open(const std::string& title, const SurfaceAttributes& attributes);
 

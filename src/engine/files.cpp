@@ -1,11 +1,18 @@
 #include "engine/files.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fstream>
 #include <sstream>
 
+#include "engine/log.h"
 #include "engine/settings.h"
 
 namespace qv::files {
@@ -26,6 +33,22 @@ std::string& assets() {
 std::string& writable() {
     static std::string directory = ".";
     return directory;
+}
+
+struct Lock {
+    std::string directory;
+    int file = -1;
+
+    void release() {
+        if (file >= 0) close(file);
+        file = -1;
+        directory.clear();
+    }
+};
+
+Lock& heldLock() {
+    static Lock lock;
+    return lock;
 }
 
 }  // namespace
@@ -60,6 +83,7 @@ std::string beside(std::string_view name, std::string_view other) {
 }
 
 void setWritableDirectory(std::string directory) {
+    if (directory != writable()) heldLock().release();
     writable() = std::move(directory);
     settings::reload();
 }
@@ -70,6 +94,29 @@ const std::string& writableDirectory() {
 
 std::string writablePath(std::string_view name) {
     return writable() + '/' + std::string(name);
+}
+
+bool lockWritableDirectory() {
+    Lock& lock = heldLock();
+    if (lock.file >= 0 && lock.directory == writable()) return true;
+    lock.release();
+    const std::string path = writablePath(kLockFile);
+    int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        logError("The save in {} has no lock file ({}): nothing keeps another game from it", writable(),
+                 std::strerror(errno));
+        return true;
+    }
+    if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        if (!taken) logError("The save in {} cannot be locked: {}", writable(), std::strerror(errno));
+        close(file);
+        return !taken;
+    }
+    lock.file = file;
+    lock.directory = writable();
+    return true;
 }
 
 }  // namespace qv::files

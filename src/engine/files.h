@@ -22,4 +22,11 @@ void setWritableDirectory(std::string directory);
 const std::string& writableDirectory();
 std::string writablePath(std::string_view name);
 
+// Takes the lock file of the writable directory, which the process then holds until it ends or the directory changes.
+// False while another process holds it: another game is playing the same save. The system lets go of the lock when a
+// process ends, however it ends, so that none is ever left behind. A folder in which no lock file can be made (one
+// that is read-only, where nothing can be saved anyway) is not refused.
+bool lockWritableDirectory();
+inline constexpr const char* kLockFile = "quorvane.lock";
+
 }  // namespace qv::files

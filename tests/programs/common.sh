@@ -33,10 +33,9 @@ copy_game() {
     driver=$scratch/game/bin/quorvane-playtest
 }
 
-screens=(
-    Home StoryMap SelectHero ArenaMap LegendMap CharacterScene UpgradeScene ItemScene SkillScene AllItemScene MixItemScene
-    UpgradeItemScene ShopScene SelectTeam TeamMap TeamGame GameScene VictoryStory VictoryArena VictoryLegend VictoryTeam
-)
+# The screens that a player stays on, from the game's own table.
+screen_list=$("$driver" --screens) || fail "the driver cannot list its screens"
+mapfile -t screens <<<"$screen_list"
 
 # Lines that make a save from the middle of the game, in which every screen has something to do.
 played_save() {

@@ -11,6 +11,8 @@ restore() {
     cp -r "$scratch/whole" "$save"
 }
 
+play_on_save() { printf '%s\n' "$@" | "$driver" --data "$save" -; }
+
 # survives WHAT [LOG]: plays every screen, after the lines of the array `damage`. The log must hold LOG.
 damage=()
 runner=()
@@ -24,18 +26,64 @@ cut_off() { truncate -s $(($(stat -c %s "$1") / 2 + 7)) "$1"; }
 garbage() { seq 1 3000 | gzip -n >"$1"; }
 empty() { : >"$1"; }
 
+# Each harm_NAME damages the db.db of the save folder $1 so that the game must not play or write it.
+in_db() { printf 'sql "%s"\n' "$2" | "$driver" --data "$1" -; }
+harm_broken_page() { # The second page's count of cells becomes more than a page can hold.
+    local size
+    size=$(od -An -tu1 -j16 -N2 "$1/db.db" | awk '{ print $1 * 256 + $2 }')
+    printf '\377\377' | dd of="$1/db.db" bs=1 seek=$((size + 3)) conv=notrunc status=none
+}
+harm_column_dropped() { in_db "$1" "ALTER TABLE DataHero DROP COLUMN Lose"; }
+harm_column_added() { in_db "$1" "ALTER TABLE DataItem ADD COLUMN Extra int"; }
+harm_column_moved() { # MapStar and MapOverAll trade places.
+    local rename="ALTER TABLE DataMap RENAME COLUMN"
+    in_db "$1" "$rename MapStar TO Star; $rename MapOverAll TO MapStar; $rename Star TO MapOverAll"
+}
+harm_view() { in_db "$1" "DROP TABLE DataBonus; CREATE VIEW DataBonus AS SELECT 6 OverAll, 7 Power, 1 Defence, 18 Heath, 10 Ki"; }
+harm_cut_off() { cut_off "$1/db.db"; }
+harm_garbage() { garbage "$1/db.db"; }
+harm_directory() { rm "$1/db.db" && mkdir -p "$1/db.db/inside"; }
+harm_dangling_link() { rm "$1/db.db" && ln -s nowhere "$1/db.db"; }
+harm_journal_directory() { mkdir "$1/db.db-journal"; }
+
+# NAME:TITLE, the title of the message that the game shows.
+damaged_dbs=(
+    "broken_page:Your Save Is Damaged !!!" "column_dropped:Your Save Is Damaged !!!"
+    "column_added:Your Save Is Damaged !!!" "column_moved:Your Save Is Damaged !!!" "view:Your Save Is Damaged !!!"
+    "cut_off:Your Save Is Damaged !!!" "garbage:Your Save Cannot Be Read !!!"
+    "directory:Your Save Cannot Be Read !!!" "dangling_link:Your Save Cannot Be Read !!!"
+    "journal_directory:Your Save Cannot Be Read !!!"
+)
+for entry in "${damaged_dbs[@]}"; do
+    name=${entry%%:*}
+    restore
+    "harm_$name" "$save"
+    rm -rf "$scratch/kept" && mkdir "$scratch/kept" && cp -a "$save"/db.db* "$scratch/kept"
+    # The message, then a new save with the settings' currencies, from the guide's first step.
+    damage=(start 'wait 0.5' "expect text \"${entry#*:}\"" "expect text \"It Is Kept As $save/db.db.damaged\""
+        'press okBt.png' 'until Home' 'expect sql "PRAGMA integrity_check" ok'
+        'expect sql "SELECT COUNT(*) FROM DataHero WHERE Unlock = '"'No'"'" 0' 'expect setting kUserTutorial 1'
+        'expect setting kUserGems 9000' 'expect setting kUserHonors 30000')
+    survives "$name db.db" db.db
+    for kept in "$scratch/kept"/*; do
+        aside=$save/$(basename "$kept" | sed 's/^db\.db/db.db.damaged/')
+        diff -r --no-dereference "$kept" "$aside" >/dev/null || fail "$name db.db: $aside is not what was damaged"
+    done
+done
+damage=()
+
 for harm in rm empty; do
     restore
     $harm "$save/db.db"
     survives "$harm db.db"
 done
-for harm in cut_off garbage; do
-    restore
-    $harm "$save/db.db"
-    cp "$save/db.db" "$scratch/damaged"
-    survives "$harm db.db" db.db
-    cmp "$save/db.db" "$scratch/damaged" || fail "$harm db.db: the file was changed"
-done
+# Lost beside settings that cannot buy a hero: the guide starts again, with at least a new player's gems.
+restore
+rm "$save/db.db"
+play_on_save 'set int kUserGems 99' 'set int kUserHonors 999' start 'until Home' 'expect setting kUserGems 150' \
+    'expect setting kUserHonors 999' 'expect setting kUserTutorial 1' 'set text kUserLastHero Verud' \
+    'open CharacterScene false' 'wait 0.5' 'press UnlockHeroBt.png' 'press BlankBt.png 1' 'wait 0.5' \
+    "expect sql \"SELECT COUNT(*) FROM DataHero WHERE Unlock = 'No'\" 1" >/dev/null || fail "no hero for a lost db.db"
 
 for harm in empty cut_off garbage; do
     restore
@@ -70,6 +118,21 @@ for number in -3 0 99999; do
     survives "unknown names and the number $number"
 done
 damage=()
+
+# One game at a time: a second one on the save stops, and one that is killed leaves no lock behind.
+restore
+mkfifo "$scratch/lines"
+"$driver" --data "$save" - <"$scratch/lines" &
+exec 3>"$scratch/lines"
+echo fresh >&3
+for _ in {1..100}; do
+    flock -n "$save/quorvane.lock" true || break
+    sleep 0.1
+done
+expect_exit 1 "The game is already running on the save in $save" "$driver" --data "$save" - </dev/null
+{ kill -KILL $! && wait $!; } 2>/dev/null || true
+exec 3>&-
+play_on_save start 'until Home' 'expect sql "PRAGMA integrity_check" ok' || fail "no game after a killed one"
 
 restore
 chmod -R a-w "$save"

@@ -29,3 +29,7 @@ random_fight=(start 'wait 4' 'open GameScene' 'wait 5' 'monkey 3' dump)
 copy_game
 rm "$scratch/game/share/quorvane/HpBar.png"
 expect_exit 1 "HpBar.png" play start 'wait 4' 'open GameScene'
+
+# It lists the screens of the game's table that a player stays on, and opens no others.
+[[ ${#screens[@]} -gt 1 && ${screens[0]} == Home && ! " ${screens[*]} " =~ " Loading " ]] || fail "screens: ${screens[*]}"
+expect_exit 2 "-:1: no screen is called Nowhere" play 'open Nowhere'

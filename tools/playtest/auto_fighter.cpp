@@ -18,7 +18,7 @@ struct Gesture {
 };
 
 Gesture onPad(const HudLayer& hud, Vec2 direction, int steps) {
-    return {hud.dPad->position() + layout::scaled(direction * 100), steps};
+    return {hud.padTouch(direction), steps};
 }
 
 std::optional<Gesture> followLesson(const TutLayer& tutorial) {

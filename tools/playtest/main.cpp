@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/screens.h"
 #include "playtest/commands.h"
 
 namespace qv::playtest {
@@ -28,6 +29,12 @@ bool parseSize(std::string_view text, Size& size) {
         return false;
     size = {static_cast<float>(width), static_cast<float>(height)};
     return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+
+// The screens that a player stays on, one a line, in the table's order: the tests' scripts take their list from here.
+void printScreens() {
+    for (const ScreenEntry& screen : screens())
+        if (!screen.movesOn) fmt::print("{}\n", screen.name);
 }
 
 bool parseArguments(const std::vector<std::string>& arguments, Options& options, std::vector<std::string>& scripts) {
@@ -63,10 +70,16 @@ ExitCode runScript(Rig& rig, const std::string& name, std::istream& script) {
 }
 
 ExitCode run(const std::vector<std::string>& arguments) {
+    if (arguments == std::vector<std::string>{"--screens"}) {
+        printScreens();
+        return kHeld;
+    }
     Options options;
     std::vector<std::string> scripts;
     if (!parseArguments(arguments, options, scripts)) {
-        fmt::print(stderr, "usage: quorvane-playtest [--data DIR] [--size WxH] [--seed N] SCRIPT...\n");
+        fmt::print(stderr,
+                   "usage: quorvane-playtest [--data DIR] [--size WxH] [--seed N] SCRIPT...\n"
+                   "       quorvane-playtest --screens\n");
         return kCannotParse;
     }
     Rig rig(options);

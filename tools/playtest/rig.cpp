@@ -51,6 +51,8 @@ Rig::Rig(Options options)
     std::error_code ignored;  // An unusable directory is the game's to cope with.
     std::filesystem::create_directories(options_.dataDirectory, ignored);
     files::setWritableDirectory(options_.dataDirectory);
+    if (!files::lockWritableDirectory())
+        throw std::runtime_error(fmt::format("The game is already running on the save in {}", options_.dataDirectory));
     seedRandom(options_.seed);
     overrideDate(Date{2025, 1, 15});
     audio::setOutput(this);
@@ -72,6 +74,7 @@ Rig::~Rig() {
 
 void Rig::start() {
     shutDown();
+    connection_.reset();  // The game may set the file aside while it starts; the next statement opens the one it plays.
     sounds.clear();
     calls.clear();
     settings::reload();

@@ -42,6 +42,8 @@ GameLayer::GameLayer(GameMode mode, const FightPlan& plan)
 
 void GameLayer::onEnterTransitionDidFinish() {
     BattleStage::onEnterTransitionDidFinish();
+    pauseMenu_.addControls(*hud_);
+    struggle_.addControls(*hud_);
     initloading(0.5f);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/fight/pause_menu.h"
 
 #include "battle/hud/battle_units.h"
+#include "battle/hud/hud_layer.h"
 #include "battle/stage/stage_art.h"
 #include "battle/stage/stage_rules.h"
 
@@ -26,6 +27,11 @@ void PauseMenu::show(View view) {
     for (Sprite* part : {helpBt_, resumeBt_, homeBt_, pausePanel_})
         part->setVisible(view == View::Panel);
     helpPanel_->setVisible(view == View::Help);
+}
+
+void PauseMenu::addControls(HudLayer& hud) const {
+    for (const Sprite* place : {pauseBt_, resumeBt_, helpPanel_})
+        hud.addBattleControl(Control::Pause, place);
 }
 
 PauseMenu::Choice PauseMenu::choiceAt(Vec2 touch) const {

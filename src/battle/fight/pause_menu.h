@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class HudLayer;
+
 class PauseMenu {
 public:
     enum class View { Nothing, PauseButton, Panel, Help };
@@ -14,6 +16,8 @@ public:
     explicit PauseMenu(Node& parent);
 
     void show(View view);
+    // The pause button, resume and the help picture are the HUD's control Pause.
+    void addControls(HudLayer& hud) const;
     // Any touch dismisses the help picture, which resumes.
     Choice choiceAt(Vec2 touch) const;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/hud/battle_units.h"
+#include "battle/hud/hud_layer.h"
 #include "battle/stage/stage_art.h"
 #include "battle/stage/stage_rules.h"
 #include "battle/waves/wave.h"
@@ -79,6 +80,11 @@ bool Struggle::countDown(float seconds) {
 void Struggle::tapVSKameSpecial(Vec2 touch, float powerRatio) {
     for (const Sprite* button : vsTaps_)
         if (isHit(*button, touch, kTapRadius)) push(kStrongestTap - powerRatio);
+}
+
+void Struggle::addControls(HudLayer& hud) const {
+    for (const Sprite* button : vsTaps_)
+        hud.addBattleControl(Control::Guard, button);
 }
 
 void Struggle::push(float distance) {

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class HudLayer;
+
 class Struggle {
 public:
     // Bar, countdown and tap buttons stand still on `screen`; the flash moves with the heads on `stage`.
@@ -23,6 +25,8 @@ public:
     std::optional<Side> update(float seconds);
     // Counts if the touch is on a tap button. `powerRatio` is the enemy's power over the player's.
     void tapVSKameSpecial(Vec2 touch, float powerRatio);
+    // The tap buttons are the HUD's control Guard.
+    void addControls(HudLayer& hud) const;
 
 private:
     // Towards the enemy, in battle units.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/hud/action_button.h"
@@ -24,6 +25,21 @@ enum class Verdict { YouWin, GameOver, TimeOut };
 
 // Where a transformation is offered: in place of the ki-charge button, or above it.
 enum class OfferPlace { KiCharge, Upper };
+
+// What a player presses in a battle, beside the pad, by what it does and never by its picture. The desktop host's keys
+// press these.
+enum class Control {
+    Fight,
+    Shot,  // The combo button where it stands in for the small shot's, else the small shot's.
+    KiCharge,
+    SkillMenu,
+    Skill1,
+    Skill2,
+    Skill3,
+    Transform,  // The highest transformation on offer.
+    Guard,      // The counter, else the defence; in a struggle, both tap buttons.
+    Pause,      // The pause button; on the panel, resume; the help picture, which resumes too.
+};
 
 class HudLayer : public Layer {
 public:
@@ -83,6 +99,17 @@ public:
     // The ki-charge place keeps the button that was offered last only while the bar is full and it is that of `form`.
     void showTransformBt(int form);
 
+    // Controls, for a player that is not a finger on the screen (hud_controls.cpp).
+    // For a control that the battle shows itself, beside the HUD's buttons. Before the scene runs.
+    void addBattleControl(Control control, const Node* place);
+    // Where fingers press `control`: the first of the HUD's buttons for it that is on the screen or, if none is, each
+    // place that the battle added for it that is. None while the control is nowhere on the screen.
+    std::vector<Vec2> touchesFor(Control control) const;
+    // Where a finger holds the pad towards `direction`, a unit vector.
+    Vec2 padTouch(Vec2 direction) const;
+    // Whether the pad is on the screen and not locked.
+    bool isPadFree() const;
+
     ActionDPad* dPad;
     ActionButton* fightBt;
     ActionButton* kameNhoBt;
@@ -121,8 +148,12 @@ private:
     void addTransformButtons(std::string_view heroId);
     std::vector<ActionButton*> lockableButtons() const;
 
+    // hud_controls.cpp
+    std::vector<const Node*> buttonsFor(Control control) const;
+
     BySide<SideDisplay> sides_;
     std::vector<ActionButton*> buttons_;
+    std::vector<std::pair<Control, const Node*>> battleControls_;
     Label* hitLabel_;
     Label* hitNumberLabel_;
     Sprite* bannerSprite_ = nullptr;

@@ -132,6 +132,29 @@ TEST_F(HudTest, TheDefendButtonTakesNoTouchUntilItIsOffered) {
     EXPECT_EQ(pressed, std::vector{HudButtonTag::Defend});
 }
 
+TEST_F(HudTest, AControlIsItsFirstButtonOnTheScreenElseEveryShownPlaceThatTheBattleAdded) {
+    const std::array<Node*, 2> taps{stage(Node::create()), stage(Node::create())};
+    taps[0]->setPosition(units(400, 100));
+    taps[1]->setPosition(units(200, 100));
+    for (Node* place : taps) {
+        place->setVisible(false);
+        hud->addBattleControl(Control::Guard, place);
+    }
+    EXPECT_EQ(hud->touchesFor(Control::Shot), std::vector{hud->kameNhoBt->position()});
+    EXPECT_TRUE(hud->touchesFor(Control::Guard).empty());
+    EXPECT_TRUE(hud->touchesFor(Control::Pause).empty());
+
+    taps[0]->setVisible(true);
+    taps[1]->setVisible(true);
+    EXPECT_EQ(hud->touchesFor(Control::Guard), (std::vector{taps[0]->position(), taps[1]->position()}));
+    taps[1]->setPosition(units(-1000, 100));
+    EXPECT_EQ(hud->touchesFor(Control::Guard), std::vector{taps[0]->position()});
+    HudLayer::openWindow(hud->defendBt);
+    EXPECT_EQ(hud->touchesFor(Control::Guard), std::vector{hud->defendBt->position()});
+    HudLayer::openWindow(hud->counterBt);
+    EXPECT_EQ(hud->touchesFor(Control::Guard), std::vector{hud->counterBt->position()});
+}
+
 TEST_F(HudTest, TheSkillMenuIsUsableExactlyWhileSkill1IsAffordable) {
     hud->addMp(Side::Hero, 40);
     step();

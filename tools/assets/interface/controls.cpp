@@ -11,7 +11,19 @@
 namespace qv::art::ui {
 namespace {
 
-constexpr int kButtonSize = 140, kPadSize = 480;
+// A button is drawn in a box of kDrawnSize and shown at kButtonSize. The HUD scales every button alike from its
+// layout, which spaces the buttons for 1334 x 768; at these sizes they stay clear of one another and of the screen's
+// edges on the narrow and the wide frames too.
+constexpr int kDrawnSize = 140, kButtonSize = 126, kFightSize = 168, kPadSize = 480;
+
+// How a button's word is set. The fight and combo marks are also shown small, as the combo strip, so theirs is large.
+struct Caption {
+    double iconY, iconSize;
+    Rect plate;
+    double size, width;
+};
+constexpr Caption kCaption{-17, 70, {-59, 18, 118, 36}, 25, 92};
+constexpr Caption kLargeCaption{-33, 50, {-68, 0, 136, 56}, 47, 118};
 
 struct ActionButton {
     std::string_view frame;
@@ -19,16 +31,24 @@ struct ActionButton {
     const Icon& icon;
     Tone face;
     int size = kButtonSize;
+    const Caption& caption = kCaption;
 };
 
 const ActionButton kActionButtons[] = {
-    {"F0", "Fight", icon::kFist, tone::kOrange, 180},  {"A", "Shot", icon::kShot, tone::kBlue},
-    {"D", "Defence", icon::kShield, tone::kGreen},     {"E", "Charge", icon::kFlame, tone::kViolet},
-    {"S", "Skills", icon::kBolt, tone::kPink},         {"Combo0", "Combo", icon::kCombo, tone::kRed},
-    {"Spec1", "Skill 1", icon::kBeam, tone::kBlue},    {"Spec2", "Skill 2", icon::kSphere, tone::kViolet},
-    {"Spec3", "Skill 3", icon::kNova, tone::kRed},     {"Trans1", "Form 1", icon::kAscend, tone::kOrange},
-    {"Trans2", "Form 2", icon::kAscend, tone::kGreen}, {"Trans3", "Form 3", icon::kAscend, tone::kBlue},
-    {"Trans4", "Form 4", icon::kAscend, tone::kRed},   {"Trans5", "Form 5", icon::kAscend, tone::kPink},
+    {"F0", "Fight", icon::kFist, tone::kOrange, kFightSize, kLargeCaption},
+    {"A", "Shot", icon::kShot, tone::kBlue},
+    {"D", "Defence", icon::kShield, tone::kGreen},
+    {"E", "Charge", icon::kFlame, tone::kViolet},
+    {"S", "Skills", icon::kBolt, tone::kPink},
+    {"Combo0", "Combo", icon::kCombo, tone::kRed, kButtonSize, kLargeCaption},
+    {"Spec1", "Skill 1", icon::kBeam, tone::kBlue},
+    {"Spec2", "Skill 2", icon::kSphere, tone::kViolet},
+    {"Spec3", "Skill 3", icon::kNova, tone::kRed},
+    {"Trans1", "Form 1", icon::kAscend, tone::kOrange},
+    {"Trans2", "Form 2", icon::kAscend, tone::kGreen},
+    {"Trans3", "Form 3", icon::kAscend, tone::kBlue},
+    {"Trans4", "Form 4", icon::kAscend, tone::kRed},
+    {"Trans5", "Form 5", icon::kAscend, tone::kPink},
 };
 
 // The cover over a button that cannot be used yet. A full skill cover also stands alone for a skill that is still
@@ -57,19 +77,22 @@ void writeButtons(Output& output) {
         drawActionButton(canvas, button.frame, canvas.middle(), button.size);
         sheet.add(std::string(button.frame), canvas);
     }
+    // The covers and the ready ring are drawn in the button's own measure, so that they lie on its face.
+    const double unit = 1.0 * kButtonSize / kDrawnSize;
     for (const CooldownMask& cover : kCooldownMasks) {
         Canvas mask(kButtonSize, kButtonSize);
-        mask.fill(Path::circle(mask.middle(), 66), kInk.alpha(0.68));
+        mask.fill(Path::circle(mask.middle(), 67 * unit), kInk.alpha(0.68));
         if (!cover.button.empty()) {
             const ActionButton& button = *std::ranges::find(kActionButtons, cover.button, &ActionButton::frame);
-            mask.stroke(Path::circle(mask.middle(), 63), rgb(button.face.light, 0.35), 3);
-            drawWatermark(mask, button.icon, mask.middle() + Point{0, -16}, 70, rgb(button.face.light, 0.3));
+            mask.stroke(Path::circle(mask.middle(), 64 * unit), rgb(button.face.light, 0.35), 3);
+            drawWatermark(mask, button.icon, mask.middle() + Point{0, -16 * unit}, 70 * unit,
+                          rgb(button.face.light, 0.3));
         }
         sheet.add(cover.name, mask);
     }
 
-    Canvas ready(kButtonSize + 20, kButtonSize + 20);
-    ready.stroke(Path::circle(ready.middle(), 66), rgb(tone::kGold.light), 3);
+    Canvas ready(kButtonSize + 18, kButtonSize + 18);
+    ready.stroke(Path::circle(ready.middle(), 67 * unit), rgb(tone::kGold.light), 3);
     ready.glow(rgb(tone::kGold.base), 6, 2);
     sheet.add("CoolDownBt", ready);
     sheet.add("nhayKame1", tapPrompt(false));
@@ -147,12 +170,13 @@ void drawActionButton(Canvas& canvas, std::string_view frame, Point middle, doub
     const ActionButton& button = *std::ranges::find(kActionButtons, frame, &ActionButton::frame);
     const auto saved = canvas.scope();
     canvas.translate(middle);
-    canvas.scale(diameter / kButtonSize);
+    canvas.scale(diameter / kDrawnSize);
     // Dark behind the icon, so that the half-transparent button still shows on a bright stage.
-    drawRoundKey(canvas, {}, 68, {button.face.base, button.face.dark, tone::kShadow.dark}, button.face);
-    drawIcon(canvas, button.icon, {0, -16}, 70);
-    drawPlate(canvas, around({0, 36}, 116, 34), tone::kNight, tone::kSnow, 10);
-    drawTitle(canvas, button.word, {0, 35.5}, 23, 86);
+    drawRoundKey(canvas, {}, kDrawnSize / 2 - 1, {button.face.base, button.face.dark, tone::kShadow.dark}, button.face);
+    const Caption& caption = button.caption;
+    drawIcon(canvas, button.icon, {0, caption.iconY}, caption.iconSize);
+    drawPlate(canvas, caption.plate, tone::kNight, tone::kSnow, caption.plate.height * 0.3);
+    drawTitle(canvas, button.word, caption.plate.middle() + Point{0, -0.5}, caption.size, caption.width);
 }
 
 void drawPad(Canvas& canvas, Point middle, double diameter, std::optional<double> heading) {

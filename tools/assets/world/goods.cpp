@@ -88,6 +88,7 @@ void openChest(Canvas& canvas, Token token, const Tone& body, int rows) {
 
 // `headroom` shrinks the hoard towards its foot, for the figures that the shop writes above it.
 void drawHoard(Canvas& canvas, Token token, const Tone& field, int size, double headroom = 0) {
+    const double spread = 1.0 * canvas.width() / canvas.height() - 1;
     plate(canvas, field, kGoldTone, 6 + 2 * size, [&](Canvas& layer) {
         const Placed placed(layer, {0, 50 * headroom}, 1 - headroom);
         if (size == 1) heap(layer, token, {0, 12}, 2, 2, 1.9);
@@ -95,8 +96,8 @@ void drawHoard(Canvas& canvas, Token token, const Tone& field, int size, double 
         if (size == 3) sack(layer, token);
         if (size >= 4) openChest(layer, token, size == 4 ? kWood : size == 5 ? kBlueField : kPurpleField, size - 2);
         if (size >= 5)
-            for (double x : {-29.0, 29.0})
-                heap(layer, token, {x, 35}, size - 3, size - 3, 0.75);
+            for (double x : {-31.0, 31.0})
+                heap(layer, token, {x * (1 + spread), 35}, size - 3, size - 3, 0.75);
         sparkle(layer, {-30, -28}, 8);
         sparkle(layer, {33, -14}, 5);
     });
@@ -156,6 +157,10 @@ void drawPack(Canvas& canvas, const Tone& field, std::string_view words, const s
     });
 }
 
+// The shop writes an honor bundle's bonus across the right of its plate, in figures that grow with the bundle, so
+// the plate widens with them and holds them inside its rim.
+constexpr int kHonorWidths[] = {212, 212, 248, 248, 276, 276};
+
 }  // namespace
 
 void addGoods(Catalogue& catalogue) {
@@ -163,8 +168,9 @@ void addGoods(Catalogue& catalogue) {
         catalogue.picture(name, kItemSize, kItemSize, std::move(draw));
     };
     for (int size = 1; size <= 6; ++size) {
-        add(fmt::format("HonorShop{}", size),
-            [size](Canvas& canvas) { drawHoard(canvas, honor, kNightField, size, size < 3 ? 0.3 : 0.4); });
+        catalogue.picture(fmt::format("HonorShop{}", size), kHonorWidths[size - 1], kItemSize, [size](Canvas& canvas) {
+            drawHoard(canvas, honor, kNightField, size, size < 3 ? 0.3 : 0.4);
+        });
         if (size > 4) continue;
         add(fmt::format("GemShop{}", size),
             [size](Canvas& canvas) { drawHoard(canvas, gem, kPurpleField, size, size < 3 ? 0.3 : 0.4); });

@@ -1,9 +1,12 @@
 #include "world/plate.h"
 
+#include <algorithm>
+
 namespace qv::art::world {
 
 void plate(Canvas& canvas, const Tone& field, const Tone& rim, int rays, const std::function<void(Canvas&)>& subject) {
-    const double size = canvas.width(), unit = size / 100;
+    // A wide plate keeps the rim and the subject of a square one of its height.
+    const double size = std::max(canvas.width(), canvas.height()), unit = canvas.height() / 100.0;
     const Point middle = canvas.middle();
     const Path edge = Path::cutRect(canvas.area().inset(3.6 * unit), 8 * unit);
     {

@@ -18,10 +18,21 @@ void repeatAcross(Canvas& stage, Function draw) {
         stage.draw(layer, {1.0 * copy * kStageRepeat - kSpill, 0});
 }
 
-void paintProps(Canvas& stage, const Palette& palette, const std::vector<Placement>& props, double haze) {
+// A duel shows its stage as drawn, and a team battle the same picture at 1.27 times its height to its width. What
+// should look round is drawn squashed between the two, so that it is as near round in the one as in the other.
+constexpr double kRoundSquash = 0.887;  // 1 / sqrt(1.27)
+
+bool isRound(Prop prop) {
+    return prop == sun || prop == moon || prop == ringedPlanet || prop == ringGate;
+}
+
+// `squash` is the height of a round prop to its width.
+void paintProps(Canvas& stage, const Palette& palette, const std::vector<Placement>& props, double haze,
+                double squash) {
     repeatAcross(stage, [&](Canvas& layer) {
         for (const auto& [prop, x, y, scale] : props) {
             const Placed placed(layer, {x, y}, scale);
+            if (isRound(prop)) layer.scale(1, squash);
             Random random(static_cast<std::uint64_t>(x + 7 * y));
             prop(layer, palette, random);
         }
@@ -86,23 +97,24 @@ void paintMotes(Canvas& stage, const Place& place) {
     });
 }
 
-void paintPlace(Canvas& stage, const Place& place) {
+// A stage of the battles, or with `squash` 1 a view at its own proportions.
+void paintPlace(Canvas& stage, const Place& place, double squash = kRoundSquash) {
     const bool paved = place.ground == flagstones;
     paintSky(stage, place);
-    paintProps(stage, place.palette, place.heavens, 0);
-    paintProps(stage, place.palette, place.far, 0.48);
+    paintProps(stage, place.palette, place.heavens, 0, squash);
+    paintProps(stage, place.palette, place.far, 0.48, squash);
     if (!paved) paintHills(stage, place.palette, 1, 446, 26, 0.5);
-    paintProps(stage, place.palette, place.middle, 0.16);
+    paintProps(stage, place.palette, place.middle, 0.16, squash);
     if (!paved) paintHills(stage, place.palette, 2, 463, 7, 0.2);
     paintGround(stage, place, paved);
-    paintProps(stage, place.palette, place.near, 0);
+    paintProps(stage, place.palette, place.near, 0, squash);
     paintMotes(stage, place);
 }
 
 // Fills the canvas with the part of a place around `focus`.
 void paintView(Canvas& canvas, const Place& place, Point focus, double zoom) {
     Canvas stage(kStageWidth, kStageHeight);
-    paintPlace(stage, place);
+    paintPlace(stage, place, 1);
     canvas.drawCentred(stage, canvas.middle() + (stage.middle() - focus) * zoom, zoom);
 }
 

@@ -1,0 +1,32 @@
+// Looks at "db.db" before the game first opens it. A file that cannot be read as a database, that fails SQLite's quick
+// check, or whose tables are not those of schema.h is never written: it is set aside, with its journal, under a name
+// that says so, and the game goes on with a new save. Tables that are missing are no damage: the start fills them in.
+#pragma once
+
+#include <string>
+
+namespace qv {
+
+enum class SaveDamage {
+    None,
+    Unreadable,   // No database: a directory, a dangling link, garbage, a cut-off file, a journal that is no file.
+    Corrupt,      // SQLite's quick check finds faults.
+    OtherTables,  // A column missing, added or moved, of another type, or a view in place of a table.
+};
+
+struct SaveCheck {
+    SaveDamage damage = SaveDamage::None;
+    std::string reason;  // For the log: what was found.
+    std::string keptAs;  // Where the damaged file now is; empty if it could not be moved, and is left where it was.
+};
+
+// Only looks: the file at `path` and its journal are not changed.
+SaveCheck inspectSave(const std::string& path);
+
+// Inspects the save's "db.db" and sets a damaged one aside, as "db.db.damaged" (or "db.db.damaged2", ...) beside it.
+SaveCheck checkSave();
+
+// Whether "db.db" holds any of the game's tables. False for a missing or empty file: a new save.
+bool hasSaveTables();
+
+}  // namespace qv

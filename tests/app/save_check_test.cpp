@@ -1,0 +1,177 @@
+// What the start does with a db.db that is not as the game left it, beyond what a script can stage.
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/loading.h"
+#include "data/data_version.h"
+#include "data/database.h"
+#include "data/save_check.h"
+#include "data/saved.h"
+#include "data/wallet.h"
+#include "engine/files.h"
+#include "engine/label.h"
+#include "screens/home/home.h"
+#include "support/engine_test.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveCheckTest : public EngineTest {
+protected:
+    SaveCheckTest() {
+        updateSave(0);
+        saved::guideStep.set(GuideStep::Finished);
+    }
+
+    static std::string path(std::string_view name = kDatabaseFile) { return files::writablePath(name); }
+
+    static std::string contentOf(const std::string& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    static void sql(const std::string& file, const char* statements) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        EXPECT_EQ(sqlite3_exec(handle, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        sqlite3_close(handle);
+    }
+
+    static bool showsText(std::string_view text) {
+        bool found = false;
+        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+            const auto* label = dynamic_cast<const Label*>(&node);
+            if (label && label->isVisible() && label->text().find(text) != std::string::npos) found = true;
+        });
+        return found;
+    }
+
+    static bool showsHome() {
+        const Scene* scene = director().runningScene();
+        return !scene->children().empty() && dynamic_cast<Home*>(scene->children()[0].get());
+    }
+};
+
+TEST_F(SaveCheckTest, TheGamesOwnTablesPassAndMissingOnesAreNoDamage) {
+    EXPECT_EQ(inspectSave(path()).damage, SaveDamage::None);
+    sql(path(), "DROP TABLE DataArenaMap; CREATE TABLE Other(x); CREATE VIEW Elsewhere AS SELECT 1");
+    EXPECT_EQ(inspectSave(path()).damage, SaveDamage::None);
+    EXPECT_TRUE(hasSaveTables());
+    EXPECT_EQ(inspectSave(path("nothing.db")).damage, SaveDamage::None);
+}
+
+TEST_F(SaveCheckTest, EachDifferenceOfATableIsTold) {
+    const struct {
+        const char* change;
+        const char* reason;
+    } cases[] = {
+        {"ALTER TABLE DataShard ADD COLUMN Shard5 int", "DataShard has a column Shard5 too many"},
+        {"ALTER TABLE DataShard DROP COLUMN Shard4", "DataShard lacks its column Shard4"},
+        {"ALTER TABLE DataShard RENAME COLUMN Shard1 TO First", "DataShard has First INT where Shard1 int belongs"},
+        {"DROP TABLE DataShard; CREATE TABLE DataShard(Shard1 text, Shard2 int, Shard3 int, Shard4 int)",
+         "DataShard has Shard1 TEXT where Shard1 int belongs"},
+        {"DROP TABLE DataArenaMap; CREATE TABLE DataArenaMap(ID int, MapsName nvarchar(64), MapsStar int, MapsOverAll "
+         "int, ItemsDrop nvarchar(64))",
+         "DataArenaMap has ID INT where ID integer primary key autoincrement belongs"},
+        {"DROP TABLE DataShard; CREATE VIEW DataShard AS SELECT 1 Shard1, 2 Shard2, 3 Shard3, 4 Shard4",
+         "DataShard is a view, not a table"},
+    };
+    for (const auto& [change, reason] : cases) {
+        SCOPED_TRACE(change);
+        fs::copy_file(path(), path("copy.db"), fs::copy_options::overwrite_existing);
+        sql(path("copy.db"), change);
+        const SaveCheck check = inspectSave(path("copy.db"));
+        EXPECT_EQ(check.damage, SaveDamage::OtherTables);
+        EXPECT_EQ(check.reason, reason);
+    }
+}
+
+// A kill in the middle of a change leaves a journal beside the file, which SQLite rolls back when it next opens it:
+// that is a sound save.
+TEST_F(SaveCheckTest, AJournalThatAKillLeftIsRolledBackAndTheSaveKept) {
+    sqlite3* handle = nullptr;
+    sqlite3_open(path().c_str(), &handle);
+    EXPECT_EQ(sqlite3_exec(handle,
+                           "PRAGMA cache_size = 1; BEGIN; UPDATE DataHero SET Win = 7; UPDATE DataSkill SET "
+                           "Dest = Dest || Dest || Dest || Dest",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    fs::copy_file(path(), path("killed"));
+    fs::copy_file(path("db.db-journal"), path("killed-journal"));
+    sqlite3_close(handle);  // Rolls back.
+    ASSERT_NE(contentOf(path("killed")), contentOf(path()));
+    fs::rename(path("killed"), path());
+    fs::rename(path("killed-journal"), path("db.db-journal"));
+
+    run(Loading::createScene());
+    advance(1.1);
+    EXPECT_TRUE(showsHome());
+    EXPECT_FALSE(fs::exists(path("db.db.damaged")));
+    EXPECT_FALSE(fs::exists(path("db.db-journal")));
+    EXPECT_EQ(Connection()->GetDataHero()[0].Win, 0);
+}
+
+TEST_F(SaveCheckTest, EveryDamagedFileIsKeptUnderItsOwnName) {
+    saved::dataVersion.set(3);
+    const std::string damaged[] = {"first rubbish", "second rubbish"};
+    for (const std::string& rubbish : damaged) {
+        std::ofstream(path(), std::ios::binary) << rubbish;
+        run(Loading::createScene());
+        advance(2);
+        EXPECT_TRUE(showsText("Your Save Cannot Be Read !!!"));
+        EXPECT_FALSE(showsHome());
+        EXPECT_EQ(Connection()->GetDataHero().size(), 16u);  // The new save is there before the ok.
+    }
+    EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged2") + "\nA New Game Begins"));
+    EXPECT_EQ(contentOf(path("db.db.damaged")), damaged[0]);
+    EXPECT_EQ(contentOf(path("db.db.damaged2")), damaged[1]);
+}
+
+// The settings refer to heroes, maps and opponents of a database that is gone: they start anew, all but what the
+// player has earned or chosen, and no balance is below a new player's.
+TEST_F(SaveCheckTest, ALostDatabaseBesidePlayedSettingsStartsTheProgressAnewAndKeepsTheWallet) {
+    for (const bool emptyFile : {false, true}) {
+        SCOPED_TRACE(emptyFile);
+        saved::dataVersion.set(3);
+        Wallet::reset();
+        EXPECT_TRUE(Wallet::spend(Currency::Gems, 51));
+        Wallet::add(Currency::Honors, 40000);
+        EXPECT_TRUE(Wallet::spend(Currency::TeamKeys, 1));
+        saved::guideStep.set(GuideStep::Finished);
+        saved::lastMap.set(40);
+        saved::lastHero.set("Gohan");
+        saved::winGame.set(true);
+        saved::musicOff.set(true);
+        saved::vote.set(0);
+        saved::showAd.set(false);
+        fs::remove(path());
+        if (emptyFile) std::ofstream{path()};
+
+        updateSave(3);
+        EXPECT_THAT((std::vector{Wallet::balance(Currency::Gems), Wallet::balance(Currency::Honors),
+                                 Wallet::balance(Currency::Points), Wallet::balance(Currency::TeamKeys),
+                                 Wallet::balance(Currency::RaidTickets)}),
+                    testing::ElementsAre(150, 40500, 10, 1, 3));
+        EXPECT_EQ(saved::guideStep.get(), GuideStep::UnlockHero);
+        EXPECT_EQ(saved::lastMap.get(), 1);
+        EXPECT_EQ(saved::lastHero.get(), "Verud");
+        EXPECT_FALSE(saved::winGame.get());
+        EXPECT_TRUE(saved::musicOff.get());
+        EXPECT_EQ(saved::vote.get(), 0);
+        EXPECT_FALSE(saved::showAd.get());
+        EXPECT_EQ(saved::dataVersion.get(), 3);
+    }
+
+    // Beside its own database the settings stay as they are.
+    saved::lastMap.set(40);
+    updateSave(3);
+    EXPECT_EQ(saved::lastMap.get(), 40);
+}
+
+}  // namespace
+}  // namespace qv
