@@ -16,7 +16,7 @@ bool DuelResult::init() {
     outcome = takeDuelOutcome(mode());
     createFrame({.picture = LoadData(), .riseFrom = -220, .bar = CurrencyBar::allCurrencies(1.6f)}, outcome.before);
     CreateText();
-    show();
+    fillPanels();
     Effect(outcome.won, outcome.stars);
     addAdvertBlock(*this);
     if (!outcome.stored) tellNotStored();
@@ -32,7 +32,7 @@ void DuelResult::CreateText() {
     lbPointsEarned = addUnrevealed(font::kGreen, "", {-460, -120});
 }
 
-void DuelResult::show() {
+void DuelResult::fillPanels() {
     lbHonorsEarned->setText(std::to_string(outcome.reward.honors));
     if (!outcome.won) return;
 

@@ -25,7 +25,8 @@ protected:
 
 private:
     void CreateText();
-    void show();
+    // Writes the outcome into the panels, which stay unrevealed until ShowResultPanels().
+    void fillPanels();
     void showCurrency(Currency currency, std::string_view picture);
     void ShowResultPanels(bool won) final;
     void leave() final;

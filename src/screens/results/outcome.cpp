@@ -19,9 +19,9 @@ std::optional<TeamOutcome> keptTeam;
 struct Stakes {
     Reward reward;
     int dropRange = 0;
-    std::function<DataItem()> makeItem;  // The mode's own drop.
-    int storyMap = 0;                    // The story map whose progress a win keeps; 0 for none.
-    bool opensDraw = false;              // Beating the newest arena opponent lets the arena draw the next.
+    std::function<DataItem()> droppedItem;  // Makes the mode's own drop, when the roll gives an item.
+    int storyMap = 0;                       // The story map whose progress a win keeps; 0 for none.
+    bool opensDraw = false;                 // Beating the newest arena opponent lets the arena draw the next.
 };
 
 Stakes storyStakes(bool won, int stars, float heroOverAll) {
@@ -30,7 +30,7 @@ Stakes storyStakes(bool won, int stars, float heroOverAll) {
     const DataMap map = found ? *found : DataMap{};
     return {.reward = storyReward(won, stars, map, heroOverAll),
             .dropRange = storyDropRange(chapterOf(saved::lastSaga.get())),
-            .makeItem = [map] { return makeItem(map.ItemTypeDrop, map.ItemDropLv); },
+            .droppedItem = [map] { return makeItem(map.ItemTypeDrop, map.ItemDropLv); },
             .storyMap = map.ID};
 }
 
@@ -41,15 +41,15 @@ Stakes arenaStakes(bool won, int stars, float heroOverAll) {
     const DataArenaMap opponent = found ? *found : DataArenaMap{};
     return {.reward = arenaReward(won, opponent, place, ladder, heroOverAll),
             .dropRange = arenaDropRange(stars),
-            .makeItem = [box = opponent.ItemsDrop] { return RollArenaRandomItem(box); },
+            .droppedItem = [box = opponent.ItemsDrop] { return RollArenaRandomItem(box); },
             .opensDraw = won && !ladder.empty() && ladder.back().ID == place};
 }
 
 Stakes legendStakes(bool won, int stars) {
     const LegendPrize& prize = legendPrize(saved::lastLegend.get());
-    return {.reward = legendReward(won, stars, prize.level), .dropRange = prize.level, .makeItem = [kind = prize.item] {
-                return makeItem(kind, kLegendItemStar);
-            }};
+    return {.reward = legendReward(won, stars, prize.level),
+            .dropRange = prize.level,
+            .droppedItem = [kind = prize.item] { return makeItem(kind, kLegendItemStar); }};
 }
 
 // The drop's currency and amount, if it is one.
@@ -87,7 +87,7 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
 
     DuelOutcome outcome{.won = won, .stars = stars, .before = balances(), .reward = stakes.reward};
     if (won) outcome.drop = rollDrop(stakes.dropRange);
-    if (outcome.drop == Drop::Item) outcome.item = stakes.makeItem();
+    if (outcome.drop == Drop::Item) outcome.item = stakes.droppedItem();
     // A hero or a map without a row has no progress to keep; one that has a row must keep it.
     outcome.stored = transact([&](Database&) {
         if (hero && !progress::countFight(heroName, won)) return false;

@@ -20,7 +20,8 @@ protected:
 
     // The counters show `before` until they pulse.
     void createFrame(const Frame& frame, const Balances& before);
-    // Brings in the title, then the stars, then calls ShowResultPanels().
+    // The title entry and the reveal: sets the title and stars of the outcome, brings in the title, then the stars,
+    // then calls ShowResultPanels().
     void Effect(bool won, int stars);
     // After `delay` the counter shows the balance and swells for a moment.
     void pulseCounter(Currency currency, float delay);

@@ -73,7 +73,7 @@ enum class TeamDrop { Shard, Points, Gems, Honors, Nothing };
 const TeamTier& teamTier(int mapId);
 int teamLossHonors(int mapId);
 TeamStakes teamStakes(int mapId, int stars);
-// Of a team map's ItemTypeDrop1 or ItemTypeDrop2.
+// The kind of drop that a team map's ItemTypeDrop1 or ItemTypeDrop2 names.
 TeamDrop TypeDrop(std::string_view name);
 bool rollTeamDrop(TeamDrop drop, int range);
 // For a win that dropped no currency.

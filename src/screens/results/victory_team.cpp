@@ -23,7 +23,7 @@ bool VictoryTeam::init() {
     createFrame({.picture = teamTier(saved::lastTeamMap.get()).picture, .riseFrom = -180, .bar = teamBar()},
                 outcome.before);
     CreateText();
-    show(outcome);
+    fillPanels(outcome);
     Effect(outcome.won, outcome.stars);
     addAdvertBlock(*this);
     if (!outcome.stored) tellNotStored();
@@ -41,7 +41,7 @@ void VictoryTeam::CreateText() {
 }
 
 // Each takes the next free slot of its column.
-void VictoryTeam::show(const TeamOutcome& outcome) {
+void VictoryTeam::fillPanels(const TeamOutcome& outcome) {
     for (int slot = 0; slot < std::min<int>(outcome.credits.size(), kSlots); ++slot) {
         const TeamOutcome::Credit& credit = outcome.credits[slot];
         pulseCounter(credit.currency, 1.5f);

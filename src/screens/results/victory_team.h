@@ -14,7 +14,8 @@ public:
 
 private:
     void CreateText();
-    void show(const TeamOutcome& outcome);
+    // Writes the outcome into the slots, which stay unrevealed until ShowResultPanels().
+    void fillPanels(const TeamOutcome& outcome);
 
     void ShowResultPanels(bool won) override;
     void leave() override { openTeamMap(); }

@@ -76,7 +76,7 @@ Offer offerFor(const Goods& goods, const std::vector<DataHero>& heroes, const st
 
 Gear RollRandomItem(const RandomBox& box);
 
-// The shop's items are named without the "Sao": "Glove6".
+// The item that the shop gives for that gear, not yet stored. The shop's items are named without the "Sao": "Glove6".
 DataItem CreateItem(const Gear& gear);
 
 using ShardCounts = std::array<int, 4>;

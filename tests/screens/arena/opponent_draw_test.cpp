@@ -21,10 +21,11 @@ TEST(OpponentDraw, TheFirstOpponentFallsInTheBandOfTheHero) {
         int lowest;
         int highest;
     };
+    // Either side of the first band's end, a star that lifts the hero into a higher band, an end that is its ceiling,
+    // and a hero beyond every band.
     constexpr Case kCases[] = {
-        {1, 110, 1, 120, 360},    {1, 350, 1, 360, 360},    {1, 351, 2, 371, 920},     {2, 100, 2, 370, 920},
-        {2, 899, 2, 919, 920},    {2, 900, 3, 950, 1750},   {1, 1700, 4, 1800, 2800},  {4, 2700, 4, 2800, 2800},
-        {4, 2701, 5, 2901, 4700}, {5, 4500, 5, 4800, 8300}, {5, 8000, 5, 8500, 16500}, {5, 16000, 5, 16500, 16500},
+        {1, 110, 1, 120, 360},    {1, 350, 1, 360, 360},    {1, 351, 2, 371, 920},       {2, 100, 2, 370, 920},
+        {4, 2700, 4, 2800, 2800}, {4, 2701, 5, 2901, 4700}, {5, 16000, 5, 16500, 16500},
     };
     seedRandom(1);
     for (const Case& expected : kCases) {

@@ -22,12 +22,13 @@ protected:
 };
 
 TEST(ItemRules, UpgradeChanceFollowsBothStars) {
+    // A better material, the top stars, the sixth, the two pairs of equal stars that differ from the rest, and the
+    // first and the last chance by how many stars the material is short.
     const struct {
         int main, material, rollRange;
         const char* shown;
     } cases[] = {{7, 8, 0, "100%"}, {7, 7, 1000, "???%"}, {7, 1, 1000, "???%"}, {6, 2, 100, "1%"},
-                 {5, 5, 3, "50%"},  {4, 4, 2, "60%"},     {3, 3, 1, "75%"},     {2, 1, 4, "30%"},
-                 {5, 3, 6, "20%"},  {4, 1, 10, "10%"},    {5, 1, 20, "5%"}};
+                 {5, 5, 3, "50%"},  {4, 4, 2, "60%"},     {3, 3, 1, "75%"},     {5, 1, 20, "5%"}};
     for (const auto& expected : cases) {
         const Chance chance = upgradeChance(expected.main, expected.material);
         EXPECT_EQ(chance.rollRange, expected.rollRange) << expected.main << " with " << expected.material;

@@ -22,12 +22,17 @@ protected:
         run(Result::createScene());
     }
 
-    // Seeds the dice so that the next drop of that range is `drop`.
-    static void nextDropIs(Drop drop, int range) {
-        for (int seed = 0;; ++seed) {
+    // Seeds the dice so that the next drop of that range is `drop`. Fails when none of the first seeds rolls it.
+    static testing::AssertionResult nextDropIs(Drop drop, int range) {
+        constexpr int kSeeds = 1000;
+        for (int seed = 0; seed < kSeeds; ++seed) {
             seedRandom(seed);
-            if (rollDrop(range) == drop) return seedRandom(seed);
+            if (rollDrop(range) != drop) continue;
+            seedRandom(seed);
+            return testing::AssertionSuccess();
         }
+        return testing::AssertionFailure()
+               << "none of " << kSeeds << " seeds rolls drop " << static_cast<int>(drop) << " at range " << range;
     }
 
     // Each update and insert of the table fails, as on a full disk or a read-only file.
@@ -110,7 +115,7 @@ TEST_F(Results, AResultThatCannotBeStoredPaysNothingAndSpendsNothing) {
         {"DataHero", [] { settleDuel(GameMode::Arena, true, 2); }},
         {"DataItem",
          [] {
-             nextDropIs(Drop::Item, 4);
+             ASSERT_TRUE(nextDropIs(Drop::Item, 4));
              settleDuel(GameMode::Legend, true, 3);
          }},
         {"DataMapTeam", [] { settleTeamBattle(true, 3); }},
@@ -134,12 +139,12 @@ TEST_F(Results, AResultThatCannotBeStoredPaysNothingAndSpendsNothing) {
 TEST_F(Results, StoreTheItemOfTheMapOrTheLegend) {
     const auto before = itemCount();
     saved::lastMap.set(15);
-    nextDropIs(Drop::Item, 2);
+    ASSERT_TRUE(nextDropIs(Drop::Item, 2));
     win<VictoryStory>();
     EXPECT_EQ(newestItem(), "Armor2Sao");
 
     saved::lastLegend.set("MajinBuu");
-    nextDropIs(Drop::Item, 4);
+    ASSERT_TRUE(nextDropIs(Drop::Item, 4));
     win<VictoryLegend>();
     EXPECT_EQ(newestItem(), "KiMeter7Sao");
     EXPECT_EQ(itemCount(), before + 2);
@@ -151,7 +156,7 @@ TEST_F(Results, PayEachDroppedCurrency) {
                                                      {Drop::Gems, Currency::Gems, 5}};
     for (const auto& [drop, currency, amount] : cases) {
         const int before = Wallet::balance(currency);
-        nextDropIs(drop, 2);
+        ASSERT_TRUE(nextDropIs(drop, 2));
         win<VictoryStory>();
         advance(2);
         EXPECT_EQ(Wallet::balance(currency), before + amount);
@@ -170,7 +175,7 @@ TEST_F(Results, OnlyBeatingTheNewestOpponentAllowsADraw) {
 
 TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasShownItsItem) {
     const auto before = itemCount();
-    nextDropIs(Drop::Item, 2);
+    ASSERT_TRUE(nextDropIs(Drop::Item, 2));
     win<VictoryArena>();
     EXPECT_EQ(itemCount(), before + 1) << "stored with the result";
     const Ref<Scene> result = director().runningScene();

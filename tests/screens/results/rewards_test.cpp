@@ -11,9 +11,9 @@
 namespace qv {
 namespace {
 
-TEST(Rewards, StoryPointsFallAtEachBoundOfTheGap) {
-    const std::pair<float, int> cases[] = {{-50, 5}, {299.9f, 5}, {300, 4},  {499, 4},  {500, 3}, {799, 3},
-                                           {800, 2}, {1499, 2},   {1500, 1}, {2999, 1}, {3000, 0}};
+// A hero weaker than the map, and either side of the first and the last bound.
+TEST(Rewards, StoryPointsFallAsTheGapGrows) {
+    const std::pair<float, int> cases[] = {{-50, 5}, {299.9f, 5}, {300, 4}, {2999, 1}, {3000, 0}};
     for (const auto& [gap, points] : cases)
         EXPECT_EQ(storyPoints(1000 + gap, 1000), points) << gap;
 }

@@ -1,5 +1,8 @@
 #include "screens/shop/purchase.h"
 
+#include <fmt/core.h>
+
+#include <map>
 #include <set>
 
 #include "support/save_test.h"
@@ -29,45 +32,63 @@ protected:
 
 TEST_F(PurchaseTest, EveryBundleIsRefusedOneCoinShortAndGrantsItsBonus) {
     using enum Currency;
-    struct Case {
-        Currency paidIn;
-        int price;
+    struct Sold {
+        Price price;
         Currency granted;
         int total;
     };
-    const Case cases[] = {
-        {Gems, 50, Honors, 600},     {Gems, 100, Honors, 1300},   {Gems, 250, Honors, 3500},
-        {Gems, 500, Honors, 7500},   {Gems, 1000, Honors, 20000}, {Gems, 2000, Honors, 60000},
-        {Gems, 60, TeamKeys, 11},    {Gems, 40, RaidTickets, 11}, {Gems, 50, Points, 55},
-        {Gems, 100, Points, 115},    {Gems, 250, Points, 290},    {Gems, 500, Points, 600},
-        {Honors, 400, Points, 20},   {Honors, 1000, Points, 50},  {Honors, 2500, Points, 120},
-        {Honors, 7000, Points, 300},
+    // Each tab's first and last cell, the team keys, the raid tickets, and the first point bundle that is paid in
+    // honors.
+    const std::map<std::pair<ShopTab, int>, Sold> pinned{
+        {{ShopTab::Honors, 1}, {{Gems, 50}, Honors, 600}},     {{ShopTab::Honors, 7}, {{Gems, 60}, TeamKeys, 11}},
+        {{ShopTab::Honors, 8}, {{Gems, 40}, RaidTickets, 11}}, {{ShopTab::Points, 1}, {{Gems, 50}, Points, 55}},
+        {{ShopTab::Points, 5}, {{Honors, 400}, Points, 20}},   {{ShopTab::Points, 8}, {{Honors, 7000}, Points, 300}},
     };
-    for (int index = 0; index < std::ssize(cases); ++index) {
-        SCOPED_TRACE(index);
-        const Case& c = cases[index];
-        const Offer offer = offerAt(index < 8 ? ShopTab::Honors : ShopTab::Points, index % 8 + 1);
-        setBalance(c.granted, 7);
-        setBalance(c.paidIn, c.price - 1);
-        EXPECT_EQ(buy(offer).sale, Sale::CannotAfford);
-        Wallet::add(c.paidIn, 1);
-        EXPECT_EQ(buy(offer).sale, Sale::Done);
-        EXPECT_EQ(Wallet::balance(c.paidIn), 0);
-        EXPECT_EQ(Wallet::balance(c.granted), 7 + c.total);
-    }
+    int checked = 0;
+    for (const ShopTab tab : {ShopTab::Honors, ShopTab::Points})
+        for (int cell = 1; cell <= std::ssize(goodsOf(tab)); ++cell) {
+            SCOPED_TRACE(testing::Message() << "tab " << static_cast<int>(tab) << ", cell " << cell);
+            const Offer offer = offerAt(tab, cell);
+            const Bundle& bundle = std::get<Bundle>(offer.goods->content);
+            if (const auto sold = pinned.find({tab, cell}); sold != pinned.end()) {
+                ++checked;
+                EXPECT_EQ(offer.price.currency, sold->second.price.currency);
+                EXPECT_EQ(offer.price.amount, sold->second.price.amount);
+                EXPECT_EQ(bundle.currency, sold->second.granted);
+                EXPECT_EQ(bundle.total(), sold->second.total);
+            }
+            setBalance(bundle.currency, 7);
+            setBalance(offer.price.currency, offer.price.amount - 1);
+            EXPECT_EQ(buy(offer).sale, Sale::CannotAfford);
+            Wallet::add(offer.price.currency, 1);
+            EXPECT_EQ(buy(offer).sale, Sale::Done);
+            EXPECT_EQ(Wallet::balance(offer.price.currency), 0);
+            EXPECT_EQ(Wallet::balance(bundle.currency), 7 + bundle.total());
+        }
+    EXPECT_EQ(checked, std::ssize(pinned));
 }
 
 TEST_F(PurchaseTest, EveryItemCellStoresItsItem) {
-    setBalance(Currency::Gems, 600);
-    int cell = 1;
-    for (const char* name : {"Glove6", "Armor6", "Boot6", "Scouter6", "Earring6", "KiMeter6"}) {
-        const Offer offer = offerAt(ShopTab::Items, cell++);
+    int gems = 0;
+    for (const Goods& goods : goodsOf(ShopTab::Items))
+        if (std::holds_alternative<Gear>(goods.content)) gems += goods.listPrice.amount;
+    setBalance(Currency::Gems, gems);
+
+    std::vector<std::string> names;
+    for (int cell = 1; cell <= std::ssize(goodsOf(ShopTab::Items)); ++cell) {
+        const Offer offer = offerAt(ShopTab::Items, cell);
+        const auto* gear = std::get_if<Gear>(&offer.goods->content);
+        if (!gear) continue;
         ASSERT_EQ(buy(offer).sale, Sale::Done);
         const DataItem stored = Connection()->GetDataItem().back();
-        EXPECT_EQ(stored.ItemName, name);
+        EXPECT_EQ(stored.ItemName, fmt::format("{}{}", itemType(gear->kind).name, gear->star));
         EXPECT_EQ(stored.ItemImage, offer.goods->picture);
+        names.push_back(stored.ItemName);
     }
     EXPECT_EQ(Wallet::balance(Currency::Gems), 0);
+    ASSERT_EQ(names.size(), kItemTypes.size());
+    EXPECT_EQ(names.front(), "Glove6");
+    EXPECT_EQ(names.back(), "KiMeter6");
 }
 
 TEST_F(PurchaseTest, BoxesRollEveryTypeAndOnlyTheirOwnStars) {
@@ -111,17 +132,22 @@ TEST_F(PurchaseTest, EachPackSellsOnce) {
 }
 
 TEST_F(PurchaseTest, ASwapTakesItsCostOfEveryKind) {
-    const std::pair<const char*, int> cases[] = {{"Glove8", 50},   {"Armor8", 60},   {"Boot8", 45},
-                                                 {"Scouter8", 40}, {"Earring8", 40}, {"KiMeter8", 45}};
-    int row = 0;
-    for (const auto& [name, cost] : cases) {
-        const ShardSwap& swap = kShardSwaps[row++];
-        sql("UPDATE DataShard SET Shard1 = ?1 + 1, Shard2 = ?1 + 2, Shard3 = ?1 - 1, Shard4 = ?1 + 4", {cost});
+    // The first row, the dearest and the last.
+    const std::map<int, std::pair<std::string, int>> pinned{
+        {0, {"Glove8", 50}}, {1, {"Armor8", 60}}, {5, {"KiMeter8", 45}}};
+    for (int row = 0; row < std::ssize(kShardSwaps); ++row) {
+        SCOPED_TRACE(row);
+        const ShardSwap& swap = kShardSwaps[row];
+        sql("UPDATE DataShard SET Shard1 = ?1 + 1, Shard2 = ?1 + 2, Shard3 = ?1 - 1, Shard4 = ?1 + 4", {swap.cost});
         EXPECT_EQ(swapShards(swap), Sale::CannotAfford);
         sql("UPDATE DataShard SET Shard3 = Shard3 + 1");
         EXPECT_EQ(swapShards(swap), Sale::Done);
         EXPECT_EQ(storedShards(), (ShardCounts{1, 2, 0, 4}));
-        EXPECT_EQ(Connection()->GetDataItem().back().ItemName, name);
+        const std::string name = Connection()->GetDataItem().back().ItemName;
+        EXPECT_EQ(name, fmt::format("{}{}", itemType(swap.gear.kind).name, swap.gear.star));
+        if (pinned.contains(row)) {
+            EXPECT_EQ(std::pair(name, swap.cost), pinned.at(row));
+        }
     }
 }
 

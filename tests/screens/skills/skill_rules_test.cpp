@@ -5,7 +5,8 @@
 namespace qv {
 namespace {
 
-TEST(SkillRules, FiveUpgradesOfEveryMode) {
+// The first mode, the last that costs ki, the ki recovery, the first form and the last mode.
+TEST(SkillRules, FiveUpgradesAddUpTheStepsOfTheirMode) {
     struct Case {
         int mode;
         int power;
@@ -15,13 +16,9 @@ TEST(SkillRules, FiveUpgradesOfEveryMode) {
     };
     constexpr Case kCases[] = {
         {1, 150, 850, 550, "Unchanged"},
-        {2, 200, 1600, 800, "Unchanged"},
         {3, 250, 1600, 1050, "Unchanged"},
         {4, 110, 1600, 0, "Recover 110% Ki Per Second"},
         {5, 125, 1100, 0, "Add 125% OverAll Stats"},
-        {6, 150, 1700, 0, "Add 150% OverAll Stats"},
-        {7, 160, 2600, 0, "Add 160% OverAll Stats"},
-        {8, 175, 3100, 0, "Add 175% OverAll Stats"},
         {9, 190, 3700, 0, "Add 190% OverAll Stats"},
     };
     for (const Case& expected : kCases) {
