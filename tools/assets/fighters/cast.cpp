@@ -224,10 +224,6 @@ std::vector<Role> checked(std::vector<Role> roles) {
     return roles;
 }
 
-// Sheets drawn with the hands elsewhere than the battle shows the charge ball. They keep their frames until they are
-// drawn again.
-constexpr HandsApart kHandsApart[] = {{"puipui", {-20, 20}}, {"goCell", {-14, 28}}, {"goBuu", {8, 32}}};
-
 Point gameHand(std::string_view id) {
     const beam_rows::Row* row = beam_rows::find(id);
     const beam_rows::Point hand = row ? row->duel.hand : beam_rows::kUnlistedDuel.hand;
@@ -238,11 +234,6 @@ Point gameHand(std::string_view id) {
 // which every id of one sheet has to share.
 std::vector<Role> holdingBeams(std::vector<Role> roles) {
     for (Role& role : roles) {
-        const auto* apart = std::ranges::find(kHandsApart, role.sheet, &HandsApart::sheet);
-        if (apart != std::end(kHandsApart)) {
-            role.look.charge = apart->charge;
-            continue;
-        }
         role.look.charge = gameHand(role.ids.front());
         for (std::string_view id : role.ids) {
             const Point hand = gameHand(id);
@@ -258,10 +249,6 @@ std::vector<Role> holdingBeams(std::vector<Role> roles) {
 std::span<const Role> cast() {
     static const std::vector<Role> roles = checked(holdingBeams(makeCast()));
     return roles;
-}
-
-std::span<const HandsApart> handsApart() {
-    return kHandsApart;
 }
 
 const Look& lookOf(std::string_view id) {

@@ -16,15 +16,8 @@ struct Role {
     Look look;
 };
 
+// Each fighter holds a charging beam at its hand point in the game's table (src/battle/fighter/beam_rows.h).
 std::span<const Role> cast();
-
-// Each fighter holds a charging beam at its hand point in the game's table (src/battle/fighter/beam_rows.h), but for
-// these sheets, which are drawn with the charge somewhere else.
-struct HandsApart {
-    std::string_view sheet;
-    Point charge;
-};
-std::span<const HandsApart> handsApart();
 
 const Look& lookOf(std::string_view id);
 
