@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "battle/fighter/beam_table.h"
+#include "battle/fighter/fighter_rules.h"
 #include "common/layout.h"
 #include "common/sound.h"
 #include "engine/actions.h"

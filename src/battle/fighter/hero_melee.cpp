@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/effects/damage_number.h"
+#include "battle/fighter/fighter_rules.h"
 #include "battle/fighter/hero.h"
 #include "common/stat_texts.h"
 
@@ -28,13 +29,6 @@ constexpr ChainBlow kChain[kChainLength] = {
     {ActionState::Attack4, &HeroActions::daLenAction, &HeroActions::damLenAction, Voice::Dam2},
     {ActionState::Attack5, &HeroActions::damXuongAction, &HeroActions::daXuongAction, Voice::Dam3},
 };
-
-// A run attack must beat the whole defence like any other blow, but loses only half of it.
-float blowDamage(ActionState state, const HeroDamage& damage, float defence) {
-    if (state == ActionState::RunAttack)
-        return damage.runAttackDamage > defence ? damage.runAttackDamage - defence / 2 : 0;
-    return std::max((isComboStrike(state) ? damage.attackDamageCombo : damage.attackDamage) - defence, 0.0f);
-}
 
 }  // namespace
 
