@@ -8,14 +8,14 @@
 #include "battle/fighter/beam_table.h"
 #include "battle/fighter/fighter_rules.h"
 #include "common/layout.h"
-#include "common/sound.h"
 #include "engine/actions.h"
 #include "engine/random.h"
 
 namespace qv {
 namespace {
 
-constexpr std::string_view kStandInFighter = "Xicor";
+// A form speaks with its own voice.
+constexpr FighterCasting kDuelCasting{.formId = formIdOf, .standIn = "Xicor", .keepsBaseVoice = false};
 constexpr float kToleranceRecoverTime = 5;
 
 // These have no attack shouts.
@@ -38,7 +38,7 @@ Hero* Hero::initWithHeroType(bool isEnemy, HeroClass heroClass, GameMode mode) {
 Hero::Hero(Contender contender, bool isEnemy, HeroClass form)
     : sx(layout::battleFactors().x),
       sy(layout::battleFactors().y),
-      assets_(GetNamePlist(contender.heroId, form)),
+      assets_(GetNamePlist(contender.heroId, form, kDuelCasting)),
       isPlayer_(!isEnemy),
       stats_(std::move(contender.stats)) {
     pictures::addSheet(assets_.sheet);
@@ -46,11 +46,6 @@ Hero::Hero(Contender contender, bool isEnemy, HeroClass form)
     createWaves();
     initAction();
     setStatHero(1);
-}
-
-const FighterAssets& Hero::GetNamePlist(std::string_view heroId, HeroClass form) {
-    const FighterAssets* assets = findFighterAssets(formIdOf(heroId, form));
-    return assets ? *assets : *findFighterAssets(kStandInFighter);
 }
 
 void Hero::createAurasAndShadow() {
@@ -183,7 +178,7 @@ void Hero::startStanding(ActionState state, const ActionPtr& action) {
 }
 
 ActionPtr Hero::call(Stage stage) {
-    return act::call([this, stage] { (this->*stage)(); });
+    return callStep(this, stage);
 }
 
 void Hero::schedule(float seconds, Stage stage) {
@@ -191,7 +186,7 @@ void Hero::schedule(float seconds, Stage stage) {
 }
 
 void Hero::say(Voice voice) const {
-    sound::effect(voiceFile(assets_.soundName, voice));
+    sayAs(assets_, voice);
 }
 
 // Only the player's fighter shouts as it attacks.

@@ -16,6 +16,7 @@
 
 #include "battle/fighter/action_state.h"
 #include "battle/fighter/asset_table.h"
+#include "battle/fighter/fighter_parts.h"
 #include "battle/fighter/hero_delegate.h"
 #include "battle/fighter/hero_stats.h"
 #include "battle/waves/ball.h"
@@ -237,15 +238,7 @@ private:
     friend struct HeroProbe;  // The tests' way to set up a state.
     using Stage = void (Hero::*)();
 
-    // Where a beam's ball gathers, and where it moves when the charge is over.
-    struct ChargePoints {
-        Vec2 start;
-        Vec2 end;
-    };
-
     // hero.cpp
-    // The sheet of the hero in that form, with its id, frames and voice.
-    static const FighterAssets& GetNamePlist(std::string_view heroId, HeroClass form);
     void createAurasAndShadow();
     void createWaves();
     std::array<Wave*, 4> waves() const;
@@ -387,7 +380,7 @@ private:
     const float gravity_ = 1000 * sx;
     const float jumpForce_ = 340 * sx;
 
-    const FighterAssets& assets_;
+    const FighterAssets assets_;
     const bool isPlayer_;
 
     HeroDelegate* delegate_ = nullptr;

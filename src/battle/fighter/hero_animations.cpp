@@ -182,7 +182,7 @@ ActionPtr Hero::release(Stage launch, int pose, Stage rest) {
 }
 
 ActionPtr Hero::frames(std::string_view word, int first, int count, float delay) const {
-    return act::animate(animationWithPrefix(assets_.framePrefix, word, first, count, delay));
+    return fighterFrames(assets_, word, first, count, delay);
 }
 
 ActionPtr Hero::thenIdle(ActionPtr action) {

@@ -92,19 +92,16 @@ void Hero::moveCauKameB() {
     showBeamCharge(skillKame12_, {1.5f * sx, 1.5f * sx}, 5);
 }
 
-Hero::ChargePoints Hero::checkCauKame() const {
+ChargePoints Hero::checkCauKame() const {
     const FighterBeams& row = HeroKameStyle(assets_.id);
-    const Vec2 hand = position() + scaleOf(row.hand.x, row.hand.y);
-    return {hand, hand + scaleOf(row.release.x, row.release.y)};
+    return chargePointsOf(row.hand, row.release,
+                          [this](Vec2 offset) { return position() + scaleOf(offset.x, offset.y); });
 }
 
 void Hero::showBeamCharge(Beam* beam, Vec2 ballScale, float lift) {
-    const auto [kameChargeStart, kameChargeEnd] = checkCauKame();
-    Sprite* ball = beam->cauKame;
-    ball->setScale(ballScale);
-    ball->setVisible(true);
-    ball->setPosition(kameChargeStart.x, kameChargeStart.y + lift * sy);
-    ball->runAction(act::sequence({act::delay(kKameChargeSeconds), act::moveTo(0.12f, kameChargeEnd)}));
+    ChargePoints points = checkCauKame();
+    points.start.y += lift * sy;
+    gatherBall(*beam->cauKame, ballScale, points, kKameChargeSeconds);
 }
 
 // The ball is aimed now, long before the throw.
