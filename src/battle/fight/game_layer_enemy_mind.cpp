@@ -102,7 +102,7 @@ void GameLayer::decide(float seconds) {
     if (khoangcach2diem(boss()->position(), hero()->position()) >= units(kRunInFrom).y) {
         mind_.runningIn = true;
         boss()->stopAllActions();
-        boss()->runInPlace();
+        boss()->startRunningIn();
         boss()->checkHuongKame();
     }
 

@@ -155,7 +155,7 @@ void Hero::hoverInPowerPose() {
     start(ActionState::Fly, actions_.luyenSp);
 }
 
-void Hero::runInPlace() {
+void Hero::startRunningIn() {
     actionState_ = ActionState::Enter;
     runAction(act::repeatForever(actions_.runAction));
 }

@@ -229,8 +229,8 @@ public:
     void holdPowerPose();
     // The held power-up pose, in the air: the fighter is in Fly.
     void hoverInPowerPose();
-    // Running in place in Enter; what stops its actions ends it.
-    void runInPlace();
+    // The run's frames in Enter, while the owner moves the fighter; what stops its actions ends them.
+    void startRunningIn();
     // Gets up now, after a fall that was held down.
     void getUpNow();
 
