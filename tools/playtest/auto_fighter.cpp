@@ -36,13 +36,13 @@ std::optional<Gesture> fight(const BattleStage& battle) {
     if (battle.battleState() != BattleState::Fighting || battle.areControlsLocked()) return std::nullopt;
     const HudLayer& hud = *battle.hud();
     const Hero& hero = *battle.hero();
-    const Vec2 way = battle.boss()->motion.groundPosition - hero.motion.groundPosition;
+    const Vec2 way = battle.boss()->motion().groundPosition - hero.motion().groundPosition;
     const float ahead = way.x * hero.facing();
     if (std::abs(way.y) > units(kUpperLane - kGroundLane).y / 2) return onPad(hud, {0, std::copysign(1.0f, way.y)}, 1);
     if (ahead < 0 || ahead > units(kStrikingDistance).x) return onPad(hud, {std::copysign(1.0f, way.x), 0}, 4);
-    if (!canBeHurt(battle.boss()->actionState)) return std::nullopt;
+    if (!canBeHurt(battle.boss()->state())) return std::nullopt;
     const ActionButton* combo = hud.button(HudButtonTag::Combo);
-    const bool finishes = hero.chain.chainCombo == kBlowsBeforeCombo && combo->isVisible();
+    const bool finishes = hero.chain().chainCombo == kBlowsBeforeCombo && combo->isVisible();
     return Gesture{(finishes ? combo : hud.button(HudButtonTag::Fight))->position(), 1};
 }
 

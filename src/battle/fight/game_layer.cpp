@@ -68,7 +68,7 @@ void GameLayer::update(float seconds) {
     if (isSpecialActive()) {
         roundTimeLabel_->setVisible(false);
         for (Side side : kSides)
-            fighter(side)->shadow->setVisible(false);
+            fighter(side)->showShadow(false);
     } else {
         updateRoundTimer(seconds);
     }
@@ -96,21 +96,21 @@ void GameLayer::updateRoundTimer(float seconds) {
             playSound("ticktack.wav");
         }
     }
-    if (mind_.enemyKiChargeTime > 0 && boss()->actionState == ActionState::KiCharge)
-        addMp(Side::Enemy, boss()->stats.bootKi / 1000 * boss()->stats.ki);
+    if (mind_.enemyKiChargeTime > 0 && boss()->state() == ActionState::KiCharge)
+        addMp(Side::Enemy, boss()->stats().bootKi / 1000 * boss()->stats().ki);
     if (round_.roundTime == 0 && battleState() == BattleState::Fighting) endRound(Verdict::TimeOut);
 }
 
 // When both have fallen, the enemy's fall counts.
 void GameLayer::updateEvent() {
     if (battleState() != BattleState::Fighting || isSpecialActive()) return;
-    if (boss()->actionState == ActionState::Dead && round_.rageLives > 0) {
+    if (boss()->state() == ActionState::Dead && round_.rageLives > 0) {
         --round_.rageLives;
         setBattleState(BattleState::Rage);
         after(1, [this] { bossRageSk(); });
-    } else if (boss()->actionState == ActionState::Dead) {
+    } else if (boss()->state() == ActionState::Dead) {
         endRound(Verdict::YouWin);
-    } else if (hero()->actionState == ActionState::Dead) {
+    } else if (hero()->state() == ActionState::Dead) {
         endRound(Verdict::GameOver);
     }
 }
@@ -133,7 +133,7 @@ void GameLayer::endRound(Verdict verdict) {
 
 // The stars are those of the health left at the knock-out.
 void GameLayer::checkStarWin() {
-    settleDuel(mode(), true, starsFor(hero()->health.hpPercent));
+    settleDuel(mode(), true, starsFor(hero()->health().hpPercent));
 }
 
 void GameLayer::gameOver() {
@@ -180,7 +180,7 @@ bool GameLayer::onTouchBegan(const Touch& touch) {
         case PauseMenu::Choice::None: break;
     }
     checkInvisSkill();
-    struggle_.tapVSKameSpecial(touch.location, boss()->stats.power / hero()->stats.power);
+    struggle_.tapVSKameSpecial(touch.location, boss()->stats().power / hero()->stats().power);
     return true;
 }
 

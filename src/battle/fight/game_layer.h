@@ -149,7 +149,7 @@ private:
     void dodge();
     void holdDecision(float shortest, float longest);
     bool areLevel() const { return isLevel(hero()->position(), boss()->position()); }
-    float enemyEnergy() const { return boss()->health.mpPercent * boss()->stats.ki / 100; }
+    float enemyEnergy() const { return boss()->health().mpPercent * boss()->stats().ki / 100; }
 
     // How it attacks (game_layer_enemy_attacks.cpp).
     bool mayBossAttack() const;

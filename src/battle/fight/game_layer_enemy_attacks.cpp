@@ -15,7 +15,7 @@ constexpr float kSkillLockSeconds = 2.5f;
 }  // namespace
 
 bool GameLayer::mayBossAttack() const {
-    return isFree(boss()) && isBetween(hero()->actionState, ActionState::Attack1, ActionState::Defend);
+    return isFree(boss()) && isBetween(hero()->state(), ActionState::Attack1, ActionState::Defend);
 }
 
 void GameLayer::bossAttack() {
@@ -34,12 +34,12 @@ void GameLayer::blowWasBlocked(Side attacker) {
 void GameLayer::bossPhanDon() {
     if (!mayBossAttack()) return;
     boss()->checkHuongKame();
-    boss()->motion.desiredPosition = boss()->position() + Vec2{boss()->directionX * boss()->attackForce, 0};
+    boss()->setDesiredPosition(boss()->position() + Vec2{boss()->directionX() * boss()->attackForce(), 0});
     startBossChain(2);
 }
 
 void GameLayer::startBossChain(int highestCombo) {
-    enableDefendHero(boss()->stats.power / 4);
+    enableDefendHero(boss()->stats().power / 4);
     after(0.25f, [this] { bossAttackThuong(); });
     after(0.55f, [this] { bossAttackThuong(); });
     after(0.7f, [this, highestCombo] { bossCombo(highestCombo); });
@@ -47,18 +47,18 @@ void GameLayer::startBossChain(int highestCombo) {
 
 // Only after a chain that has hurt the player.
 void GameLayer::bossCombo(int highestCombo) {
-    if (hero()->actionState != ActionState::Hurt || !canStartCombo(boss())) return;
+    if (hero()->state() != ActionState::Hurt || !canStartCombo(boss())) return;
     if (battleState() != BattleState::Fighting || mind_.enemySkillRunning) return;
     boss()->checkHuongKame();
-    boss()->chain.chainCombo = randomInt(1, highestCombo);
+    boss()->setChainCombo(randomInt(1, highestCombo));
     mind_.enemySkillRunning = true;
-    startSpecialCombo(Side::Enemy, boss()->chain.chainCombo);
+    startSpecialCombo(Side::Enemy, boss()->chain().chainCombo);
 }
 
 void GameLayer::bossSkillKameNho() {
     if (!mayBossAttack()) return;
     startSmallShot(Side::Enemy);
-    boss()->skillKameNho->quaKame->runAction(act::scaleTo(kShotChargeSeconds, units(kShotSize)));
+    boss()->skillKameNho()->quaKame->runAction(act::scaleTo(kShotChargeSeconds, units(kShotSize)));
     after(kShotChargeSeconds, [this] { bossKameNhoAttk(); });
 }
 
@@ -70,7 +70,7 @@ void GameLayer::bossSkillKame1() {
     if (!mayBossAttack()) return;
     mind_.enemySkillRunning = true;
     castBeam(Side::Enemy, kSkillLockSeconds);
-    enableDefendHero(hero()->stats.skills[0].manaCost);
+    enableDefendHero(hero()->stats().skills[0].manaCost);
     after(kSkillLockSeconds, [this] { disableDefendHero(); });
 }
 
@@ -80,8 +80,8 @@ void GameLayer::bossSkillKame2() {
     hero()->stopAllActions();
     castBall(Side::Enemy);
     after(0.55f, [this] {
-        spendMp(Side::Enemy, boss()->stats.skills[1].manaCost);
-        enableDefendHero(hero()->stats.skills[1].manaCost);
+        spendMp(Side::Enemy, boss()->stats().skills[1].manaCost);
+        enableDefendHero(hero()->stats().skills[1].manaCost);
         after(kSkillLockSeconds, [this] { disableDefendHero(); });
         afterInSpecial(kSkillLockSeconds, [this] { enableButton(); });
     });
@@ -95,7 +95,7 @@ void GameLayer::bossSkillKameSpecial() {
     if (!mayBossAttack()) return;
     mind_.enemySkillRunning = true;
     beginSkillAction(Side::Enemy);
-    enableDefendKame(hero()->stats.skills[2].manaCost);
+    enableDefendKame(hero()->stats().skills[2].manaCost);
 }
 
 }  // namespace qv

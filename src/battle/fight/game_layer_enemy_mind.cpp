@@ -21,7 +21,7 @@ constexpr float kSkillRange = 550;
 constexpr float kGuardSeconds = 3;
 
 bool isOnItsFeet(const Hero* fighter) {
-    return isBetween(fighter->actionState, ActionState::Attack1, ActionState::Defend);
+    return isBetween(fighter->state(), ActionState::Attack1, ActionState::Defend);
 }
 
 }  // namespace
@@ -32,8 +32,8 @@ void GameLayer::updateAI(float seconds) {
     if (battleState() != BattleState::Fighting || aiPaused) return;
 
     using enum ActionState;
-    const ActionState player = hero()->actionState;
-    const ActionState own = boss()->actionState;
+    const ActionState player = hero()->state();
+    const ActionState own = boss()->state();
     const bool alert = mind_.reactionTimer <= 0;
     if (own != Enter) mind_.runningIn = false;
 
@@ -45,18 +45,18 @@ void GameLayer::updateAI(float seconds) {
         reactToSmallShot();
     else if (isAttacking(player) && (own == Idle || own == Hurt) && mind_.defendCooldown <= 0)
         setRateDef();
-    else if (isOnItsFeet(boss()) && isBetween(player, Idle, Defend) && !hero()->flags.activeCombo)
+    else if (isOnItsFeet(boss()) && isBetween(player, Idle, Defend) && !hero()->flags().activeCombo)
         decide(seconds);
 }
 
 bool GameLayer::canBossReact() const {
-    return canBeHurt(boss()->actionState) || boss()->actionState == ActionState::Enter;
+    return canBeHurt(boss()->state()) || boss()->state() == ActionState::Enter;
 }
 
 void GameLayer::reactToBeam() {
     mind_.reactionTimer = 1;
     if (!areLevel() || !canBossReact()) return;
-    const bool canGuard = boss()->health.mpPercent >= 30 && hero()->stats.skills[0].manaCost < enemyEnergy();
+    const bool canGuard = boss()->health().mpPercent >= 30 && hero()->stats().skills[0].manaCost < enemyEnergy();
     if (randomInt(1, canGuard ? 4 : 5) > 2) return;
     canGuard ? goDefendAttack() : dodge();
     mind_.reactionTimer = 1.5f;
@@ -78,7 +78,7 @@ void GameLayer::dodge() {
 void GameLayer::goDefendAttack() {
     boss()->defendAttack();
     after(kGuardSeconds, [this] {
-        if (boss()->actionState == ActionState::Defend) boss()->idle();
+        if (boss()->state() == ActionState::Defend) boss()->idle();
     });
 }
 
@@ -90,7 +90,7 @@ void GameLayer::continueRunningIn() {
 }
 
 void GameLayer::setRateDef() {
-    const int chainCombo = hero()->chain.chainCombo;
+    const int chainCombo = hero()->chain().chainCombo;
     if (chainCombo > 4) return;
     checkDecision(decideOnBlock(temperament_, chainCombo));
     mind_.defendCooldown = randomFloat(0.35f, 0.7f);
@@ -102,8 +102,7 @@ void GameLayer::decide(float seconds) {
     if (khoangcach2diem(boss()->position(), hero()->position()) >= units(kRunInFrom).y) {
         mind_.runningIn = true;
         boss()->stopAllActions();
-        boss()->actionState = ActionState::Enter;
-        boss()->runAction(act::repeatForever(boss()->actions.runAction));
+        boss()->startRunningIn();
         boss()->checkHuongKame();
     }
 
@@ -113,13 +112,13 @@ void GameLayer::decide(float seconds) {
     if (mind_.decisionDuration > 0)
         mind_.decisionDuration -= seconds;
     else
-        checkDecision(decideWithAttackWeight(weightsFor(temperament_, situation, boss()->health.mpPercent)));
+        checkDecision(decideWithAttackWeight(weightsFor(temperament_, situation, boss()->health().mpPercent)));
 }
 
 Situation GameLayer::sizeUp() const {
-    const Vec2 way = hero()->motion.groundPosition - boss()->motion.groundPosition;
+    const Vec2 way = hero()->motion().groundPosition - boss()->motion().groundPosition;
     if (way.length() > units(kNear).x) return Situation::Far;
-    if (std::abs(way.y) > boss()->laneTolerance) return Situation::OtherLane;
+    if (std::abs(way.y) > boss()->laneTolerance()) return Situation::OtherLane;
     const float ahead = (hero()->x() - boss()->x()) * boss()->facing();
     const bool inFront = areLevel() && ahead <= units(kStrikingDistance).x && ahead >= -units(10).x;
     return inFront ? Situation::InFront : Situation::InReach;
@@ -168,12 +167,12 @@ void GameLayer::reposition() {
 
 // Always to the player's right.
 void GameLayer::walkBesidePlayer(float distance) {
-    const float targetX = hero()->motion.groundPosition.x + units(distance).x;
-    boss()->walkWithDirection({targetX > boss()->motion.groundPosition.x ? 1.0f : -1.0f, 0});
+    const float targetX = hero()->motion().groundPosition.x + units(distance).x;
+    boss()->walkWithDirection({targetX > boss()->motion().groundPosition.x ? 1.0f : -1.0f, 0});
 }
 
 void GameLayer::luyenKi() {
-    if (boss()->health.mpPercent >= 100) return checkDecision(AIDecision::Kame);
+    if (boss()->health().mpPercent >= 100) return checkDecision(AIDecision::Kame);
     if (isFree(boss())) {
         boss()->luyenLuc();
         mind_.enemyKiChargeTime = 2;
@@ -185,7 +184,7 @@ void GameLayer::attackKame() {
     if (khoangcach2diem(boss()->position(), hero()->position()) >= units(kSkillRange).x)
         return checkDecision(AIDecision::Approach);
     const auto isAffordable = [this](const HeroSkill& skill) { return skill.manaCost <= enemyEnergy(); };
-    const int affordable = std::ranges::count_if(boss()->stats.skills, isAffordable);
+    const int affordable = std::ranges::count_if(boss()->stats().skills, isAffordable);
     const bool lanesApart = std::abs(boss()->y() - hero()->y()) >= units(10).y;
     switch (chooseSkill(affordable, areLevel(), lanesApart)) {
         case SkillChoice::None: return;

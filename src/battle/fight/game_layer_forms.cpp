@@ -9,15 +9,14 @@ namespace {
 constexpr float kRageFactor = 2;
 
 void showAura(Hero& fighter) {
-    fighter.luyen->setVisible(true);
-    fighter.luyen->setPosition(fighter.position() + units(0, 20));
+    fighter.showChargeAuraAt(fighter.position() + units(0, 20));
 }
 
 // The pose ends in idle after a second.
 void burstWithPower(Hero& fighter, int blinks) {
     fighter.checkHuongKame();
     fighter.setOpacity(255);
-    fighter.runAction(fighter.actions.luyenLucAction);
+    fighter.burstPose();
     fighter.runAction(act::repeat(pulse(0.1f), blinks));
     showAura(fighter);
 }
@@ -26,7 +25,7 @@ void burstWithPower(Hero& fighter, int blinks) {
 
 // The next form in the ki-charge place, and the highest above it.
 void GameLayer::offerForms() {
-    const auto& trans = hero()->stats.trans;
+    const auto& trans = hero()->stats().trans;
     if (formNumber() <= std::ssize(trans) && trans[formNumber() - 1].unlocked) {
         formOffered_[formNumber() - 1] = true;
         hud()->showTransform(formNumber(), OfferPlace::KiCharge);
@@ -47,7 +46,7 @@ void GameLayer::gatherPower(Side side, float pauseSeconds) {
     gatherer.stopAllActions();
     gatherer.checkHuongKame();
     gatherer.setOpacity(255);
-    gatherer.runAction(gatherer.actions.luyenSp);
+    gatherer.holdPowerPose();
     gatherer.runAction(act::repeatForever(pulse(0.1f)));
     showAura(gatherer);
 }
@@ -66,10 +65,10 @@ void GameLayer::effectChangeForm(int form) {
 // The new fighter keeps the old one's share of health.
 void GameLayer::changeHeroForm() {
     const int transformation = formNumber() - 1;
-    const float savedHpPercent = hero()->health.hpPercent;
+    const float savedHpPercent = hero()->health().hpPercent;
     intHeroWithClass(static_cast<HeroClass>(transformation), hero()->position());
-    empower(Side::Hero, hero()->stats.trans[transformation - 1].statPercent / 100);
-    hero()->health.hitPoints *= savedHpPercent / 100;
+    empower(Side::Hero, hero()->stats().trans[transformation - 1].statPercent / 100);
+    hero()->keepHealthShare(savedHpPercent);
     showHealth(Side::Hero);
     hud()->setTranFromAvatar(hero()->profile());
 

@@ -6,7 +6,7 @@ namespace qv {
 void GameLayer::actionDPadDidChangeDirection(ActionDPad*, ActionDPadDirection direction) {
     if (battleState() < BattleState::Fighting) return;
     checkInvisSkill();
-    enableDefendHero(boss()->stats.power / 4);
+    enableDefendHero(boss()->stats().power / 4);
     if (!canSteer()) return;
     if (isVertical(direction))
         changeLane(direction);
@@ -27,7 +27,7 @@ void GameLayer::actionButtonWasPressed(ActionButton* button) {
     if (tag == Counter) return pressCounter();
 
     if (!isFree(hero())) return;
-    if (tag == KameNho && hasRoomToShoot() && canBeHurt(boss()->actionState)) startSmallShot(Side::Hero);
+    if (tag == KameNho && hasRoomToShoot() && canBeHurt(boss()->state())) startSmallShot(Side::Hero);
     if (tag == LuyenKi && hud()->checkHeroMp()) startKiCharge();
     if (tag == Defend) startGuard();
     if (tag >= Skill1 && tag <= Skill3 && hasRoomToShoot()) pressSkill(tag);
@@ -51,15 +51,15 @@ void GameLayer::actionButtonWasReleased(ActionButton* button) {
 }
 
 void GameLayer::releaseKiCharge(bool live) {
-    const ActionState state = hero()->actionState;
+    const ActionState state = hero()->state();
     const bool inControl = live && isBetween(state, ActionState::Attack1, ActionState::KiCharge);
     if (inControl && !hud()->checkHeroMp()) offerForms();
     if (inControl || state == ActionState::KiCharge) hero()->idle();
 }
 
 void GameLayer::pressCombo() {
-    const int number = hero()->chain.chainCombo;
-    if (number < 1 || number > 4 || boss()->actionState == ActionState::Defend || !canStartCombo(hero())) return;
+    const int number = hero()->chain().chainCombo;
+    if (number < 1 || number > 4 || boss()->state() == ActionState::Defend || !canStartCombo(hero())) return;
     startSpecialCombo(Side::Hero, number);
 }
 
@@ -68,24 +68,24 @@ void GameLayer::pressSkill(HudButtonTag tag) {
         castBeam(Side::Hero, 2.5f);
     } else if (tag == HudButtonTag::Skill2) {
         castBall(Side::Hero);
-        spendMp(Side::Hero, hero()->stats.skills[1].manaCost);
+        spendMp(Side::Hero, hero()->stats().skills[1].manaCost);
         after(0.65f, [this] { actionSkill2(); });
         afterInSpecial(3.5f, [this] { enableButton(); });
-    } else if (boss()->health.hitPoints > 0) {
+    } else if (boss()->health().hitPoints > 0) {
         // The third skill stands its target up, which must not save one that is falling for good.
         beginSkillAction(Side::Hero);
-        boss()->flags.heroCounter = boss()->stats.skills[2].manaCost <= enemyEnergy();
+        boss()->armCounter(boss()->stats().skills[2].manaCost <= enemyEnergy());
     }
 }
 
 void GameLayer::pressCounter() {
-    hero()->flags.heroCounter = true;
+    hero()->armCounter(true);
     disableDefendKame();
 }
 
 void GameLayer::checkComboImage() {
-    const int chainCombo = hero()->chain.chainCombo;
-    if (isComboImageArmed() && hero()->chain.dHit) {
+    const int chainCombo = hero()->chain().chainCombo;
+    if (isComboImageArmed() && hero()->chain().dHit) {
         showChainImage(chainCombo);
         if (chainCombo > 0) showChainButton(chainCombo);
     } else if (chainCombo == 0 && isChainImageShown()) {
@@ -102,7 +102,7 @@ void GameLayer::showChainButton(int chainCombo) {
 
 // Generous on purpose: the bar counts in percent, so almost any energy will do.
 bool GameLayer::hasEnergyToDefend(float cost) const {
-    return hud()->heroMpPercentage() * hero()->stats.ki >= cost;
+    return hud()->heroMpPercentage() * hero()->stats().ki >= cost;
 }
 
 void GameLayer::enableDefendHero(float cost) {

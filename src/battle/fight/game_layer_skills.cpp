@@ -18,26 +18,19 @@ constexpr float kBeamHeight = 22;
 
 void setShown(Hero& fighter, bool shown) {
     fighter.setVisible(shown);
-    fighter.luyen->setVisible(shown);
-}
-
-void put(Hero& fighter, Vec2 place) {
-    fighter.setPosition(place);
-    fighter.motion.desiredPosition = place;
-    fighter.setGroundPosition(place);
-    fighter.motion.jumpHeight = 0;
+    fighter.showChargeAura(shown);
 }
 
 // Back to its usual size, and down to the ground.
 void resetHeroSpecial(Hero& fighter) {
     fighter.setScale(units(kFighterScale * fighter.facing(), kFighterScale));
-    fighter.luyen->setScale(fighter.scale());
+    fighter.fitChargeAura();
     fighter.downStand();
 }
 
 // A fighter may be caught falling or between the lanes.
 Vec2 restingPlaceOf(const Hero& fighter) {
-    const bool high = fighter.motion.groundPosition.y > units((kGroundLane + kUpperLane) / 2).y;
+    const bool high = fighter.motion().groundPosition.y > units((kGroundLane + kUpperLane) / 2).y;
     return {fighter.x(), units(high ? kUpperLane : kGroundLane).y};
 }
 
@@ -48,7 +41,7 @@ void GameLayer::castBall(Side side) {
     caster->checkHuongKame();
     beginSpecial(side);
     caster->moveToKameSpecial();
-    after(0.6f, [this, side] { runTitleSkill(side, fighter(side)->stats.skills[1].name); });
+    after(0.6f, [this, side] { runTitleSkill(side, fighter(side)->stats().skills[1].name); });
     after(side == Side::Hero ? 0.65f : 0.6f, [this, side] {
         enableBgSpecial(fighter(side)->position());
         moveAvA(side, *fighter(side));
@@ -58,7 +51,7 @@ void GameLayer::castBall(Side side) {
 // The enemy's answer to the player's ball, whose hit ends the guard.
 void GameLayer::actionSkill2() {
     haltIfMoving(Side::Enemy);
-    if (canBossReact() && enemyEnergy() > boss()->stats.skills[1].manaCost && randomInt(1, 5) % 2 == 1)
+    if (canBossReact() && enemyEnergy() > boss()->stats().skills[1].manaCost && randomInt(1, 5) % 2 == 1)
         boss()->defendAttack();
     pauseActionAllActionWithoutHero(2);
 }
@@ -71,7 +64,7 @@ void GameLayer::beginSkillAction(Side actor) {
     enableBgSpecialVS(*performer);
 
     const Side defender = opponentOf(actor);
-    put(*fighter(defender), thirdSkill_.posBeforeSpecial[defender]);
+    fighter(defender)->putAt(thirdSkill_.posBeforeSpecial[defender]);
     fighter(defender)->restartIdle();
     chargeThirdSkill(actor);
     after(1, [this] { kameSpecialActor(); });
@@ -86,19 +79,17 @@ void GameLayer::enableBgSpecialVS(const Hero& performer) {
 // The fighter has the screen to itself, and backs away while it grows.
 void GameLayer::chargeThirdSkill(Side side) {
     Hero* performer = fighter(side);
-    const HeroSkill& skill = performer->stats.skills[2];
+    const HeroSkill& skill = performer->stats().skills[2];
     spendMp(side, skill.manaCost);
     setShown(*performer, true);
     setShown(*fighter(opponentOf(side)), false);
 
     const float facing = performer->facing();
     performer->setY(unitsFromCentre(0, kCloseUpHeight).y);
-    performer->actionState = ActionState::Fly;
-    performer->stopAllActions();
-    performer->runAction(performer->actions.luyenSp);
+    performer->hoverInPowerPose();
     performer->runAction(act::scaleTo(kCloseUpSeconds, units(kCloseUpScale * facing, kCloseUpScale)));
     performer->runAction(act::moveTo(kCloseUpSeconds, performer->position() - units(150 * facing, 0)));
-    performer->luyen->runAction(act::scaleTo(kCloseUpSeconds, units(kCloseUpScale)));
+    performer->growChargeAura(kCloseUpSeconds, units(kCloseUpScale));
 
     after(2, [this, side, &skill] {
         moveAvA(side, *fighter(side));
@@ -125,15 +116,15 @@ void GameLayer::updateKameVS(float seconds) {
 // A skill's staging ends with its wave.
 void GameLayer::watchWaves(Side side) {
     Hero* owner = fighter(side);
-    const bool ballHasLanded = owner->skillKame2->kameState == KameState::End;
-    const bool beamHasEnded = owner->skillKame1->kameState == KameState::End;
+    const bool ballHasLanded = owner->skillKame2()->kameState == KameState::End;
+    const bool beamHasEnded = owner->skillKame1()->kameState == KameState::End;
     if ((ballHasLanded || beamHasEnded) && isDark()) resetAfterSpecial();
     if (ballHasLanded) resetHeroSpecial(*owner);
-    if (owner->skillKame12->kameState == KameState::Reached) takeOverBeam(side);
+    if (owner->skillKame12()->kameState == KameState::Reached) takeOverBeam(side);
 }
 
 void GameLayer::takeOverBeam(Side side) {
-    Beam* beam = fighter(side)->skillKame12;
+    Beam* beam = fighter(side)->skillKame12();
     hidePose(side);
     disableDefendKame();
     if (side != thirdSkill_.actor) {
@@ -144,7 +135,7 @@ void GameLayer::takeOverBeam(Side side) {
 
     beam->kameState = KameState::VS;
     after(0.3f, [beam] { beam->kameState = KameState::End; });
-    if (std::exchange(fighter(opponentOf(side))->flags.heroCounter, false))
+    if (fighter(opponentOf(side))->takeCounter())
         after(0.5f, [this] { defenderCounterKame(); });
     else
         after(0.5f, [this, side] { notDefendSpecialKame(side); });
@@ -167,8 +158,8 @@ void GameLayer::defenderCounterKame() {
 void GameLayer::counterKameSpecial() {
     const Hero* actor = fighter(thirdSkill_.actor);
     const Vec2 start = actor->position() + units(actor->facing() > 0 ? -140 : 200, kBeamHeight);
-    specialBeam_.setKamePosSpecial(start, actor->facing(), actor->skillKame12->kameStyle());
-    specialBeam_.addAnswer(fighter(opponentOf(thirdSkill_.actor))->skillKame12->kameStyle());
+    specialBeam_.setKamePosSpecial(start, actor->facing(), actor->skillKame12()->kameStyle());
+    specialBeam_.addAnswer(fighter(opponentOf(thirdSkill_.actor))->skillKame12()->kameStyle());
     for (Side side : kSides)
         setShown(*fighter(side), false);
     thirdSkill_.vsStep = VsStep::ClosingIn;
@@ -177,14 +168,14 @@ void GameLayer::counterKameSpecial() {
 void GameLayer::sendBeamThrough(Side shooterSide, float startBehind) {
     Hero* shooter = fighter(shooterSide);
     Hero* victim = fighter(opponentOf(shooterSide));
-    put(*victim, shooter->position() + units(168 * designScale(*shooter).x, 0));
+    victim->putAt(shooter->position() + units(168 * designScale(*shooter).x, 0));
     victim->setScale(-shooter->scaleX(), units(kCloseUpScale).y);
     victim->setVisible(true);
     setShown(*shooter, false);
 
     const int facing = shooter->facing();
     specialBeam_.setKamePosSpecial(shooter->position() + units(-startBehind * facing, kBeamHeight), facing,
-                                   shooter->skillKame12->kameStyle());
+                                   shooter->skillKame12()->kameStyle());
     thirdSkill_.shooter = shooterSide;
     thirdSkill_.vsStep = VsStep::Flying;
 }
@@ -193,8 +184,9 @@ void GameLayer::hitWithThirdSkill() {
     const Side victimSide = opponentOf(thirdSkill_.shooter);
     const Hero* shooter = fighter(thirdSkill_.shooter);
     Hero* victim = fighter(victimSide);
-    const float damage = waveDamage(WaveKind::Beam, shooter->damage.kame12AttackDamage, shooter->stats, victim->stats);
-    victim->flags.notKnock = true;
+    const float damage =
+        waveDamage(WaveKind::Beam, shooter->damage().kame12AttackDamage, shooter->stats(), victim->stats());
+    victim->holdDown(true);
     victim->knockoutWithDamage(std::max(damage, 0.0f), {designScale(*shooter).x, 0});
     showHealth(victimSide);
     trungDonKame(WaveKind::Beam, damage, victim->position());
@@ -209,13 +201,13 @@ void GameLayer::endVSKame() {
     for (Side side : kSides) {
         Vec2 place = thirdSkill_.posBeforeSpecial[side];
         // One that will not get up again must not be left lying in the air.
-        if (fighter(side)->health.hitPoints <= 0) place.y = units(kGroundLane).y;
-        put(*fighter(side), place);
+        if (fighter(side)->health().hitPoints <= 0) place.y = units(kGroundLane).y;
+        fighter(side)->putAt(place);
         fighter(side)->setVisible(true);
     }
     for (Side side : kSides) {
         fighter(side)->checkHuongKame();
-        fighter(side)->luyen->setScale(fighter(side)->scale());
+        fighter(side)->fitChargeAura();
     }
     resetAfterSpecial();
     after(0.6f, [this, winner = thirdSkill_.shooter] { winner == Side::Hero ? heroWin() : bossWin(); });
@@ -224,14 +216,13 @@ void GameLayer::endVSKame() {
 
 // The winner may have moved on already, since the controls are back.
 void GameLayer::standUpAfterSpecial(Side winner) {
-    if (fighter(winner)->actionState == ActionState::Idle) fighter(winner)->restartIdle();
+    if (fighter(winner)->state() == ActionState::Idle) fighter(winner)->restartIdle();
 
     Hero* loser = fighter(opponentOf(winner));
-    loser->flags.notKnock = false;
-    if (loser->actionState != ActionState::None && loser->actionState != ActionState::GetUp) return;
-    loser->shadow->setVisible(loser->checkVitri(units(kGroundLane).y));
-    loser->actionState = ActionState::GetUp;
-    loser->runAction(loser->actions.recoverAction);
+    loser->holdDown(false);
+    if (loser->state() != ActionState::None && loser->state() != ActionState::GetUp) return;
+    loser->showShadow(loser->checkVitri(units(kGroundLane).y));
+    loser->getUpNow();
 }
 
 }  // namespace qv

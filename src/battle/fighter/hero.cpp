@@ -6,15 +6,16 @@
 #include <algorithm>
 
 #include "battle/fighter/beam_table.h"
+#include "battle/fighter/fighter_rules.h"
 #include "common/layout.h"
-#include "common/sound.h"
 #include "engine/actions.h"
 #include "engine/random.h"
 
 namespace qv {
 namespace {
 
-constexpr std::string_view kStandInFighter = "Xicor";
+// A form speaks with its own voice.
+constexpr FighterCasting kDuelCasting{.formId = formIdOf, .standIn = "Xicor", .keepsBaseVoice = false};
 constexpr float kToleranceRecoverTime = 5;
 
 // These have no attack shouts.
@@ -37,9 +38,9 @@ Hero* Hero::initWithHeroType(bool isEnemy, HeroClass heroClass, GameMode mode) {
 Hero::Hero(Contender contender, bool isEnemy, HeroClass form)
     : sx(layout::battleFactors().x),
       sy(layout::battleFactors().y),
-      stats(std::move(contender.stats)),
-      assets_(GetNamePlist(contender.heroId, form)),
-      isPlayer_(!isEnemy) {
+      assets_(GetNamePlist(contender.heroId, form, kDuelCasting)),
+      isPlayer_(!isEnemy),
+      stats_(std::move(contender.stats)) {
     pictures::addSheet(assets_.sheet);
     createAurasAndShadow();
     createWaves();
@@ -47,50 +48,45 @@ Hero::Hero(Contender contender, bool isEnemy, HeroClass form)
     setStatHero(1);
 }
 
-const FighterAssets& Hero::GetNamePlist(std::string_view heroId, HeroClass form) {
-    const FighterAssets* assets = findFighterAssets(formIdOf(heroId, form));
-    return assets ? *assets : *findFighterAssets(kStandInFighter);
-}
-
 void Hero::createAurasAndShadow() {
     pictures::addSheet("effectChar.plist");
-    luaLuc = loopingSprite("luaLuc", 10, 0.08f);
-    luyen = loopingSprite("luaLuc", 10, 0.05f);
-    for (Sprite* aura : {luaLuc.get(), luyen.get()}) {
+    luaLuc_ = loopingSprite("luaLuc", 10, 0.08f);
+    luyen_ = loopingSprite("luaLuc", 10, 0.05f);
+    for (Sprite* aura : {luaLuc_.get(), luyen_.get()}) {
         aura->setScale(0.4f * sx, 0.4f * sy);
         aura->setVisible(false);
     }
-    shadow = loopingSprite(fmt::format("bong{}", randomInt(1, 3)), 3, 0.1f);
-    shadow->setScale(0.48f * sx, 0.48f * sy);
+    shadow_ = loopingSprite(fmt::format("bong{}", randomInt(1, 3)), 3, 0.1f);
+    shadow_->setScale(0.48f * sx, 0.48f * sy);
 }
 
 void Hero::createWaves() {
     const KameStyles& styles = HeroKameStyle(assets_.id).styles;
-    skillKame1 = Kame1::createKame1(styles.kame1);
-    skillKame2 = Kame2::createKame2(styles.kame2);
-    skillKame12 = Kame12::createKame12(styles.kame12);
-    skillKameNho = KameNho::createKameNho(1);
-    skillKameNho->setVisible(false);
+    skillKame1_ = Kame1::createKame1(styles.kame1);
+    skillKame2_ = Kame2::createKame2(styles.kame2);
+    skillKame12_ = Kame12::createKame12(styles.kame12);
+    skillKameNho_ = KameNho::createKameNho(1);
+    skillKameNho_->setVisible(false);
 }
 
 std::array<Node*, 7> Hero::attachments() const {
-    return {shadow, luaLuc, luyen, skillKame1, skillKame12, skillKame2, skillKameNho};
+    return {shadow_, luaLuc_, luyen_, skillKame1_, skillKame12_, skillKame2_, skillKameNho_};
 }
 
 std::array<Wave*, 4> Hero::waves() const {
-    return {skillKame1, skillKame12, skillKame2, skillKameNho};
+    return {skillKame1_, skillKame12_, skillKame2_, skillKameNho_};
 }
 
 void Hero::setStatHero(float factor) {
-    scaleStats(stats, factor);
-    damage = damageOf(stats);
-    health.hitPoints = health.maxHitPoints = stats.heath;
-    health.hurtTolerance = health.hurtLimit = stats.heath;
-    health.hpPercent = 100;
+    scaleStats(stats_, factor);
+    damage_ = damageOf(stats_);
+    health_.hitPoints = health_.maxHitPoints = stats_.heath;
+    health_.hurtTolerance = health_.hurtLimit = stats_.heath;
+    health_.hpPercent = 100;
 }
 
 void Hero::setHpProgress() {
-    health.hpPercent = health.maxHitPoints > 0 ? health.hitPoints / health.maxHitPoints * 100 : 0;
+    health_.hpPercent = health_.maxHitPoints > 0 ? health_.hitPoints / health_.maxHitPoints * 100 : 0;
 }
 
 void Hero::update(float seconds) {
@@ -98,53 +94,91 @@ void Hero::update(float seconds) {
     for (Wave* wave : waves())
         wave->update(seconds);
     countDownWindows(seconds);
-    const float refill = health.hurtLimit * seconds / kToleranceRecoverTime;
-    health.hurtTolerance = std::min(health.hurtTolerance + refill, health.hurtLimit);
+    const float refill = health_.hurtLimit * seconds / kToleranceRecoverTime;
+    health_.hurtTolerance = std::min(health_.hurtTolerance + refill, health_.hurtLimit);
     moveWaves();
     dropAbandonedCharges();
 }
 
 void Hero::countDownWindows(float seconds) {
-    runsOut(chain.attackCooldown, seconds);
-    if (runsOut(chain.chainWindow, seconds)) {
-        chain.chainCombo = 0;
-        chain.dHit = false;
+    runsOut(chain_.attackCooldown, seconds);
+    if (runsOut(chain_.chainWindow, seconds)) {
+        chain_.chainCombo = 0;
+        chain_.dHit = false;
     }
-    if (runsOut(chain.hitCounterWindow, seconds)) chain.hitCombo = 0;
+    if (runsOut(chain_.hitCounterWindow, seconds)) chain_.hitCombo = 0;
 }
 
 void Hero::idle() {
-    flags.isCombo = false;
-    if (actionState != ActionState::Idle) restartIdle();
+    flags_.isCombo = false;
+    if (actionState_ != ActionState::Idle) restartIdle();
 }
 
 void Hero::restartIdle() {
     if (blurred_) endMotionShadowCombo();
-    startStanding(ActionState::Idle, act::repeatForever(isOnGround() ? actions.idleAction : actions.flyAction));
-    flags.isCombo = false;
-    shadow->setVisible(isOnGround());
-    luyen->setVisible(false);
+    startStanding(ActionState::Idle, act::repeatForever(isOnGround() ? actions_.idleAction : actions_.flyAction));
+    flags_.isCombo = false;
+    shadow_->setVisible(isOnGround());
+    luyen_->setVisible(false);
     setOpacity(255);
 }
 
 void Hero::defendAttack() {
-    if (actionState != ActionState::Defend) startStanding(ActionState::Defend, actions.defendAction);
+    if (actionState_ != ActionState::Defend) startStanding(ActionState::Defend, actions_.defendAction);
+}
+
+void Hero::putAt(Vec2 place) {
+    setPosition(place);
+    motion_.desiredPosition = place;
+    setGroundPosition(place);
+    motion_.jumpHeight = 0;
+}
+
+void Hero::showChargeAuraAt(Vec2 point) {
+    luyen_->setVisible(true);
+    luyen_->setPosition(point);
+}
+
+void Hero::growChargeAura(float seconds, Vec2 size) {
+    luyen_->runAction(act::scaleTo(seconds, size));
+}
+
+void Hero::burstPose() {
+    runAction(actions_.luyenLucAction);
+}
+
+void Hero::holdPowerPose() {
+    runAction(actions_.luyenSp);
+}
+
+void Hero::hoverInPowerPose() {
+    start(ActionState::Fly, actions_.luyenSp);
+}
+
+void Hero::startRunningIn() {
+    actionState_ = ActionState::Enter;
+    runAction(act::repeatForever(actions_.runAction));
+}
+
+void Hero::getUpNow() {
+    actionState_ = ActionState::GetUp;
+    runAction(actions_.recoverAction);
 }
 
 void Hero::start(ActionState state, const ActionPtr& action) {
     stopAllActions();
-    actionState = state;
+    actionState_ = state;
     runAction(action);
 }
 
 void Hero::startStanding(ActionState state, const ActionPtr& action) {
     start(state, action);
-    motion.velocity = {};
-    chain.attackCooldown = 0;
+    motion_.velocity = {};
+    chain_.attackCooldown = 0;
 }
 
 ActionPtr Hero::call(Stage stage) {
-    return act::call([this, stage] { (this->*stage)(); });
+    return callStep(this, stage);
 }
 
 void Hero::schedule(float seconds, Stage stage) {
@@ -152,7 +186,7 @@ void Hero::schedule(float seconds, Stage stage) {
 }
 
 void Hero::say(Voice voice) const {
-    sound::effect(voiceFile(assets_.soundName, voice));
+    sayAs(assets_, voice);
 }
 
 // Only the player's fighter shouts as it attacks.

@@ -1,18 +1,22 @@
 // The fighter of a one-against-one battle, the player's and the enemy alike.
 //
-// Its owner adds it and its attachments() to a layer, sets `delegate` and `targetActor`, and each frame calls update()
-// and then places it: setGroundPosition(motion.desiredPosition), and the sprite motion.jumpHeight above that. Delayed
+// Its owner adds it and its attachments() to a layer, calls setDelegate() and setOpponent(), and each frame calls
+// update() and then places it: setGroundPosition(motion().desiredPosition), and the sprite motion().jumpHeight above
+// that. Delayed
 // steps are actions of the fighter itself, so whatever stops its actions cancels them. A call in a state that does not
 // accept it does nothing.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/fighter/action_state.h"
 #include "battle/fighter/asset_table.h"
+#include "battle/fighter/fighter_parts.h"
 #include "battle/fighter/hero_delegate.h"
 #include "battle/fighter/hero_stats.h"
 #include "battle/waves/ball.h"
@@ -162,45 +166,79 @@ public:
     void soundHeroLuyen() const { say(Voice::LuyenLuc); }
     void soundChangeForm() const { say(Voice::LuyenLuc); }
 
-    // The battle's factors, and two distances in points that follow from them.
-    const float sx;
-    const float sy;
-    const float attackForce = 10 * sx;    // The unit of steps and pushes in melee.
-    const float laneTolerance = 10 * sx;  // Fighters whose heights differ by no more are level.
+    // What the fighter is, and where.
+    ActionState state() const { return actionState_; }
+    const HeroStats& stats() const { return stats_; }
+    // What it deals before the target's defence.
+    const HeroDamage& damage() const { return damage_; }
+    const HeroHealth& health() const { return health_; }
+    const HeroMotion& motion() const { return motion_; }
+    const HeroChain& chain() const { return chain_; }
+    const HeroFlags& flags() const { return flags_; }
+    // The x scale without the battle's factor: negative when facing left, and 0 while an opponent's combo holds it.
+    float directionX() const { return directionX_; }
+    Hero* opponent() const { return targetActor_; }
+    // In points: the unit of steps and pushes in melee, and how far apart in height fighters still count as level.
+    float attackForce() const { return attackForce_; }
+    float laneTolerance() const { return laneTolerance_; }
 
-    HeroDelegate* delegate = nullptr;
-    WeakRef<Hero> targetActor;
-    ActionState actionState = ActionState::None;
-    float directionX = kFighterScale;  // Negative when facing left.
+    // Its pieces in the layer: the shadow, and the four waves, which keep their own state.
+    Sprite* shadow() const { return shadow_; }
+    Kame1* skillKame1() const { return skillKame1_; }
+    Kame12* skillKame12() const { return skillKame12_; }
+    Kame2* skillKame2() const { return skillKame2_; }
+    KameNho* skillKameNho() const { return skillKameNho_; }
 
-    HeroStats stats;
-    HeroDamage damage;
-    HeroHealth health;
-    HeroMotion motion;
-    HeroChain chain;
-    HeroFlags flags;
-    HeroActions actions;
+    // What its owner tells it.
+    void setDelegate(HeroDelegate* delegate) { delegate_ = delegate; }
+    void setOpponent(Hero* opponent) { targetActor_ = opponent; }
+    // Where the owner places the foot point this frame.
+    void setDesiredPosition(Vec2 point) { motion_.desiredPosition = point; }
+    // At once, on its lane: sprite, foot point and the place of this frame.
+    void putAt(Vec2 place);
+    // Ends a knock-out's height above the foot point.
+    void dropToFootPoint() { motion_.jumpHeight = 0; }
+    // The owner's copy of the energy bar.
+    void setMpPercent(float percent) { health_.mpPercent = percent; }
+    // Keeps `percent` of the hit points.
+    void keepHealthShare(float percent) { health_.hitPoints *= percent / 100; }
+    // Leaves at least one hit point, so that the fighter cannot fall for good.
+    void spareLastHitPoint() { health_.hitPoints = std::max(health_.hitPoints, 1.0f); }
+    // The number of the last blow of the chain, which chooses the special combo.
+    void setChainCombo(int number) { chain_.chainCombo = number; }
+    void clearActiveCombo() { flags_.activeCombo = false; }
+    // Whether it answers the opponent's third skill with its own; takeCounter() also clears that.
+    void armCounter(bool answers) { flags_.heroCounter = answers; }
+    bool takeCounter() { return std::exchange(flags_.heroCounter, false); }
+    // While held down the fighter waits in GetUp until getUpNow().
+    void holdDown(bool held) { flags_.notKnock = held; }
+    void setSmallShotDamage(float amount) { damage_.kameNhoAttackDamage = amount; }
+    void showShadow(bool shown) { shadow_->setVisible(shown); }
 
-    Ref<Sprite> shadow;
-    Ref<Sprite> luaLuc;  // The power aura.
-    Ref<Sprite> luyen;   // The charge aura.
-    Ref<Kame1> skillKame1;
-    Ref<Kame12> skillKame12;
-    Ref<Kame2> skillKame2;
-    Ref<KameNho> skillKameNho;
+    // The charge aura, which the owner stages in skills and transformations.
+    void showChargeAura(bool shown) { luyen_->setVisible(shown); }
+    void showChargeAuraAt(Vec2 point);
+    // Back to the fighter's own size.
+    void fitChargeAura() { luyen_->setScale(scale()); }
+    void growChargeAura(float seconds, Vec2 size);
+
+    // Staged poses, which leave the state as it is unless they say so.
+    // A second of the power-up pose, then idle().
+    void burstPose();
+    // The power-up pose, held.
+    void holdPowerPose();
+    // The held power-up pose, in the air: the fighter is in Fly.
+    void hoverInPowerPose();
+    // The run's frames in Enter, while the owner moves the fighter; what stops its actions ends them.
+    void startRunningIn();
+    // Gets up now, after a fall that was held down.
+    void getUpNow();
 
 private:
+    friend struct HeroProbe;  // The tests' way to set up a state.
     using Stage = void (Hero::*)();
 
-    // Where a beam's ball gathers, and where it moves when the charge is over.
-    struct ChargePoints {
-        Vec2 start;
-        Vec2 end;
-    };
-
     // hero.cpp
-    // The sheet of the hero in that form, with its id, frames and voice.
-    static const FighterAssets& GetNamePlist(std::string_view heroId, HeroClass form);
     void createAurasAndShadow();
     void createWaves();
     std::array<Wave*, 4> waves() const;
@@ -331,14 +369,41 @@ private:
     void moveWaves();
     void moveBall();
 
+    // The battle's factors, and two distances in points that follow from them.
+    const float sx;
+    const float sy;
+    const float attackForce_ = 10 * sx;
+    const float laneTolerance_ = 10 * sx;
     // In points and seconds. Heights too go by the horizontal factor.
     const float walkSpeed_ = 200 * sx;
     const float runSpeed_ = 300 * sx;
     const float gravity_ = 1000 * sx;
     const float jumpForce_ = 340 * sx;
 
-    const FighterAssets& assets_;
+    const FighterAssets assets_;
     const bool isPlayer_;
+
+    HeroDelegate* delegate_ = nullptr;
+    WeakRef<Hero> targetActor_;
+    ActionState actionState_ = ActionState::None;
+    float directionX_ = kFighterScale;  // Negative when facing left.
+
+    HeroStats stats_;
+    HeroDamage damage_;
+    HeroHealth health_;
+    HeroMotion motion_;
+    HeroChain chain_;
+    HeroFlags flags_;
+    HeroActions actions_;
+
+    Ref<Sprite> shadow_;
+    Ref<Sprite> luaLuc_;  // The power aura.
+    Ref<Sprite> luyen_;   // The charge aura.
+    Ref<Kame1> skillKame1_;
+    Ref<Kame12> skillKame12_;
+    Ref<Kame2> skillKame2_;
+    Ref<KameNho> skillKameNho_;
+
     std::vector<const SpriteFrame*> hitFrames_;
     int comboVariant_ = 1;
     bool blurred_ = false;  // By shadowMotion().

@@ -50,123 +50,123 @@ void Hero::initAction() {
 }
 
 void Hero::setFly() {
-    actions.flyAction = frames("bay", 1, 2, 0.17f);
+    actions_.flyAction = frames("bay", 1, 2, 0.17f);
 }
 
 void Hero::setDefend() {
-    actions.defendAction = frames("dochuong", 0, 1, 0.17f);
+    actions_.defendAction = frames("dochuong", 0, 1, 0.17f);
 }
 
 void Hero::setIdle() {
-    actions.idleAction = frames("idle", 0, 2, 0.17f);
+    actions_.idleAction = frames("idle", 0, 2, 0.17f);
 }
 
 void Hero::setWalk() {
-    actions.walkAction = frames("walk", 1, 2, 0.125f);
+    actions_.walkAction = frames("walk", 1, 2, 0.125f);
 }
 
 void Hero::setRun() {
-    actions.runAction = frames("run", 0, 2, 0.125f);
+    actions_.runAction = frames("run", 0, 2, 0.125f);
 }
 
 void Hero::setHurt() {
-    actions.hurtAction = thenIdle(frames("hurt", 0, 2, 0.125f));
+    actions_.hurtAction = thenIdle(frames("hurt", 0, 2, 0.125f));
 }
 
 void Hero::setHurtCb() {
-    actions.hurtCbAction = frames("knockdown", 1, 1, 0.125f);
+    actions_.hurtCbAction = frames("knockdown", 1, 1, 0.125f);
 }
 
 void Hero::setKnock() {
-    actions.knockedOutAction = frames("knockdown", 1, 3, 1.0f / 6);
+    actions_.knockedOutAction = frames("knockdown", 1, 3, 1.0f / 6);
 }
 
 void Hero::setDie() {
-    actions.dieAction = act::blink(2, 10);
+    actions_.dieAction = act::blink(2, 10);
 }
 
 void Hero::setRecover() {
-    actions.recoverAction = act::sequence({frames("getup", 1, 3, 0.125f), call(&Hero::jumpLand)});
+    actions_.recoverAction = act::sequence({frames("getup", 1, 3, 0.125f), call(&Hero::jumpLand)});
 }
 
 void Hero::setJumpFall() {
-    actions.jumpFallAction = frames("jump", 0, 1, 0.085f);
+    actions_.jumpFallAction = frames("jump", 0, 1, 0.085f);
 }
 
 void Hero::setJumpLand() {
-    actions.jumpLandAction = thenIdle(act::sequence({call(&Hero::setLandingDisplayFrame), act::delay(1.0f / 12)}));
+    actions_.jumpLandAction = thenIdle(act::sequence({call(&Hero::setLandingDisplayFrame), act::delay(1.0f / 12)}));
 }
 
 void Hero::setRunAtt() {
-    actions.runAttackAction = thenIdle(frames("daxuong", 1, 2, 0.18f));
+    actions_.runAttackAction = thenIdle(frames("daxuong", 1, 2, 0.18f));
 }
 
 void Hero::initChainHits() {
-    actions.damLenAction = chainHit("damlen");
-    actions.daNgangAction = chainHit("dangang");
-    actions.damNgangAction = chainHit("damngang");
+    actions_.damLenAction = chainHit("damlen");
+    actions_.daNgangAction = chainHit("dangang");
+    actions_.damNgangAction = chainHit("damngang");
     setDaLen();
     setDamXuong();
     setDaXuong();
 }
 
 void Hero::setDaLen() {
-    actions.daLenAction = chainHit("dalen");
+    actions_.daLenAction = chainHit("dalen");
 }
 
 void Hero::setDamXuong() {
-    actions.damXuongAction = chainHit("damxuong");
+    actions_.damXuongAction = chainHit("damxuong");
 }
 
 void Hero::setDaXuong() {
-    actions.daXuongAction = chainHit("daxuong");
+    actions_.daXuongAction = chainHit("daxuong");
 }
 
 void Hero::setLuyenLuc() {
-    actions.luyenLucAction = thenIdle(frames("luyenluc", 0, 1, 1));
+    actions_.luyenLucAction = thenIdle(frames("luyenluc", 0, 1, 1));
 }
 
 void Hero::setLuyenSp() {
-    actions.luyenSp = frames("luyenluc", 0, 1, 1);
+    actions_.luyenSp = frames("luyenluc", 0, 1, 1);
 }
 
 void Hero::setKameAtt() {
-    actions.kameAttackAction = release(&Hero::beginKameAttack, 2, &Hero::idle);
+    actions_.kameAttackAction = release(&Hero::beginKameAttack, 2, &Hero::idle);
 }
 
 void Hero::setKameLuyen() {
-    actions.kameLuyenAction = act::sequence({charge(&Hero::moveCauKame, 1), call(&Hero::kameAttack)});
+    actions_.kameLuyenAction = act::sequence({charge(&Hero::moveCauKame, 1), call(&Hero::kameAttack)});
 }
 
 void Hero::initSkillWaves() {
-    actions.kameAttackAction12 = release(&Hero::beginKameAttackB, 2, &Hero::idle);
-    actions.kameLuyenAction12 = act::sequence({charge(&Hero::moveCauKameB, 1), call(&Hero::kameAttackB)});
-    actions.kameAttackAction2 = release(&Hero::beginKameAttack2, 4, &Hero::idle);
-    actions.kameLuyenAction2 = act::sequence({charge(&Hero::moveCauKame2, 3), call(&Hero::kameAttack2)});
+    actions_.kameAttackAction12 = release(&Hero::beginKameAttackB, 2, &Hero::idle);
+    actions_.kameLuyenAction12 = act::sequence({charge(&Hero::moveCauKameB, 1), call(&Hero::kameAttackB)});
+    actions_.kameAttackAction2 = release(&Hero::beginKameAttack2, 4, &Hero::idle);
+    actions_.kameLuyenAction2 = act::sequence({charge(&Hero::moveCauKame2, 3), call(&Hero::kameAttack2)});
 }
 
 void Hero::setKameAttNho() {
-    actions.kameAttackActionNho = release(&Hero::beginKameAttackNho, 5, &Hero::idleKameNho);
+    actions_.kameAttackActionNho = release(&Hero::beginKameAttackNho, 5, &Hero::idleKameNho);
 }
 
 void Hero::setKameLuyenNho() {
-    actions.kameLuyenActionNho = charge(&Hero::moveCauKameNho, 5);
+    actions_.kameLuyenActionNho = charge(&Hero::moveCauKameNho, 5);
 }
 
 void Hero::initCombats() {
-    actions.combat1Action = thenIdle(act::sequence({frames("damngang", 3, 1, 0.25f), frames("tongluc", 1, 1, 0.25f)}));
-    actions.combat1aAction = thenIdle(frames("damxuong", 1, 2, 0.25f));
-    actions.combat2Action = frames("tongluc", 2, 1, 0.12f);
-    actions.combat3Action = frames("tongluc", 3, 1, 0.12f);
-    actions.combat5Action = frames("daxuong", 1, 2, 0.12f);
-    actions.combat6Action = frames("dalen", 1, 2, 0.12f);
-    actions.combat7Action = frames("damxuong", 1, 2, 0.12f);
-    actions.combat8Action = frames("dangang", 4, 1, 0.12f);
-    actions.combat9Action = frames("damlen", 1, 2, 0.12f);
+    actions_.combat1Action = thenIdle(act::sequence({frames("damngang", 3, 1, 0.25f), frames("tongluc", 1, 1, 0.25f)}));
+    actions_.combat1aAction = thenIdle(frames("damxuong", 1, 2, 0.25f));
+    actions_.combat2Action = frames("tongluc", 2, 1, 0.12f);
+    actions_.combat3Action = frames("tongluc", 3, 1, 0.12f);
+    actions_.combat5Action = frames("daxuong", 1, 2, 0.12f);
+    actions_.combat6Action = frames("dalen", 1, 2, 0.12f);
+    actions_.combat7Action = frames("damxuong", 1, 2, 0.12f);
+    actions_.combat8Action = frames("dangang", 4, 1, 0.12f);
+    actions_.combat9Action = frames("damlen", 1, 2, 0.12f);
 }
 
 void Hero::setAttAction() {
-    actions.attackAction = frames("tongluc", 1, 6, 0.25f);
+    actions_.attackAction = frames("tongluc", 1, 6, 0.25f);
 }
 
 ActionPtr Hero::chainHit(std::string_view word) {
@@ -182,7 +182,7 @@ ActionPtr Hero::release(Stage launch, int pose, Stage rest) {
 }
 
 ActionPtr Hero::frames(std::string_view word, int first, int count, float delay) const {
-    return act::animate(animationWithPrefix(assets_.framePrefix, word, first, count, delay));
+    return fighterFrames(assets_, word, first, count, delay);
 }
 
 ActionPtr Hero::thenIdle(ActionPtr action) {

@@ -32,17 +32,18 @@ struct Hero::Hop {
 };
 
 void Hero::comboSP1() {
-    if (!canStartCombo() || actionState == ActionState::Hurt || isOpponentIn(ActionState::Defend)) return;
-    flags.isCombo = true;
+    if (!canStartCombo() || actionState_ == ActionState::Hurt || isOpponentIn(ActionState::Defend)) return;
+    flags_.isCombo = true;
     comboVariant_ = randomInt(1, 2);
-    strike(ActionState::ComboSP1, x() + 2 * directionX * attackForce,
-           byVariant(actions.combat1Action, actions.combat1aAction), Voice::Dam1);
+    strike(ActionState::ComboSP1, x() + 2 * directionX_ * attackForce_,
+           byVariant(actions_.combat1Action, actions_.combat1aAction), Voice::Dam1);
 }
 
 void Hero::comboSP2() {
-    if (!canStartCombo() || actionState == ActionState::Hurt || isOpponentIn(ActionState::Defend)) return;
+    if (!canStartCombo() || actionState_ == ActionState::Hurt || isOpponentIn(ActionState::Defend)) return;
     comboVariant_ = randomInt(1, 2);
-    strike(ActionState::ComboSP, besideOpponent(), byVariant(actions.combat2Action, actions.damLenAction), Voice::Dam2);
+    strike(ActionState::ComboSP, besideOpponent(), byVariant(actions_.combat2Action, actions_.damLenAction),
+           Voice::Dam2);
     shadowMotion(0.05f);
     schedule(kLiftSeconds, &Hero::comboSP2End);
 }
@@ -52,47 +53,47 @@ void Hero::comboSP2End() {
 }
 
 void Hero::attackCbSp2() {
-    strike(ActionState::ComboSP2Hit, x() + directionX * attackForce,
-           byVariant(actions.daXuongAction, actions.combat2Action), Voice::Dam2);
+    strike(ActionState::ComboSP2Hit, x() + directionX_ * attackForce_,
+           byVariant(actions_.daXuongAction, actions_.combat2Action), Voice::Dam2);
     schedule(kFinisherSeconds, &Hero::idle);
 }
 
 // Combos 3 and 4 can answer a blow: they start while the fighter is hurt.
 void Hero::comboSP3() {
-    if (!canStartCombo() || (isOpponentIn(ActionState::Defend) && actionState != ActionState::Hurt)) return;
+    if (!canStartCombo() || (isOpponentIn(ActionState::Defend) && actionState_ != ActionState::Hurt)) return;
     comboVariant_ = randomInt(1, 2);
-    strike(ActionState::ComboSP, besideOpponent(), byVariant(actions.combat2Action, actions.daNgangAction),
+    strike(ActionState::ComboSP, besideOpponent(), byVariant(actions_.combat2Action, actions_.daNgangAction),
            Voice::Dam3);
     schedule(0.05f, &Hero::motionActionSp);
     schedule(kLiftSeconds, &Hero::comboSP3Begin);
 }
 
 void Hero::comboSP3Begin() {
-    if (hop({.nextStrike = &Hero::attackCbSp3})) targetActor->directionX = 0;
+    if (hop({.nextStrike = &Hero::attackCbSp3})) targetActor_->directionX_ = 0;
 }
 
 void Hero::attackCbSp3() {
-    strike(ActionState::ComboSP3Hit, besideOpponent(), byVariant(actions.combat2Action, actions.combat8Action),
+    strike(ActionState::ComboSP3Hit, besideOpponent(), byVariant(actions_.combat2Action, actions_.combat8Action),
            Voice::Dam3);
     schedule(kStrikeSeconds, &Hero::attackCbSp3p1);
 }
 
 void Hero::attackCbSp3p1() {
     if (!continuesCombo3()) return;
-    strike(ActionState::ComboSP3Hit, besideOpponent(), byVariant(actions.combat5Action, actions.combat3Action),
+    strike(ActionState::ComboSP3Hit, besideOpponent(), byVariant(actions_.combat5Action, actions_.combat3Action),
            Voice::Dam2);
     schedule(kStrikeSeconds, &Hero::attackCbSp3p2);
 }
 
 void Hero::attackCbSp3p2() {
     if (!continuesCombo3()) return;
-    strike(ActionState::ComboSP3Hit, besideOpponent(), byVariant(actions.combat6Action, actions.combat9Action),
+    strike(ActionState::ComboSP3Hit, besideOpponent(), byVariant(actions_.combat6Action, actions_.combat9Action),
            Voice::Dam3);
     schedule(kStrikeSeconds, &Hero::goAttackSp3);
 }
 
 bool Hero::continuesCombo3() {
-    if (actionState == ActionState::ComboSP3Hit) return true;
+    if (actionState_ == ActionState::ComboSP3Hit) return true;
     schedule(kGiveUpSeconds, &Hero::endShadowMotion);
     return false;
 }
@@ -108,17 +109,17 @@ void Hero::goAttackSp3() {
 void Hero::attackCbSp3End() {
     comboVariant_ = randomInt(1, 3);
     stopAllActions();
-    actionState = ActionState::ComboSP3End;
+    actionState_ = ActionState::ComboSP3End;
     runAction(act::moveTo(kDashSeconds, {besideOpponent(), y()}));
-    runAction(byVariant(actions.combat6Action, actions.combat7Action));
+    runAction(byVariant(actions_.combat6Action, actions_.combat7Action));
     shout(Voice::Dam2);
     schedule(kFinisherSeconds, &Hero::idle);
 }
 
 void Hero::comboSP4() {
-    if (!canStartCombo() || actionState == ActionState::Defend) return;
-    targetActor->directionX = 0;
-    strike(ActionState::ComboSP, besideOpponent(), actions.combat2Action, Voice::Dam2);
+    if (!canStartCombo() || actionState_ == ActionState::Defend) return;
+    targetActor_->directionX_ = 0;
+    strike(ActionState::ComboSP, besideOpponent(), actions_.combat2Action, Voice::Dam2);
     schedule(0.05f, &Hero::motionActionSp);
     schedule(kLiftSeconds, &Hero::comboSP4Begin);
 }
@@ -128,7 +129,7 @@ void Hero::comboSP4Begin() {
 }
 
 void Hero::comboSP4p2() {
-    strike(ActionState::ComboSP, besideOpponent(), actions.combat2Action, Voice::Dam3);
+    strike(ActionState::ComboSP, besideOpponent(), actions_.combat2Action, Voice::Dam3);
     motionActionSp();
     schedule(kLiftSeconds, &Hero::comboSP4p2End);
 }
@@ -139,7 +140,7 @@ void Hero::comboSP4p2End() {
 
 // Every frame of the flurry is a hit frame.
 void Hero::actionSP4() {
-    strike(ActionState::ComboSP4Hit, besideOpponent(), act::repeatForever(actions.attackAction), Voice::Dam1);
+    strike(ActionState::ComboSP4Hit, besideOpponent(), act::repeatForever(actions_.attackAction), Voice::Dam1);
     schedule(kFlurrySeconds, &Hero::attackCbSp3End);
 }
 
@@ -148,11 +149,11 @@ bool Hero::hop(const Hop& plan) {
         schedule(plan.giveUpSeconds, &Hero::endShadowMotion);
         return false;
     }
-    start(ActionState::Fly, actions.jumpFallAction);
-    flags.isCombo = true;
-    runAction(act::moveTo(kDashSeconds, {targetActor->x() + plan.distance * sx * directionX, y()}));
+    start(ActionState::Fly, actions_.jumpFallAction);
+    flags_.isCombo = true;
+    runAction(act::moveTo(kDashSeconds, {targetActor_->x() + plan.distance * sx * directionX_, y()}));
     setScaleX(-scaleX());
-    directionX = -directionX;
+    directionX_ = -directionX_;
     runAction(act::after(plan.hiddenSeconds, [this, plan] { reappear(plan.reappearSeconds, plan.nextStrike); }));
     return true;
 }
@@ -162,7 +163,7 @@ void Hero::reappear(float seconds, Stage nextStrike) {
     motionActionSp();
     runAction(act::after(seconds, [this, nextStrike] {
         endShadowMotion();
-        flags.isCombo = true;  // It has only passed through Idle.
+        flags_.isCombo = true;  // It has only passed through Idle.
         (this->*nextStrike)();
     }));
 }
@@ -172,15 +173,15 @@ void Hero::motionActionSp() {
 }
 
 bool Hero::canStartCombo() const {
-    return targetActor && !isDown(actionState);
+    return targetActor_ && !isDown(actionState_);
 }
 
 bool Hero::isOpponentIn(ActionState state) const {
-    return targetActor && targetActor->actionState == state;
+    return targetActor_ && targetActor_->actionState_ == state;
 }
 
 float Hero::besideOpponent() const {
-    return (targetActor ? targetActor->x() : x()) + directionX * attackForce;
+    return (targetActor_ ? targetActor_->x() : x()) + directionX_ * attackForce_;
 }
 
 const ActionPtr& Hero::byVariant(const ActionPtr& first, const ActionPtr& other) const {

@@ -32,44 +32,44 @@ void launch(Beam* beam, Vec2 origin) {
 }  // namespace
 
 void Hero::luyenLuc() {
-    if (startKiCharge(actions.luyenLucAction)) say(Voice::LuyenLuc);
+    if (startKiCharge(actions_.luyenLucAction)) say(Voice::LuyenLuc);
 }
 
 void Hero::luyenLucHero() {
-    startKiCharge(actions.luyenSp);
+    startKiCharge(actions_.luyenSp);
 }
 
 bool Hero::startKiCharge(const ActionPtr& action) {
-    if (actionState != ActionState::Idle && actionState != ActionState::Walk) return false;
+    if (actionState_ != ActionState::Idle && actionState_ != ActionState::Walk) return false;
     startStanding(ActionState::KiCharge, action);
-    luyen->setVisible(true);
-    luyen->setScale(scale());
+    luyen_->setVisible(true);
+    luyen_->setScale(scale());
     sound::effect("aura.wav");
     return true;
 }
 
 void Hero::luyenKame() {
-    if (!startCharge(ActionState::Kame1Charge, actions.kameLuyenAction)) return;
-    flags.activeCombo = true;
+    if (!startCharge(ActionState::Kame1Charge, actions_.kameLuyenAction)) return;
+    flags_.activeCombo = true;
     runAction(act::after(kSkillVoiceDelay, [this] { say(Voice::Kame1); }));
 }
 
 void Hero::luyenKame12() {
-    if (startCharge(ActionState::Kame12Charge, actions.kameLuyenAction12)) flags.activeCombo = true;
+    if (startCharge(ActionState::Kame12Charge, actions_.kameLuyenAction12)) flags_.activeCombo = true;
 }
 
 void Hero::luyenKame2() {
-    if (!startCharge(ActionState::Kame2Charge, actions.kameLuyenAction2)) return;
-    flags.activeCombo = true;
+    if (!startCharge(ActionState::Kame2Charge, actions_.kameLuyenAction2)) return;
+    flags_.activeCombo = true;
     runAction(act::after(kSkillVoiceDelay, [this] { say(Voice::Kame2); }));
 }
 
 void Hero::luyenKameNho() {
-    startCharge(ActionState::KameNhoCharge, actions.kameLuyenActionNho);
+    startCharge(ActionState::KameNhoCharge, actions_.kameLuyenActionNho);
 }
 
 bool Hero::startCharge(ActionState state, const ActionPtr& action) {
-    if (actionState == state) return false;
+    if (actionState_ == state) return false;
     say(Voice::LuyenLuc);
     startStanding(state, action);
     sound::effect("changeBeam.wav");
@@ -77,41 +77,38 @@ bool Hero::startCharge(ActionState state, const ActionPtr& action) {
 }
 
 void Hero::setLuyenPostion(float height) {
-    luyen->setVisible(true);
-    luyen->setPosition(x(), y() + height * sy);
+    luyen_->setVisible(true);
+    luyen_->setPosition(x(), y() + height * sy);
 }
 
 void Hero::moveCauKame() {
     setLuyenPostion(kLowAura);
-    luyen->setScale(scale());
-    showBeamCharge(skillKame1, {0.9f * sx, 0.9f * sy}, 0);
+    luyen_->setScale(scale());
+    showBeamCharge(skillKame1_, {0.9f * sx, 0.9f * sy}, 0);
 }
 
 void Hero::moveCauKameB() {
     setLuyenPostion(kHighAura);
-    showBeamCharge(skillKame12, {1.5f * sx, 1.5f * sx}, 5);
+    showBeamCharge(skillKame12_, {1.5f * sx, 1.5f * sx}, 5);
 }
 
-Hero::ChargePoints Hero::checkCauKame() const {
+ChargePoints Hero::checkCauKame() const {
     const FighterBeams& row = HeroKameStyle(assets_.id);
-    const Vec2 hand = position() + scaleOf(row.hand.x, row.hand.y);
-    return {hand, hand + scaleOf(row.release.x, row.release.y)};
+    return chargePointsOf(row.hand, row.release,
+                          [this](Vec2 offset) { return position() + scaleOf(offset.x, offset.y); });
 }
 
 void Hero::showBeamCharge(Beam* beam, Vec2 ballScale, float lift) {
-    const auto [kameChargeStart, kameChargeEnd] = checkCauKame();
-    Sprite* ball = beam->cauKame;
-    ball->setScale(ballScale);
-    ball->setVisible(true);
-    ball->setPosition(kameChargeStart.x, kameChargeStart.y + lift * sy);
-    ball->runAction(act::sequence({act::delay(kKameChargeSeconds), act::moveTo(0.12f, kameChargeEnd)}));
+    ChargePoints points = checkCauKame();
+    points.start.y += lift * sy;
+    gatherBall(*beam->cauKame, ballScale, points, kKameChargeSeconds);
 }
 
 // The ball is aimed now, long before the throw.
 void Hero::moveCauKame2() {
-    kame2TargetHero_ = (targetActor ? targetActor->motion : motion).groundPosition;
+    kame2TargetHero_ = (targetActor_ ? targetActor_->motion_ : motion_).groundPosition;
     setLuyenPostion(kHighAura);
-    Sprite* ball = skillKame2->quaKame2;
+    Sprite* ball = skillKame2_->quaKame2;
     ball->setScale(0.28f * sx, 0.3f * sy);
     ball->setVisible(true);
     ball->stopAllActions();
@@ -124,17 +121,17 @@ void Hero::moveCauKame2() {
 
 // The owner grows ball and shot while the charge lasts.
 void Hero::moveCauKameNho() {
-    if (actionState != ActionState::KameNhoCharge) {
-        skillKameNho->kameState = KameState::End;
+    if (actionState_ != ActionState::KameNhoCharge) {
+        skillKameNho_->kameState = KameState::End;
         return;
     }
     kame2TargetHero_ = position();
     setLuyenPostion(kHighAura);
-    luyen->setScale(scale());
-    skillKameNho->attackKame->setScale(0.01f * sx, 0.01f * sy);
-    skillKameNho->quaKame->setScale(0);
-    skillKameNho->quaKame->setVisible(true);
-    skillKameNho->quaKame->setPosition(smallShotHand());
+    luyen_->setScale(scale());
+    skillKameNho_->attackKame->setScale(0.01f * sx, 0.01f * sy);
+    skillKameNho_->quaKame->setScale(0);
+    skillKameNho_->quaKame->setVisible(true);
+    skillKameNho_->quaKame->setPosition(smallShotHand());
 }
 
 Vec2 Hero::smallShotHand() const {
@@ -145,79 +142,79 @@ Vec2 Hero::smallShotHand() const {
 void Hero::dropAbandonedCharges() {
     using enum ActionState;
     const auto keepOnlyIn = [this](Sprite* ball, ActionState charging, ActionState firing) {
-        if (actionState != charging && actionState != firing) ball->setVisible(false);
+        if (actionState_ != charging && actionState_ != firing) ball->setVisible(false);
     };
-    keepOnlyIn(skillKame1->cauKame, Kame1Charge, Kame1Attack);
-    keepOnlyIn(skillKame12->cauKame, Kame12Charge, Kame12Attack);
-    keepOnlyIn(skillKame2->quaKame2, Kame2Charge, Kame2Attack);
-    keepOnlyIn(skillKameNho->quaKame, KameNhoCharge, KameNhoAttack);
+    keepOnlyIn(skillKame1_->cauKame, Kame1Charge, Kame1Attack);
+    keepOnlyIn(skillKame12_->cauKame, Kame12Charge, Kame12Attack);
+    keepOnlyIn(skillKame2_->quaKame2, Kame2Charge, Kame2Attack);
+    keepOnlyIn(skillKameNho_->quaKame, KameNhoCharge, KameNhoAttack);
 }
 
 void Hero::kameAttack() {
-    fire(ActionState::Kame1Attack, actions.kameAttackAction);
+    fire(ActionState::Kame1Attack, actions_.kameAttackAction);
 }
 
 void Hero::kameAttackB() {
-    fire(ActionState::Kame12Attack, actions.kameAttackAction12);
+    fire(ActionState::Kame12Attack, actions_.kameAttackAction12);
 }
 
 void Hero::kameAttack2() {
-    fire(ActionState::Kame2Attack, actions.kameAttackAction2);
+    fire(ActionState::Kame2Attack, actions_.kameAttackAction2);
 }
 
 void Hero::kameAttackNho() {
-    if (actionState != ActionState::KameNhoCharge) return;
-    Sprite* shot = skillKameNho->attackKame;
-    shot->setScaleX(shot->scaleX() * skillKameNho->huongKame);
-    fire(ActionState::KameNhoAttack, actions.kameAttackActionNho);
+    if (actionState_ != ActionState::KameNhoCharge) return;
+    Sprite* shot = skillKameNho_->attackKame;
+    shot->setScaleX(shot->scaleX() * skillKameNho_->huongKame);
+    fire(ActionState::KameNhoAttack, actions_.kameAttackActionNho);
 }
 
 void Hero::fire(ActionState state, const ActionPtr& action) {
-    if (actionState == state) return;
+    if (actionState_ == state) return;
     startStanding(state, action);
     sound::effect("doKame.wav");
 }
 
 void Hero::beginKameAttack() {
-    launch(skillKame1, position());
+    launch(skillKame1_, position());
 }
 
 void Hero::beginKameAttackB() {
     shout(Voice::Kame3);
-    launch(skillKame12, {x() + 46 * layout::kBattleZoom * scaleX(), y() + 20 * sy});
+    launch(skillKame12_, {x() + 46 * layout::kBattleZoom * scaleX(), y() + 20 * sy});
 }
 
 void Hero::beginKameAttack2() {
-    skillKame2->setKamePos({x(), y() + kBallHeight * sy});
-    skillKame2->kameState = KameState::Ready;
-    const float opponentY = targetActor ? targetActor->y() : y();
+    skillKame2_->setKamePos({x(), y() + kBallHeight * sy});
+    skillKame2_->kameState = KameState::Ready;
+    const float opponentY = targetActor_ ? targetActor_->y() : y();
     const float tilt = y() > opponentY ? 30 : y() < opponentY ? -15 : 1;
-    skillKame2->attackKame2->setRotation(tilt * skillKame2->huongKame);
+    skillKame2_->attackKame2->setRotation(tilt * skillKame2_->huongKame);
 }
 
 void Hero::beginKameAttackNho() {
-    if (actionState != ActionState::KameNhoAttack) {
-        skillKameNho->kameState = KameState::End;
+    if (actionState_ != ActionState::KameNhoAttack) {
+        skillKameNho_->kameState = KameState::End;
         return;
     }
-    skillKameNho->setKameNhoPos(smallShotHand());
-    skillKameNho->kameState = KameState::Ready;
-    skillKameNho->attackKame->setRotation(skillKameNho->huongKame);
+    skillKameNho_->setKameNhoPos(smallShotHand());
+    skillKameNho_->kameState = KameState::Ready;
+    skillKameNho_->attackKame->setRotation(skillKameNho_->huongKame);
     schedule(kSmallShotLongestSeconds, &Hero::checkEndKameNho);
 }
 
 void Hero::checkEndKameNho() {
-    if (skillKameNho->attackKame->isVisible() || skillKameNho->quaKame->isVisible())
-        skillKameNho->kameState = KameState::End;
+    if (skillKameNho_->attackKame->isVisible() || skillKameNho_->quaKame->isVisible())
+        skillKameNho_->kameState = KameState::End;
 }
 
 void Hero::idleKameNho() {
-    if (actionState == ActionState::KameNhoAttack) idle();
+    if (actionState_ == ActionState::KameNhoAttack) idle();
 }
 
 void Hero::endKameAttack() {
-    luyen->setScale(scale());
-    luyen->setVisible(false);
+    luyen_->setScale(scale());
+    luyen_->setVisible(false);
 }
 
 // Waves follow the facing of the moment: turning round reverses them.
@@ -227,22 +224,24 @@ void Hero::moveWaves() {
         if (!wave->isVisible() || wave->kameState != travelling) return;
         if (!advanceWithinRange(piece, facing(), step * sx, fromX, kWaveRange * sx)) wave->kameState = atRange;
     };
-    move(skillKame1, KameState::Move, skillKame1->kameSau, kBeamStep, x(), KameState::End);
-    move(skillKame12, KameState::Move, skillKame12->kameSau, kBeamStep, x(), KameState::Reached);
-    move(skillKameNho, KameState::Ready, skillKameNho->attackKame, kSmallShotStep, kame2TargetHero_.x, KameState::End);
-    skillKame1->revealPassedBody();
-    skillKame12->revealPassedBody();
-    if (skillKame2->isVisible()) moveBall();
+    move(skillKame1_, KameState::Move, skillKame1_->kameSau, kBeamStep, x(), KameState::End);
+    move(skillKame12_, KameState::Move, skillKame12_->kameSau, kBeamStep, x(), KameState::Reached);
+    move(skillKameNho_, KameState::Ready, skillKameNho_->attackKame, kSmallShotStep, kame2TargetHero_.x,
+         KameState::End);
+    skillKame1_->revealPassedBody();
+    skillKame12_->revealPassedBody();
+    if (skillKame2_->isVisible()) moveBall();
 }
 
 void Hero::moveBall() {
-    Sprite* ball = skillKame2->attackKame2;
-    if (skillKame2->kameState == KameState::Ready) {
+    Sprite* ball = skillKame2_->attackKame2;
+    if (skillKame2_->kameState == KameState::Ready) {
         ball->runAction(act::moveTo(kBallFlightSeconds, kame2TargetHero_));
-        skillKame2->kameState = KameState::Move;
+        skillKame2_->kameState = KameState::Move;
     }
-    if (skillKame2->kameState == KameState::Move && std::abs(ball->x() - kame2TargetHero_.x) <= kBallArrivalMargin * sx)
-        skillKame2->kameState = KameState::End;
+    if (skillKame2_->kameState == KameState::Move &&
+        std::abs(ball->x() - kame2TargetHero_.x) <= kBallArrivalMargin * sx)
+        skillKame2_->kameState = KameState::End;
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/effects/damage_number.h"
+#include "battle/fighter/fighter_rules.h"
 #include "battle/fighter/hero.h"
 #include "common/stat_texts.h"
 
@@ -29,63 +30,56 @@ constexpr ChainBlow kChain[kChainLength] = {
     {ActionState::Attack5, &HeroActions::damXuongAction, &HeroActions::daXuongAction, Voice::Dam3},
 };
 
-// A run attack must beat the whole defence like any other blow, but loses only half of it.
-float blowDamage(ActionState state, const HeroDamage& damage, float defence) {
-    if (state == ActionState::RunAttack)
-        return damage.runAttackDamage > defence ? damage.runAttackDamage - defence / 2 : 0;
-    return std::max((isComboStrike(state) ? damage.attackDamageCombo : damage.attackDamage) - defence, 0.0f);
-}
-
 }  // namespace
 
 void Hero::attack(Vec2 direction) {
-    if (actionState == ActionState::Run) {
+    if (actionState_ == ActionState::Run) {
         runAttack();
-    } else if ((actionState == ActionState::Idle || actionState == ActionState::Walk) && chain.attackCooldown <= 0) {
-        const bool goesOn = chain.chainWindow > 0 && chain.dHit && chain.chainCombo < kChainLength;
-        chain.chainCombo = goesOn ? chain.chainCombo + 1 : 1;
+    } else if ((actionState_ == ActionState::Idle || actionState_ == ActionState::Walk) && chain_.attackCooldown <= 0) {
+        const bool goesOn = chain_.chainWindow > 0 && chain_.dHit && chain_.chainCombo < kChainLength;
+        chain_.chainCombo = goesOn ? chain_.chainCombo + 1 : 1;
         randomAtackFirst(direction);
     }
 }
 
 // Plays blow number chainCombo.
 void Hero::randomAtackFirst(Vec2 direction) {
-    const ChainBlow& blow = kChain[chain.chainCombo - 1];
-    strike(blow.state, x() + direction.x * attackForce, actions.*(chain.secondSet ? blow.secondSet : blow.firstSet),
+    const ChainBlow& blow = kChain[chain_.chainCombo - 1];
+    strike(blow.state, x() + direction.x * attackForce_, actions_.*(chain_.secondSet ? blow.secondSet : blow.firstSet),
            blow.voice);
 
-    const bool isLast = chain.chainCombo == kChainLength;
-    chain.attackCooldown = isLast ? kChainEndDelay : kChainHitDelay;
-    if (isLast) chain.secondSet = !chain.secondSet;
+    const bool isLast = chain_.chainCombo == kChainLength;
+    chain_.attackCooldown = isLast ? kChainEndDelay : kChainHitDelay;
+    if (isLast) chain_.secondSet = !chain_.secondSet;
 }
 
 void Hero::strike(ActionState state, float atX, const ActionPtr& action, Voice voice) {
     start(state, action);
-    motion.desiredPosition = {atX, y()};
+    motion_.desiredPosition = {atX, y()};
     shout(voice);
 }
 
 // It keeps the speed of the run.
 void Hero::runAttack() {
-    start(ActionState::RunAttack, actions.runAttackAction);
+    start(ActionState::RunAttack, actions_.runAttackAction);
 }
 
 void Hero::setSpriteFrame(const SpriteFrame* frame) {
     Sprite::setSpriteFrame(frame);
-    if (!delegate || !isAttacking(actionState) || std::ranges::count(hitFrames_, frame) == 0) return;
-    if (delegate->actionSpriteDidAttack(this)) chain.chainWindow = kWindowSeconds;
+    if (!delegate_ || !isAttacking(actionState_) || std::ranges::count(hitFrames_, frame) == 0) return;
+    if (delegate_->actionSpriteDidAttack(this)) chain_.chainWindow = kWindowSeconds;
 }
 
 bool Hero::checkSpriteAttack(Hero* target, DamageNumber* number) {
-    const bool isChainBlow = !isComboStrike(actionState) && actionState != ActionState::RunAttack;
-    if (isChainBlow && chain.chainCombo == 0) return false;
+    const bool isChainBlow = !isComboStrike(actionState_) && actionState_ != ActionState::RunAttack;
+    if (isChainBlow && chain_.chainCombo == 0) return false;
 
-    const float amount = blowDamage(actionState, damage, target->stats.defence);
+    const float amount = blowDamage(actionState_, damage_, target->stats_.defence);
     if (amount > 0) {
         applyBlow(target, amount);
-        chain.dHit = true;
-        ++chain.hitCombo;
-        chain.hitCounterWindow = kWindowSeconds;
+        chain_.dHit = true;
+        ++chain_.hitCombo;
+        chain_.hitCounterWindow = kWindowSeconds;
     }
     if (number) number->showWithValue(wholePart(amount), target->position());
     target->setHpProgress();
@@ -94,20 +88,20 @@ bool Hero::checkSpriteAttack(Hero* target, DamageNumber* number) {
 
 void Hero::applyBlow(Hero* target, float amount) {
     using enum ActionState;
-    const Vec2 ahead{directionX, 0};
+    const Vec2 ahead{directionX_, 0};
     const Vec2 comboPush = ahead * 2.75f;
-    switch (actionState) {
+    switch (actionState_) {
         case ComboSP1:
         case ComboSP2Hit:
         case ComboSP3End: target->knockoutWithDamage(amount, comboPush); break;
         case ComboSP: target->hurtComboWithDamage(amount, Lift::High, comboPush); break;
         case ComboSP3Hit: target->hurtComboWithDamage(amount, Lift::Low, comboPush); break;
-        case ComboSP4Hit: target->hurtWithDamage(amount, attackForce, ahead); break;
+        case ComboSP4Hit: target->hurtWithDamage(amount, attackForce_, ahead); break;
         default:
-            if (actionState == RunAttack || chain.chainCombo == kChainLength || target->health.hitPoints <= amount)
+            if (actionState_ == RunAttack || chain_.chainCombo == kChainLength || target->health_.hitPoints <= amount)
                 target->knockoutWithDamage(amount, ahead * 2);
             else
-                target->hurtWithDamage(amount, attackForce, ahead);
+                target->hurtWithDamage(amount, attackForce_, ahead);
     }
 }
 

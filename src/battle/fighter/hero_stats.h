@@ -44,10 +44,6 @@ struct HeroDamage {
     float kameNhoAttackDamage = 0;  // The battle scales it by the size of the charge.
 };
 
-// Multiplies power, defence, health and ki, and prices the skills by the new ki.
-void scaleStats(HeroStats& stats, float factor);
-HeroDamage damageOf(const HeroStats& stats);
-
 // Who fights, before any transformation.
 struct Contender {
     std::string heroId;

@@ -88,23 +88,23 @@ void BattleStage::onExit() {
 void BattleStage::addFighter(Side side, HeroClass form, Vec2 position) {
     Hero* added = Hero::initWithHeroType(side == Side::Enemy, form, setup_.mode);
     fighters_[side] = added;
-    added->delegate = this;
+    added->setDelegate(this);
     if (Hero* opponent = fighter(opponentOf(side))) {
-        added->targetActor = opponent;
-        opponent->targetActor = added;
+        added->setOpponent(opponent);
+        opponent->setOpponent(added);
     }
 
     Layer* layer = fighterLayers_[side];
-    layer->addChild(added->shadow.get(), 0);
+    layer->addChild(added->shadow(), 0);
     layer->addChild(added, 0);
     for (Node* attachment : added->attachments())
-        if (attachment != added->shadow) layer->addChild(attachment, 0);
+        if (attachment != added->shadow()) layer->addChild(attachment, 0);
 
     added->setScale(units(kFighterScale));
     added->setPosition(position);
-    added->motion.desiredPosition = position;
+    added->setDesiredPosition(position);
     added->setGroundPosition(position);
-    added->shadow->setVisible(added->checkVitri(units(kGroundLane).y));
+    added->showShadow(added->checkVitri(units(kGroundLane).y));
 }
 
 void BattleStage::intHeroWithClass(HeroClass form, Vec2 position) {
@@ -120,7 +120,7 @@ void BattleStage::empower(Side side, float factor) {
 }
 
 void BattleStage::sendManaFigures(Side side) {
-    const HeroStats& stats = fighter(side)->stats;
+    const HeroStats& stats = fighter(side)->stats();
     hud_->setManaPoint(side,
                        {stats.ki, {stats.skills[0].manaCost, stats.skills[1].manaCost, stats.skills[2].manaCost}});
 }
@@ -140,7 +140,7 @@ void BattleStage::initloading(float seconds) {
         hud_->moveBar();
         for (Side side : kSides)
             sendManaFigures(side);
-        hud_->setHeroUnlockSkill(hero()->stats.skills[1].unlocked, hero()->stats.skills[2].unlocked);
+        hud_->setHeroUnlockSkill(hero()->stats().skills[1].unlocked, hero()->stats().skills[2].unlocked);
         after(1.5f, [this] { battleState_ = BattleState::Fighting; });
         loadingDone();
     });
@@ -160,24 +160,24 @@ void BattleStage::leave(void (*openNextScreen)()) {
 
 void BattleStage::addMp(Side side, float points) {
     hud_->addMp(side, points);
-    fighter(side)->health.mpPercent = hud_->mpPercentage(side);
+    fighter(side)->setMpPercent(hud_->mpPercentage(side));
 }
 
 void BattleStage::spendMp(Side side, float points) {
     hud_->spendMp(side, points);
-    fighter(side)->health.mpPercent = hud_->mpPercentage(side);
+    fighter(side)->setMpPercent(hud_->mpPercentage(side));
 }
 
 void BattleStage::setMpPercentage(Side side, float percent) {
     hud_->setMpPercentage(side, percent);
-    fighter(side)->health.mpPercent = hud_->mpPercentage(side);
+    fighter(side)->setMpPercent(hud_->mpPercentage(side));
 }
 
 void BattleStage::updatePosition(Side side) {
     Hero* placed = fighter(side);
-    if (placed->actionState == ActionState::None) return;
-    placed->setGroundPosition(placed->motion.desiredPosition);
-    placed->setPosition(placed->motion.groundPosition + Vec2{0, placed->motion.jumpHeight});
+    if (placed->state() == ActionState::None) return;
+    placed->setGroundPosition(placed->motion().desiredPosition);
+    placed->setPosition(placed->motion().groundPosition + Vec2{0, placed->motion().jumpHeight});
     meetWaves(side);
 }
 
@@ -206,7 +206,7 @@ void BattleStage::setViewpointCenter(Vec2 point) {
 // The lower fighter is drawn in front; in the same lane, the player's.
 void BattleStage::reorderActors() {
     for (Side side : kSides) {
-        const int z = getZFromYPosition(fighter(side)->shadow->y()) + (side == Side::Hero ? 1 : 0);
+        const int z = getZFromYPosition(fighter(side)->shadow()->y()) + (side == Side::Hero ? 1 : 0);
         if (z != fighterLayers_[side]->zOrder()) fighterLayers_[side]->setZOrder(z);
     }
 }
@@ -254,12 +254,12 @@ void BattleStage::enableButton() {
     controlsLocked_ = false;
     comboImageArmed_ = true;
     hud_->unlockControls(formNumber_);
-    hero()->flags.activeCombo = false;
+    hero()->clearActiveCombo();
     controlsDidUnlock();
 }
 
 void BattleStage::disableDefendHero() {
-    if (hero()->actionState == ActionState::Defend) hero()->idle();
+    if (hero()->state() == ActionState::Defend) hero()->idle();
     hud_->closeWindow(HudButtonTag::Defend);
 }
 

@@ -134,7 +134,7 @@ protected:
     void showHealth(Side side);
     virtual void blowWasBlocked(Side attacker) = 0;
     virtual void blowDidLand(Side /*attacker*/) {}
-    virtual float smallShotDamage(const Hero& shooter) const { return shooter.damage.kameNhoAttackDamage; }
+    virtual float smallShotDamage(const Hero& shooter) const { return shooter.damage().kameNhoAttackDamage; }
     virtual void smallShotDidHit() {}
 
     // Moves (battle_stage_moves.cpp).

@@ -31,17 +31,17 @@ constexpr std::array<SpecialCombo, 4> kSpecialCombos{{{&Hero::comboSP1, 1.0f, 1.
                                                       {&Hero::comboSP4, 2.2f, 2.5f}}};
 
 bool isMoving(const Hero* fighter) {
-    return fighter->actionState == ActionState::Walk || fighter->actionState == ActionState::Run;
+    return fighter->state() == ActionState::Walk || fighter->state() == ActionState::Run;
 }
 
 }  // namespace
 
 bool BattleStage::isFree(const Hero* fighter) {
-    return fighter->actionState == ActionState::Idle || fighter->actionState == ActionState::Walk;
+    return fighter->state() == ActionState::Idle || fighter->state() == ActionState::Walk;
 }
 
 bool BattleStage::canStartCombo(const Hero* fighter) {
-    return !isDown(fighter->actionState);
+    return !isDown(fighter->state());
 }
 
 bool BattleStage::hasRoomToShoot() const {
@@ -49,7 +49,7 @@ bool BattleStage::hasRoomToShoot() const {
 }
 
 bool BattleStage::canSteer() const {
-    return hero()->actionState == ActionState::Idle || isMoving(hero());
+    return hero()->state() == ActionState::Idle || isMoving(hero());
 }
 
 bool BattleStage::changeLane(ActionDPadDirection upOrDown) {
@@ -67,7 +67,7 @@ void BattleStage::steer(ActionDPadDirection direction) {
     const int turnBack = static_cast<int>(lastDirection_) - static_cast<int>(direction);
     if (doubleTapTimer_ > 0 && direction == lastDirection_ && straight) {
         hero()->runWithDirection(way);
-    } else if (hero()->actionState == ActionState::Run && turnBack <= 1) {
+    } else if (hero()->state() == ActionState::Run && turnBack <= 1) {
         hero()->moveWithDirection(way);
     } else {
         hero()->walkWithDirection(way);
@@ -93,19 +93,19 @@ void BattleStage::checkInvisSkill() {
 }
 
 void BattleStage::gainKi(float divisor) {
-    addMp(Side::Hero, hero()->stats.bootKi / divisor * hero()->stats.ki);
+    addMp(Side::Hero, hero()->stats().bootKi / divisor * hero()->stats().ki);
 }
 
 // Every press gains energy, also when the fighter cannot strike.
 void BattleStage::strike() {
     checkInvisSkill();
     comboImageArmed_ = true;
-    hero()->attack({hero()->directionX, 0});
+    hero()->attack({hero()->directionX(), 0});
     gainKi(kPressKiDivisor);
 }
 
 void BattleStage::bossAttackThuong() {
-    boss()->attack({2 * boss()->directionX, 0});
+    boss()->attack({2 * boss()->directionX(), 0});
 }
 
 void BattleStage::startKiCharge() {
@@ -121,26 +121,26 @@ void BattleStage::startGuard() {
 }
 
 void BattleStage::endGuard() {
-    if (hero()->actionState == ActionState::Defend) hero()->idle();
+    if (hero()->state() == ActionState::Defend) hero()->idle();
     hud_->setPadLocked(controlsLocked_);
 }
 
 void BattleStage::actionButtonIsHeld(ActionButton* button) {
-    if (button->tagBT == HudButtonTag::LuyenKi && hero()->actionState == ActionState::KiCharge)
+    if (button->tagBT == HudButtonTag::LuyenKi && hero()->state() == ActionState::KiCharge)
         gainKi(setup_.heldKiDivisor);
-    if (button->tagBT == HudButtonTag::KameNho && hero()->actionState == ActionState::KameNhoCharge) growSmallShot();
+    if (button->tagBT == HudButtonTag::KameNho && hero()->state() == ActionState::KameNhoCharge) growSmallShot();
 }
 
 void BattleStage::startSmallShot(Side side) {
     if (side == Side::Hero) hud_->fillSmallShotRing();
-    fighter(side)->skillKameNho->setVisible(true);
+    fighter(side)->skillKameNho()->setVisible(true);
     fighter(side)->checkHuongKame();
     fighter(side)->luyenKameNho();
 }
 
 void BattleStage::growSmallShot() {
-    Sprite* ball = hero()->skillKameNho->quaKame;
-    Sprite* shot = hero()->skillKameNho->attackKame;
+    Sprite* ball = hero()->skillKameNho()->quaKame;
+    Sprite* shot = hero()->skillKameNho()->attackKame;
     if (!ball->isVisible()) return;
     ball->setScale(ball->scale() + units(0.04f));
     shot->setScale(shot->scale() + units(0.02f));
@@ -149,10 +149,10 @@ void BattleStage::growSmallShot() {
 }
 
 void BattleStage::releaseSmallShot() {
-    if (hero()->actionState != ActionState::KameNhoCharge) return;
+    if (hero()->state() != ActionState::KameNhoCharge) return;
     const auto fire = [this] { fireSmallShot(Side::Hero, kTappedShotSize); };
     // After the briefest tap the charge has not even taken its first step, which aims the shot.
-    if (hero()->skillKameNho->quaKame->isVisible())
+    if (hero()->skillKameNho()->quaKame->isVisible())
         fire();
     else
         hero()->runAction(act::call(fire));
@@ -160,12 +160,13 @@ void BattleStage::releaseSmallShot() {
 
 void BattleStage::fireSmallShot(Side side, float size, float bonus) {
     Hero* shooter = fighter(side);
-    if (shooter->actionState != ActionState::KameNhoCharge) return;
-    HeroDamage& damage = shooter->damage;
+    if (shooter->state() != ActionState::KameNhoCharge) return;
+    HeroDamage damage = shooter->damage();
     if (std::exchange(hasFiredShot_[side], true)) damage.kameNhoAttackDamage = repeatedShotDamage(damage);
     damage.kameNhoAttackDamage *= size * layout::kBattleZoom * bonus;
-    shooter->skillKameNho->setVisible(true);
-    shooter->skillKameNho->attackKame->setScale(units(size));
+    shooter->setSmallShotDamage(damage.kameNhoAttackDamage);
+    shooter->skillKameNho()->setVisible(true);
+    shooter->skillKameNho()->attackKame->setScale(units(size));
     shooter->kameAttackNho();
 }
 
@@ -174,7 +175,7 @@ void BattleStage::startSpecialCombo(Side side, int number) {
     beginSpecial(side);
     (fighter(side)->*combo.start)();
     afterInSpecial(0.2f, [this, side] {
-        if (fighter(side)->flags.isCombo) specialArt_.enableBgSpecial(fighter(side)->position());
+        if (fighter(side)->flags().isCombo) specialArt_.enableBgSpecial(fighter(side)->position());
     });
     if (number == 1) afterInSpecial(setup_.hitStopDelay, [this, side] { pauseActionAllActionWithout(side, 0.1f); });
     if (side == Side::Hero) {
@@ -187,13 +188,13 @@ void BattleStage::startSpecialCombo(Side side, int number) {
 
 void BattleStage::resetComboBt() {
     comboImages_.reset();
-    hero()->chain.chainCombo = 0;
+    hero()->setChainCombo(0);
     hud_->setHeroChainCombo(0);
 }
 
 void BattleStage::castBeam(Side side, float lockSeconds) {
     Hero* caster = fighter(side);
-    const HeroSkill& skill = caster->stats.skills[0];
+    const HeroSkill& skill = caster->stats().skills[0];
     caster->checkHuongKame();
     beginSpecial(side);
     specialArt_.enableBgSpecial(caster->position());

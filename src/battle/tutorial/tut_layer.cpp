@@ -25,7 +25,7 @@ TutLayer::TutLayer()
       skipButton_(addHidden(*this, Sprite::create("SkipBt.png"), 10, units(0.6f), unitsFromBottomCentre(212, 200))) {
     setShown({bar_.bar(), bar_.label()}, false);
     bar_.bar()->setOpacity(150);
-    boss()->shadow->setVisible(false);
+    boss()->showShadow(false);
 }
 
 void TutLayer::onEnter() {
@@ -43,9 +43,7 @@ void TutLayer::loadingDone() {
 void TutLayer::update(float seconds) {
     if (battleState() == BattleState::Intro) return;
     // Nobody falls for good here: the lessons need both fighters.
-    const auto keepStanding = [](Hero& fighter) {
-        fighter.health.hitPoints = std::max(fighter.health.hitPoints, 1.0f);
-    };
+    const auto keepStanding = [](Hero& fighter) { fighter.spareLastHitPoint(); };
     keepStanding(*hero());
     hero()->update(seconds);
     updatePositionHero();
@@ -53,8 +51,8 @@ void TutLayer::update(float seconds) {
     boss()->update(seconds);
     updatePositionBoss();
     updateView(seconds);
-    if (hero()->skillKame1->kameState == KameState::End && isDark()) resetAfterSpecial();
-    if (isComboImageArmed() && hero()->chain.dHit) showChainImage(std::min(hero()->chain.chainCombo, 2));
+    if (hero()->skillKame1()->kameState == KameState::End && isDark()) resetAfterSpecial();
+    if (isComboImageArmed() && hero()->chain().dHit) showChainImage(std::min(hero()->chain().chainCombo, 2));
 }
 
 void TutLayer::controlsDidLock() {

@@ -51,7 +51,7 @@ private:
     void loadingDone() override;
     void controlsDidLock() override;
     void controlsDidUnlock() override {}
-    float smallShotDamage(const Hero& shooter) const override { return repeatedShotDamage(shooter.damage); }
+    float smallShotDamage(const Hero& shooter) const override { return repeatedShotDamage(shooter.damage()); }
     void say(std::string_view text);
     void freezeAfter(float seconds);
     // Wakes the stage, and cancels the freeze and the step that were still to come.

@@ -88,8 +88,8 @@ void TutLayer::tutGoFight() {
 
 // The enemy runs to `distance` right of the player.
 void TutLayer::bossStartGame(float distance) {
-    boss()->shadow->setVisible(true);
-    boss()->motion.jumpHeight = 0;
+    boss()->showShadow(true);
+    boss()->dropToFootPoint();
     boss()->enterFromWithDuration(boss()->position(), {hero()->x() + units(distance).x, units(kGroundLane).y}, 1);
     hero()->checkHuongKame();
     hud()->hideButton(HudButtonTag::Fight);
@@ -127,7 +127,7 @@ void TutLayer::actionButtonWasReleased(ActionButton* button) {
     switch (button->tagBT) {
         case HudButtonTag::KameNho: releaseSmallShot(); break;
         case HudButtonTag::LuyenKi:
-            if (hero()->actionState == ActionState::KiCharge) hero()->idle();
+            if (hero()->state() == ActionState::KiCharge) hero()->idle();
             break;
         case HudButtonTag::Defend:
             if (lesson_ != Lesson::Defend || missedGuards_ < kMissedGuardsBeforeHelp) endGuard();
@@ -152,7 +152,7 @@ void TutLayer::pressFight() {
         say(kTextFight);
         freezeAfter(0.6f);
     } else if (lesson_ == Lesson::SecondBlow) {
-        hero()->chain.chainCombo = 2;
+        hero()->setChainCombo(2);
         offerCombo(Lesson::SecondCombo, kTextCombo2, 0.5f);
     }
 }
@@ -245,8 +245,8 @@ void TutLayer::tutLuyenLuc() {
 void TutLayer::tutKameMenu() {
     lesson_ = Lesson::SkillMenu;
     hero()->idle();
-    addMp(Side::Hero, hero()->stats.bootKi);
-    addMp(Side::Hero, hud()->missingForSkill(1) / 100 * hero()->stats.skills[0].manaCost);
+    addMp(Side::Hero, hero()->stats().bootKi);
+    addMp(Side::Hero, hud()->missingForSkill(1) / 100 * hero()->stats().skills[0].manaCost);
     hud()->offer(HudButtonTag::SkillMenu, {director().visibleSize().width - units(52).x, units(120).y});
     say(kTextOpenSkill);
     freezeAfter(0.2f);

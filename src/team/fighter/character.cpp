@@ -1,7 +1,6 @@
 // Making a team fighter, and keeping its pieces together.
 #include "team/fighter/character.h"
 
-#include "common/sound.h"
 #include "common/widgets.h"
 #include "team/fighter/team_assets.h"
 
@@ -79,11 +78,11 @@ std::array<Node*, 8> Character::nodes() {
 }
 
 ActionPtr Character::frames(std::string_view word, int first, int count, float delay) const {
-    return act::animate(animationWithPrefix(assets_.framePrefix, word, first, count, delay));
+    return fighterFrames(assets_, word, first, count, delay);
 }
 
 ActionPtr Character::call(Step step) {
-    return act::call([this, step] { (this->*step)(); });
+    return callStep(this, step);
 }
 
 Vec2 Character::ahead(Vec2 offset) const {
@@ -91,7 +90,7 @@ Vec2 Character::ahead(Vec2 offset) const {
 }
 
 void Character::say(Voice voice) const {
-    sound::effect(voiceFile(assets_.soundName, voice));
+    sayAs(assets_, voice);
 }
 
 }  // namespace qv

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "battle/fighter/beam_table.h"
+#include "battle/fighter/fighter_parts.h"
 #include "engine/actions.h"
 #include "team/fighter/combatant.h"
 #include "team/fighter/health_display.h"
@@ -71,12 +72,6 @@ public:
 
 private:
     using Step = void (Character::*)();
-
-    // Where a beam's ball gathers, and where it is pushed before the beam fires.
-    struct ChargePoints {
-        Vec2 chargePoint;
-        Vec2 releasePoint;
-    };
 
     void InitEffect();
     void HeroKameStyle();

@@ -83,17 +83,13 @@ void Character::LuyenCauKame3() {
     chargeBeam(*teamKame3_, 1.4f);
 }
 
-Character::ChargePoints Character::checkCauKame() const {
-    return {ahead(beams_.hand), ahead(beams_.hand + beams_.release)};
+ChargePoints Character::checkCauKame() const {
+    return chargePointsOf(beams_.hand, beams_.release, [this](Vec2 offset) { return ahead(offset); });
 }
 
 void Character::chargeBeam(Beam& beam, float ballScale) {
-    const auto [chargePoint, releasePoint] = checkCauKame();
     sound::effect("changeBeam.wav");
-    beam.cauKame->setScale(layout::scaled(ballScale));
-    beam.cauKame->setVisible(true);
-    beam.cauKame->setPosition(chargePoint);
-    beam.cauKame->runAction(act::sequence({act::delay(kBeamChargeSeconds), act::moveTo(0.12f, releasePoint)}));
+    gatherBall(*beam.cauKame, layout::scaled(ballScale), checkCauKame(), kBeamChargeSeconds);
 }
 
 void Character::Kame1Action() {

@@ -1,5 +1,6 @@
 #include "team/fighter/team_assets.h"
 
+#include "battle/fighter/fighter_parts.h"
 #include "common/hero_pictures.h"
 
 namespace qv {
@@ -17,13 +18,7 @@ std::string_view teamFormIdOf(std::string_view name, HeroClass form) {
 }  // namespace
 
 FighterAssets GetNamePlist(std::string_view name, HeroClass form) {
-    const FighterAssets* base = findFighterAssets(name);
-    if (!base) return *findFighterAssets(kStandIn);
-    // A form without a sheet of its own is drawn in the base one.
-    const FighterAssets* sheet = findFighterAssets(teamFormIdOf(name, form));
-    FighterAssets assets = sheet ? *sheet : *base;
-    assets.soundName = base->soundName;
-    return assets;
+    return GetNamePlist(name, form, {.formId = teamFormIdOf, .standIn = kStandIn, .keepsBaseVoice = true});
 }
 
 std::string GetImageIcon(std::string_view id) {

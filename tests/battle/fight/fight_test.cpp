@@ -3,6 +3,7 @@
 
 #include "battle/fight/game_layer.h"
 #include "support/battle_test.h"
+#include "support/hero_probe.h"
 
 namespace qv {
 namespace {
@@ -31,7 +32,7 @@ protected:
     }
 
     void standAt(float distance) {
-        hero()->motion.desiredPosition = boss()->position() - units(distance, 0);
+        hero()->setDesiredPosition(boss()->position() - units(distance, 0));
         step();
     }
 
@@ -41,11 +42,11 @@ protected:
     }
 
     static void fell(Hero* fighter) {
-        fighter->knockoutWithDamage(fighter->health.hitPoints, {0.5f, 0});
+        fighter->knockoutWithDamage(fighter->health().hitPoints, {0.5f, 0});
         fighter->setHpProgress();
     }
 
-    static float lostBy(const Hero* fighter) { return fighter->health.maxHitPoints - fighter->health.hitPoints; }
+    static float lostBy(const Hero* fighter) { return fighter->health().maxHitPoints - fighter->health().hitPoints; }
     double untilUnlocked() {
         return until([&] { return !battle->areControlsLocked(); });
     }
@@ -54,8 +55,7 @@ protected:
     }
 
     void expectCalm() {
-        until(
-            [&] { return !battle->areControlsLocked() && hero()->actionState == Idle && boss()->actionState == Idle; });
+        until([&] { return !battle->areControlsLocked() && hero()->state() == Idle && boss()->state() == Idle; });
         EXPECT_FALSE(battle->isDark() || battle->areControlsLocked());
         for (const Hero* fighter : {hero(), boss()}) {
             EXPECT_TRUE(fighter->isVisible() && fighter->opacity() == 255 && fighter->runningActionCount() > 0);
@@ -85,7 +85,7 @@ protected:
 TEST_F(FightTest, AWinIsWorthStarsByTheHealthLeft) {
     for (const auto& [percent, stars] : {std::pair{70.0f, 3}, {69.9f, 2}, {30.0f, 2}, {0.5f, 1}, {0.0f, 1}}) {
         begin();
-        hero()->health.hpPercent = percent;
+        HeroProbe::health(*hero()).hpPercent = percent;
         fell(boss());
         EXPECT_NEAR(until([] { return shows("Victory.png"); }), 0.4, 0.1);
         EXPECT_NEAR(untilRouter(), 6, 0.1);
@@ -116,9 +116,9 @@ TEST_F(FightTest, ALegendRisesTwiceAndDoublesItsStrength) {
         until([&] { return battle->battleState() == BattleState::Rage; });
         EXPECT_NEAR(until([&] { return battle->battleState() == BattleState::Fighting; }), 7.5, 0.1);
         expectCalm();
-        EXPECT_FLOAT_EQ(boss()->stats.power, power);
+        EXPECT_FLOAT_EQ(boss()->stats().power, power);
         EXPECT_EQ(lostBy(boss()), 0);
-        EXPECT_EQ(boss()->health.mpPercent, 0);
+        EXPECT_EQ(boss()->health().mpPercent, 0);
     }
     fell(boss());
     untilRouter();
@@ -127,7 +127,7 @@ TEST_F(FightTest, ALegendRisesTwiceAndDoublesItsStrength) {
 
 TEST_F(FightTest, ASkillThatEndsTheRoundDoesNotBringTheControlsBack) {
     begin();
-    boss()->health.hitPoints = 1;
+    HeroProbe::health(*boss()).hitPoints = 1;
     useSkill(1);
     until([] { return shows("Victory.png"); });
     advance(3);
@@ -149,9 +149,9 @@ TEST_F(FightTest, EachSkillOfEitherSideCostsHitsAndTidiesUp) {
             advance(1);
             EXPECT_TRUE(battle->isDark() && battle->areControlsLocked());
             expectCalm();
-            const float attack = caster->stats.power * caster->stats.skills[skill - 1].damagePercent / 100;
-            EXPECT_NEAR(lostBy(target), waveDamage(WaveKind::Beam, attack, caster->stats, target->stats), 0.01);
-            EXPECT_NEAR(caster->health.mpPercent, energyLeft[skill - 1], 0.01);
+            const float attack = caster->stats().power * caster->stats().skills[skill - 1].damagePercent / 100;
+            EXPECT_NEAR(lostBy(target), waveDamage(WaveKind::Beam, attack, caster->stats(), target->stats()), 0.01);
+            EXPECT_NEAR(caster->health().mpPercent, energyLeft[skill - 1], 0.01);
         }
     }
 }
@@ -163,7 +163,8 @@ TEST_F(FightTest, AGuardTakesAFifthOfABeamAndLeavesThePadFree) {
     down(hud()->button(HudButtonTag::Defend));
     untilUnlocked();
     up();
-    const float damage = waveDamage(WaveKind::Beam, boss()->damage.kame1AttackDamage, boss()->stats, hero()->stats);
+    const float damage =
+        waveDamage(WaveKind::Beam, boss()->damage().kame1AttackDamage, boss()->stats(), hero()->stats());
     EXPECT_NEAR(lostBy(hero()), damage / 5, 0.01);
 
     battle->setMpPercentage(Side::Hero, 99);
@@ -171,7 +172,7 @@ TEST_F(FightTest, AGuardTakesAFifthOfABeamAndLeavesThePadFree) {
     up();
     down(hud()->button(HudButtonTag::Defend));
     battle->bossSkillKameNho();
-    EXPECT_LT(until([&] { return hero()->actionState == Hurt; }), 2);
+    EXPECT_LT(until([&] { return hero()->state() == Hurt; }), 2);
     up();
     EXPECT_FALSE(hud()->pad()->isSpecial);
 }
@@ -185,8 +186,8 @@ TEST_F(FightTest, TheStruggleGoesToWhoeverPushesHarder) {
                 actor == Side::Hero ? useSkill(3) : battle->bossSkillKameSpecial();
                 if (actor == Side::Enemy) press(hud()->button(HudButtonTag::Counter));
                 EXPECT_EQ(struggle(stepsBetweenTaps), winner) << distance << " " << static_cast<int>(actor);
-                EXPECT_NEAR(hero()->health.mpPercent, 33.33, 0.01);
-                EXPECT_NEAR(boss()->health.mpPercent, 33.33, 0.01);
+                EXPECT_NEAR(hero()->health().mpPercent, 33.33, 0.01);
+                EXPECT_NEAR(boss()->health().mpPercent, 33.33, 0.01);
                 EXPECT_NEAR(boss()->x() - hero()->x(), units(distance).x, 1);
             }
         }
@@ -196,7 +197,7 @@ TEST_F(FightTest, TheStruggleGoesToWhoeverPushesHarder) {
 TEST_F(FightTest, AFighterFelledInTheAirByAThirdSkillLiesOnTheGround) {
     begin();
     battle->setMpPercentage(Side::Enemy, 0);
-    boss()->health.hitPoints = 1;
+    HeroProbe::health(*boss()).hitPoints = 1;
     boss()->flyStand();
     advance(0.5);
     useSkill(3);
@@ -211,7 +212,7 @@ TEST_F(FightTest, ASkillStartedAsTheControlsReturnStillFires) {
     untilUnlocked();
     advance(0.3);
     useSkill(1);
-    EXPECT_LT(until([&] { return hero()->actionState == Kame1Attack; }), 2);
+    EXPECT_LT(until([&] { return hero()->state() == Kame1Attack; }), 2);
     expectCalm();
 }
 
@@ -221,7 +222,7 @@ TEST_F(FightTest, TheTimersOfAMissedComboLeaveALaterSpecialAlone) {
     press(hud()->button(HudButtonTag::Fight));
     standAt(300);
     press(hud()->button(HudButtonTag::Combo));
-    until([&] { return hero()->actionState == Idle; });
+    until([&] { return hero()->state() == Idle; });
     ASSERT_TRUE(battle->areControlsLocked());
     battle->bossSkillKameSpecial();
     advance(3);
@@ -242,9 +243,9 @@ TEST_F(FightTest, AChainOffersTheComboOfItsLength) {
             press(hud()->button(HudButtonTag::Fight));
             advance(0.3);
         }
-        EXPECT_EQ(hero()->chain.chainCombo, blows);
+        EXPECT_EQ(hero()->chain().chainCombo, blows);
         press(hud()->button(HudButtonTag::Combo));
-        EXPECT_LT(until([&] { return boss()->actionState == KnockedOut; }), 3) << blows;
+        EXPECT_LT(until([&] { return boss()->state() == KnockedOut; }), 3) << blows;
         expectCalm();
         EXPECT_TRUE(isOffered(hud()->button(HudButtonTag::KameNho)));
     }
@@ -260,13 +261,13 @@ TEST_F(FightTest, TheSecondBlockedBlowDrawsACounterAttack) {
         EXPECT_EQ(lostBy(hero()) > 0, counters);
     }
     EXPECT_EQ(lostBy(boss()), 0);
-    EXPECT_LT(boss()->health.mpPercent, 100);
+    EXPECT_LT(boss()->health().mpPercent, 100);
 }
 
 TEST_F(FightTest, ATransformationKeepsTheShareOfHealthAndThePlace) {
     begin();
     standAt(-100);
-    hero()->health.hitPoints *= 0.4f;
+    HeroProbe::health(*hero()).hitPoints *= 0.4f;
     hero()->setHpProgress();
     const Vec2 place = hero()->position();
     press(hud()->button(HudButtonTag::LuyenKi));
@@ -275,12 +276,12 @@ TEST_F(FightTest, ATransformationKeepsTheShareOfHealthAndThePlace) {
     EXPECT_NEAR(untilUnlocked(), 2.5, 0.05);
     expectCalm();
     EXPECT_EQ(hero()->profile(), "GokuOzt5");
-    EXPECT_FLOAT_EQ(hero()->stats.power, 1050 * hero()->stats.trans[4].statPercent / 100);
-    EXPECT_FLOAT_EQ(hero()->health.hpPercent, 40);
+    EXPECT_FLOAT_EQ(hero()->stats().power, 1050 * hero()->stats().trans[4].statPercent / 100);
+    EXPECT_FLOAT_EQ(hero()->health().hpPercent, 40);
     EXPECT_EQ(hud()->mpPercentage(Side::Hero), 0);
     EXPECT_EQ(hero()->position(), place);
-    EXPECT_LT(hero()->directionX, 0);
-    EXPECT_TRUE(boss()->targetActor == hero() && shows("GokuOzt5Avatar.png"));
+    EXPECT_LT(hero()->directionX(), 0);
+    EXPECT_TRUE(boss()->opponent() == hero() && shows("GokuOzt5Avatar.png"));
 }
 
 TEST_F(FightTest, OnlyAFighterThatIsDownIsRefusedASpecialCombo) {
@@ -288,8 +289,8 @@ TEST_F(FightTest, OnlyAFighterThatIsDownIsRefusedASpecialCombo) {
          {std::pair{Fly, true}, {Idle, true}, {None, false}, {KnockedOut, false}, {GetUp, false}, {Dead, false}}) {
         begin();
         standAt(50);
-        hero()->chain.chainCombo = 1;
-        hero()->actionState = state;
+        HeroProbe::chain(*hero()).chainCombo = 1;
+        HeroProbe::state(*hero()) = state;
         // Straight to the battle, as the button would if it were on the screen.
         battle->actionButtonWasPressed(const_cast<ActionButton*>(hud()->button(HudButtonTag::Combo)));
         EXPECT_EQ(battle->areControlsLocked(), starts) << static_cast<int>(state);
@@ -301,7 +302,7 @@ TEST_F(FightTest, AThirdSkillIsNotCastAtAnEnemyThatHasFallenForGood) {
     fell(boss());
     useSkill(3);
     EXPECT_LT(until([] { return shows("Victory.png"); }), 3);
-    EXPECT_EQ(hero()->health.mpPercent, 100);
+    EXPECT_EQ(hero()->health().mpPercent, 100);
 }
 
 TEST_F(FightTest, TheEnemysChainSwingsOnTimeThroughTheSkillThatBeganMeanwhile) {
@@ -314,7 +315,7 @@ TEST_F(FightTest, TheEnemysChainSwingsOnTimeThroughTheSkillThatBeganMeanwhile) {
         useSkill(skill);
         bool swung = false;
         for (int frame = 0; frame < 30; ++frame, step())
-            swung |= boss()->actionState == Attack1;
+            swung |= boss()->state() == Attack1;
         EXPECT_TRUE(swung) << skill;
         expectCalm();
         EXPECT_GT(lostBy(boss()), 0) << skill;
@@ -348,7 +349,7 @@ TEST_F(FightTest, AChargeReleasedDuringARevivalEnds) {
     fell(boss());
     until([&] { return battle->battleState() == BattleState::Rage; });
     up();
-    EXPECT_EQ(hero()->actionState, Idle);
+    EXPECT_EQ(hero()->state(), Idle);
 }
 
 TEST_F(FightTest, LeftToItselfTheEnemyRunsInAndUsesAllItsMoves) {
@@ -361,7 +362,7 @@ TEST_F(FightTest, LeftToItselfTheEnemyRunsInAndUsesAllItsMoves) {
         standAt(900);
         EXPECT_LT(until([&] { return boss()->x() - hero()->x() <= units(240).x; }), 3);
         for (; battle->battleState() == BattleState::Fighting; step())
-            unseen.erase(boss()->actionState);
+            unseen.erase(boss()->state());
     }
     EXPECT_TRUE(unseen.empty()) << static_cast<int>(*unseen.begin());
 }
@@ -374,7 +375,7 @@ TEST_F(FightTest, AFallenEnemyNeitherGuardsNorDodges) {
         advance(0.25);
         battle->aiPaused = false;
         boss()->knockoutWithDamage(0, {0.1f, 0});
-        EXPECT_GT(until([&] { return !isDown(boss()->actionState); }), 1.2);
+        EXPECT_GT(until([&] { return !isDown(boss()->state()); }), 1.2);
     }
 }
 
@@ -407,7 +408,7 @@ TEST_F(LargeScreenFightTest, ASmallShotGoesByItsChargeAloneNotByMissesOrTheScree
     saved::lastMap.set(1);
     begin();
     const auto shoot = [&](int heldSteps) {
-        boss()->health.hitPoints = boss()->health.maxHitPoints;
+        HeroProbe::health(*boss()).hitPoints = boss()->health().maxHitPoints;
         director().fingerDown(0, hud()->button(HudButtonTag::KameNho)->position());
         step(heldSteps);
         up();
@@ -415,8 +416,8 @@ TEST_F(LargeScreenFightTest, ASmallShotGoesByItsChargeAloneNotByMissesOrTheScree
         return lostBy(boss());
     };
     const auto expected = [&](float factor) {
-        const float attack = hero()->damage.kame1AttackDamage / 4 * factor;
-        return waveDamage(WaveKind::SmallShot, attack, hero()->stats, boss()->stats) + 1;
+        const float attack = hero()->damage().kame1AttackDamage / 4 * factor;
+        return waveDamage(WaveKind::SmallShot, attack, hero()->stats(), boss()->stats()) + 1;
     };
     standAt(700);
     EXPECT_EQ(shoot(30) + shoot(30), 0);

@@ -78,8 +78,8 @@ protected:
 
     void checkStage() {
         const bool held = battle->areControlsLocked() && !director().isPaused();
-        lockedSteps_ = held && hero()->health.hitPoints == lastHitPoints_ ? lockedSteps_ + 1 : 0;
-        lastHitPoints_ = hero()->health.hitPoints;
+        lockedSteps_ = held && hero()->health().hitPoints == lastHitPoints_ ? lockedSteps_ + 1 : 0;
+        lastHitPoints_ = hero()->health().hitPoints;
         ASSERT_LT(lockedSteps_, kLongestLockSteps) << "the controls stay away";
         if (battle->areControlsLocked() || battle->battleState() != BattleState::Fighting) return;
         ASSERT_FALSE(battle->isDark() || battle->isSpecialActive());
@@ -89,11 +89,11 @@ protected:
 
     void checkFighter(Side side) {
         const Hero* fighter = battle->fighter(side);
-        const ActionState state = fighter->actionState;
+        const ActionState state = fighter->state();
         SCOPED_TRACE(testing::Message() << "side " << static_cast<int>(side) << " in state "
                                         << static_cast<int>(state));
         ASSERT_TRUE(fighter->isVisible());
-        ASSERT_EQ(fighter->health.mpPercent, hud()->mpPercentage(side));
+        ASSERT_EQ(fighter->health().mpPercent, hud()->mpPercentage(side));
         const bool endless = state == ActionState::Idle || state == ActionState::Walk || state == ActionState::Run;
         stepsInState_[side] = state == lastState_[side] && !endless ? stepsInState_[side] + 1 : 0;
         lastState_[side] = state;
@@ -102,7 +102,7 @@ protected:
         ASSERT_EQ(fighter->opacity(), 255);
         ASSERT_EQ(fighter->scale(), units(kFighterScale * fighter->facing(), kFighterScale));
         ASSERT_GT(fighter->runningActionCount(), 0) << "a still picture";
-        ASSERT_EQ(fighter->motion.jumpHeight, 0);
+        ASSERT_EQ(fighter->motion().jumpHeight, 0);
         ASSERT_TRUE(fighter->checkVitri(units(kGroundLane).y) || fighter->checkVitri(units(kUpperLane).y))
             << fighter->y();
     }

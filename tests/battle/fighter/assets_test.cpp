@@ -2,6 +2,7 @@
 #include "battle/fighter/beam_table.h"
 #include "battle/fighter/hero.h"
 #include "engine/files.h"
+#include "support/hero_probe.h"
 #include "support/save_test.h"
 
 namespace qv {
@@ -62,7 +63,7 @@ TEST_F(FighterAssetsTest, EveryFirstRunRowNamesWhatExists) {
 }
 
 TEST_F(FighterAssetsTest, EveryActionIsMadeWithTheFighter) {
-    const HeroActions& made = make<Hero>(Contender{.heroId = "Goku"}, false, HeroClass::Class1)->actions;
+    const HeroActions& made = HeroProbe::actions(*make<Hero>(Contender{.heroId = "Goku"}, false, HeroClass::Class1));
     const ActionPtr* const all[] = {&made.idleAction,        &made.flyAction,
                                     &made.walkAction,        &made.runAction,
                                     &made.defendAction,      &made.jumpFallAction,

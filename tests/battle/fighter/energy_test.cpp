@@ -1,4 +1,5 @@
 #include "sparring.h"
+#include "support/hero_probe.h"
 
 namespace qv {
 namespace {
@@ -10,14 +11,14 @@ protected:
     int piecesShown() const {
         int count = 0;
         for (Node* wave :
-             std::array<Node*, 4>{hero->skillKame1, hero->skillKame12, hero->skillKame2, hero->skillKameNho})
+             std::array<Node*, 4>{hero->skillKame1(), hero->skillKame12(), hero->skillKame2(), hero->skillKameNho()})
             for (const Node* piece : wave->children())
                 count += piece->isVisibleInTree();
-        return count + hero->luyen->isVisible();
+        return count + HeroProbe::chargeAura(*hero).isVisible();
     }
 
     void chargeSmallShot() {
-        hero->skillKameNho->setVisible(true);
+        hero->skillKameNho()->setVisible(true);
         hero->luyenKameNho();
     }
 };
@@ -25,7 +26,7 @@ protected:
 TEST_F(EnergyTest, TheFirstBeamChargesFliesItsRangeAndFolds) {
     for (int side : {1, -1}) {
         newRound(500, 500 + 100 * side);
-        Beam* beam = hero->skillKame1;
+        Beam* beam = hero->skillKame1();
         hero->luyenKame();
         step();
         EXPECT_EQ(beam->cauKame->position(), (Vec2{500.f - 50 * side, kGroundY + 50}));
@@ -43,15 +44,15 @@ TEST_F(EnergyTest, TheFirstBeamChargesFliesItsRangeAndFolds) {
 TEST_F(EnergyTest, TheThirdBeamWaitsToBeTakenOver) {
     hero->luyenKame12();
     advance(4);
-    EXPECT_EQ(hero->skillKame12->kameState, KameState::Reached);
+    EXPECT_EQ(hero->skillKame12()->kameState, KameState::Reached);
     EXPECT_GT(piecesShown(), 2);
-    hero->skillKame12->kameState = KameState::End;
+    hero->skillKame12()->kameState = KameState::End;
     advance(0.5);
     EXPECT_EQ(piecesShown(), 0);
 }
 
 TEST_F(EnergyTest, TheBallFliesToWhereTheOpponentStoodAndArrivesForOneFrame) {
-    Ball* ball = hero->skillKame2;
+    Ball* ball = hero->skillKame2();
     hero->moveToKameSpecial();
     EXPECT_NEAR(stepUntil(hero, Kame2Charge), 1, 0.02);
     EXPECT_EQ(hero->position(), (Vec2{600 - 625, 275}));
@@ -68,10 +69,10 @@ TEST_F(EnergyTest, TheBallFliesToWhereTheOpponentStoodAndArrivesForOneFrame) {
 
 TEST_F(EnergyTest, TheSmallShotIsHeldUntilReleased) {
     newRound(500, 100);
-    KameNho* shot = hero->skillKameNho;
+    KameNho* shot = hero->skillKameNho();
     chargeSmallShot();
     advance(3);
-    EXPECT_EQ(hero->actionState, KameNhoCharge);
+    EXPECT_EQ(hero->state(), KameNhoCharge);
     hero->kameAttackNho();
     stepUntil([&] { return shot->kameState == KameState::End; });
     EXPECT_NEAR(shot->attackKame->x(), 500 - 1260, 10);
@@ -98,10 +99,10 @@ TEST_F(EnergyTest, OnlyTheHeldKiChargeOutlastsASecond) {
     hero->luyenLucHero();
     enemy->luyenLuc();
     advance(1.1);
-    EXPECT_EQ(hero->actionState, KiCharge);
-    EXPECT_TRUE(hero->luyen->isVisible());
-    EXPECT_EQ(enemy->actionState, Idle);
-    EXPECT_FALSE(enemy->luyen->isVisible());
+    EXPECT_EQ(hero->state(), KiCharge);
+    EXPECT_TRUE(HeroProbe::chargeAura(*hero).isVisible());
+    EXPECT_EQ(enemy->state(), Idle);
+    EXPECT_FALSE(HeroProbe::chargeAura(*enemy).isVisible());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "sparring.h"
+#include "support/hero_probe.h"
 
 namespace qv {
 namespace {
@@ -14,20 +15,20 @@ TEST_F(HitsTest, FallsFromTheUpperLaneToTheGroundAndGetsUp) {
     EXPECT_EQ(enemy->y(), kGroundY);
     EXPECT_GT(enemy->x(), 900);
     EXPECT_EQ(enemy->facing(), -1);
-    EXPECT_TRUE(enemy->shadow->isVisible());
+    EXPECT_TRUE(enemy->shadow()->isVisible());
 
     enemy->knockoutWithDamage(80, {1, 0});
     EXPECT_NEAR(stepUntil(enemy, GetUp), 1, 0.02);
     EXPECT_NEAR(stepUntil(enemy, Idle), 0.46, 0.04);
-    EXPECT_EQ(enemy->health.hitPoints, kEnemyHealth - 80);
+    EXPECT_EQ(enemy->health().hitPoints, kEnemyHealth - 80);
 }
 
 TEST_F(HitsTest, WaitsForItsOwnerToRaiseIt) {
-    enemy->flags.notKnock = true;
+    enemy->holdDown(true);
     enemy->knockoutWithDamage(1, {1, 0});
     advance(4);
-    EXPECT_EQ(enemy->actionState, GetUp);
-    enemy->runAction(enemy->actions.recoverAction);
+    EXPECT_EQ(enemy->state(), GetUp);
+    enemy->runAction(HeroProbe::actions(*enemy).recoverAction);
     stepUntil(enemy, Idle);
 }
 
@@ -38,22 +39,22 @@ TEST_F(HitsTest, OnlyTheThirdSkillCanBeInterrupted) {
         (enemy->*skill)();
         enemy->hurtWithDamage(5, 0, {1, 0});
         enemy->knockoutWithDamage(10, {1, 0});
-        EXPECT_EQ(enemy->health.hitPoints, kEnemyHealth - (falls ? 10 : 0));
+        EXPECT_EQ(enemy->health().hitPoints, kEnemyHealth - (falls ? 10 : 0));
     }
 }
 
 TEST_F(HitsTest, AKnockOutWhileHurtStandsAndCostsItsDamageOnce) {
     enemy->hurtWithDamage(10, 0, {1, 0});
-    enemy->health.hurtTolerance = 5;
+    HeroProbe::health(*enemy).hurtTolerance = 5;
     enemy->hurtWithDamage(10, 0, {1, 0});
-    EXPECT_EQ(enemy->actionState, KnockedOut);
-    EXPECT_EQ(enemy->health.hitPoints, kEnemyHealth - 20);
+    EXPECT_EQ(enemy->state(), KnockedOut);
+    EXPECT_EQ(enemy->health().hitPoints, kEnemyHealth - 20);
 
     newRound();
     enemy->hurtWithDamage(kEnemyHealth, 0, {1, 0});
     enemy->hurtWithDamage(10, 0, {1, 0});
-    EXPECT_EQ(enemy->actionState, KnockedOut);
-    EXPECT_EQ(enemy->health.hitPoints, -10);
+    EXPECT_EQ(enemy->state(), KnockedOut);
+    EXPECT_EQ(enemy->health().hitPoints, -10);
     EXPECT_THAT(sounds, testing::Contains("Frieza_Die.wav").Times(1));
 }
 
@@ -65,22 +66,22 @@ TEST_F(HitsTest, AFighterWithoutHealthAlwaysGoesDownAndStaysDown) {
         [this] {
             enemy->hurtComboWithDamage(kEnemyHealth, Hero::Lift::High, {0.1f, 0});
         },
-        [this] { enemy->defendAttack(), enemy->health.hitPoints = 0; },
+        [this] { enemy->defendAttack(), HeroProbe::health(*enemy).hitPoints = 0; },
         [this] {
-            enemy->walkWithDirection({-1, 0}), enemy->health.hitPoints = 0;
+            enemy->walkWithDirection({-1, 0}), HeroProbe::health(*enemy).hitPoints = 0;
         },
-        [this] { enemy->health.hitPoints = 1, hero->attack({}); },
+        [this] { HeroProbe::health(*enemy).hitPoints = 1, hero->attack({}); },
     };
     for (const auto& lastBlow : kLastBlows) {
         newRound();
         lastBlow();
         stepUntil(enemy, KnockedOut);
-        EXPECT_GT(enemy->motion.velocity.x, 0);
+        EXPECT_GT(enemy->motion().velocity.x, 0);
         enemy->comboSP3();
         enemy->comboSP4();
         advance(5);
-        EXPECT_EQ(enemy->actionState, Dead);
-        EXPECT_EQ(enemy->health.hitPoints, 0);
+        EXPECT_EQ(enemy->state(), Dead);
+        EXPECT_EQ(enemy->health().hitPoints, 0);
         EXPECT_TRUE(enemy->isVisible());
         EXPECT_EQ(ring->deaths, 1);
     }
@@ -89,10 +90,10 @@ TEST_F(HitsTest, AFighterWithoutHealthAlwaysGoesDownAndStaysDown) {
 TEST_F(HitsTest, AKnockOutEndsAComboAndItsAfterImage) {
     hero->comboSP3();
     advance(0.5);
-    ASSERT_TRUE(hero->flags.isCombo);
+    ASSERT_TRUE(hero->flags().isCombo);
     ASSERT_LT(hero->opacity(), 255);
     hero->knockoutWithDamage(1, {1, 0});
-    EXPECT_FALSE(hero->flags.isCombo);
+    EXPECT_FALSE(hero->flags().isCombo);
     expectNormalLook(hero);
     EXPECT_NEAR(stepUntil(enemy, Idle), 3.77, 0.05);
     EXPECT_EQ(ring->swings, 1);

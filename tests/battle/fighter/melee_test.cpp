@@ -2,6 +2,7 @@
 
 #include "battle/effects/damage_number.h"
 #include "sparring.h"
+#include "support/hero_probe.h"
 
 namespace qv {
 namespace {
@@ -15,23 +16,23 @@ TEST_F(MeleeTest, FiveBlowsKnockOutAndTheNextChainIsTheOtherSet) {
     std::vector<std::string> poses;
     std::vector<ActionState> reactions;
     for (int blow = 0; blow < 6; ++blow) {
-        hero->attack({hero->directionX, 0});
+        hero->attack({hero->directionX(), 0});
         step();
-        hero->attack({hero->directionX, 0});  // Too early: dropped.
+        hero->attack({hero->directionX(), 0});  // Too early: dropped.
         poses.emplace_back(hero->pictureName());
-        reactions.push_back(enemy->actionState);
+        reactions.push_back(enemy->state());
         stepUntil(hero, Idle);
     }
     EXPECT_THAT(poses, ElementsAre("verud_damngang_02.png", "verud_dangang_02.png", "verud_damngang_02.png",
                                    "verud_dalen_02.png", "verud_damxuong_02.png", "verud_dangang_02.png"));
     EXPECT_THAT(reactions, ElementsAre(Hurt, Hurt, Hurt, Hurt, KnockedOut, KnockedOut));
-    EXPECT_NEAR(enemy->health.hitPoints, kEnemyHealth - 5 * kBlow, 0.01);
-    EXPECT_NEAR(enemy->health.hpPercent, 98.52, 0.01);
+    EXPECT_NEAR(enemy->health().hitPoints, kEnemyHealth - 5 * kBlow, 0.01);
+    EXPECT_NEAR(enemy->health().hpPercent, 98.52, 0.01);
     EXPECT_THAT(sounds, Contains("Verud_Dam3.wav"));
 
     advance(1);
-    EXPECT_EQ(hero->chain.chainCombo, 0);
-    EXPECT_EQ(hero->chain.hitCombo, 0);
+    EXPECT_EQ(hero->chain().chainCombo, 0);
+    EXPECT_EQ(hero->chain().hitCombo, 0);
 }
 
 // As a damaged save can make them: numbers beyond what an int holds, and beyond float range.
@@ -45,34 +46,34 @@ TEST_F(MeleeTest, ABlowOfAnySizeShowsAWholeNumber) {
     for (const auto& [attack, defence, shown] : cases) {
         newRound();
         DamageNumber* number = ring->addChild(DamageNumber::create());
-        hero->damage.attackDamage = attack;
-        enemy->stats.defence = defence;
-        hero->actionState = Attack1;
-        hero->chain.chainCombo = 1;
+        HeroProbe::damage(*hero).attackDamage = attack;
+        HeroProbe::stats(*enemy).defence = defence;
+        HeroProbe::state(*hero) = Attack1;
+        HeroProbe::chain(*hero).chainCombo = 1;
         hero->checkSpriteAttack(enemy, number);
         EXPECT_EQ(number->text(), shown) << attack << " " << defence;
     }
 }
 
 TEST_F(MeleeTest, ABlowThatDoesNoDamageStartsNoChain) {
-    enemy->stats.defence = 20;
+    HeroProbe::stats(*enemy).defence = 20;
     for (int blow = 0; blow < 2; ++blow) {
         hero->attack({});
         stepUntil(hero, Idle);
     }
-    EXPECT_EQ(hero->chain.chainCombo, 1);
-    EXPECT_EQ(enemy->health.hitPoints, kEnemyHealth);
+    EXPECT_EQ(hero->chain().chainCombo, 1);
+    EXPECT_EQ(enemy->health().hitPoints, kEnemyHealth);
 }
 
 TEST_F(MeleeTest, ARunAttackMustBeatTheDefenceButLosesHalfOfIt) {
     for (const auto& [defence, lost] : {std::pair{10.f, 15.f}, {20.f, 0.f}}) {
         newRound();
-        enemy->stats.defence = defence;
+        HeroProbe::stats(*enemy).defence = defence;
         hero->runWithDirection({1, 0});
         hero->attack({});
         stepUntil(hero, Idle);
-        EXPECT_FLOAT_EQ(enemy->health.hitPoints, kEnemyHealth - lost);
-        EXPECT_EQ(isDown(enemy->actionState), lost > 0);
+        EXPECT_FLOAT_EQ(enemy->health().hitPoints, kEnemyHealth - lost);
+        EXPECT_EQ(isDown(enemy->state()), lost > 0);
         EXPECT_GT(hero->x(), 750);
     }
 }
@@ -86,12 +87,12 @@ TEST_F(MeleeTest, EachComboRunsItsCourseAndKnocksOut) {
         newRound(500, round % 8 < 4 ? 600 : 400);
         std::invoke(kCombos[combo], hero);
         EXPECT_NEAR(stepUntil(enemy, KnockedOut), kFinisherAt[combo], 0.06);
-        EXPECT_TRUE(hero->flags.isCombo);
-        EXPECT_NEAR(enemy->health.hitPoints, kEnemyHealth - kBlows[combo] * kBlow, 0.01);
-        EXPECT_GT(enemy->motion.velocity.x * hero->facing(), 0);
+        EXPECT_TRUE(hero->flags().isCombo);
+        EXPECT_NEAR(enemy->health().hitPoints, kEnemyHealth - kBlows[combo] * kBlow, 0.01);
+        EXPECT_GT(enemy->motion().velocity.x * hero->facing(), 0);
 
         EXPECT_LT(stepUntil(hero, Idle), 0.52);
-        EXPECT_FALSE(hero->flags.isCombo);
+        EXPECT_FALSE(hero->flags().isCombo);
         expectNormalLook(hero);
     }
 }
@@ -102,7 +103,7 @@ TEST_F(MeleeTest, AComboThatMissesLeavesTheFighterAsItWas) {
         SCOPED_TRACE(round % 4 + 1);
         std::invoke(kCombos[round % 4], hero);
         EXPECT_LT(stepUntil(hero, Idle), 0.52);
-        EXPECT_FALSE(hero->flags.isCombo);
+        EXPECT_FALSE(hero->flags().isCombo);
         expectNormalLook(hero);
     }
     enemy->walkWithDirection({});
@@ -126,10 +127,10 @@ TEST_F(MeleeTest, CombosAreRefusedByState) {
     };
     for (const Case& test : kCases) {
         for (int combo = 0; combo < 4; ++combo) {
-            hero->actionState = test.own;
-            enemy->actionState = test.opponent;
+            HeroProbe::state(*hero) = test.own;
+            HeroProbe::state(*enemy) = test.opponent;
             std::invoke(kCombos[combo], hero);
-            EXPECT_EQ(hero->actionState != test.own, test.starts[combo])
+            EXPECT_EQ(hero->state() != test.own, test.starts[combo])
                 << "combo " << combo + 1 << " in state " << static_cast<int>(test.own);
         }
     }
@@ -145,13 +146,13 @@ TEST_F(MeleeTest, OnlyAHitFrameShownInAnAttackIsReported) {
     };
     ring->blowsConnect = false;
     for (const ActionState state : {Idle, Walk, Hurt, Kame1Attack, Fly}) {
-        hero->actionState = state;
+        HeroProbe::state(*hero) = state;
         hero->setFrame(kHitFrames[0]);
     }
     EXPECT_EQ(ring->swings, 0);
 
     for (const ActionState state : {Attack1, Attack5, RunAttack, ComboSP1, ComboSP4Hit}) {
-        hero->actionState = state;
+        HeroProbe::state(*hero) = state;
         hero->setFrame("verud_idle_00.png");
         for (const char* frame : kHitFrames)
             hero->setFrame(frame);
@@ -159,14 +160,14 @@ TEST_F(MeleeTest, OnlyAHitFrameShownInAnAttackIsReported) {
     EXPECT_EQ(ring->swings, 5 * 17);
 
     // Only a blow that connects opens the window for the next one.
-    hero->actionState = Attack1;
-    hero->chain.chainCombo = 1;
-    hero->chain.chainWindow = 0.5f;
+    HeroProbe::state(*hero) = Attack1;
+    HeroProbe::chain(*hero).chainCombo = 1;
+    HeroProbe::chain(*hero).chainWindow = 0.5f;
     hero->setFrame(kHitFrames[4]);
-    EXPECT_FLOAT_EQ(hero->chain.chainWindow, 0.5f);
+    EXPECT_FLOAT_EQ(hero->chain().chainWindow, 0.5f);
     ring->blowsConnect = true;
     hero->setFrame(kHitFrames[4]);
-    EXPECT_FLOAT_EQ(hero->chain.chainWindow, 1);
+    EXPECT_FLOAT_EQ(hero->chain().chainWindow, 1);
 }
 
 TEST_F(MeleeTest, OnlyThePlayerShoutsAndOnlyWithTheSoundOn) {

@@ -16,7 +16,7 @@ TEST_F(MovementTest, WalksAndRunsFacingItsWay) {
     advance(1);
     EXPECT_NEAR(hero->x(), 250 + 750, 0.1);
     EXPECT_EQ(hero->facing(), 1);
-    EXPECT_EQ(hero->shadow->position(), hero->position());
+    EXPECT_EQ(hero->shadow()->position(), hero->position());
     EXPECT_EQ(ring->swings, 0) << "the run loop has a hit frame";
 
     hero->defendAttack();
@@ -35,29 +35,29 @@ TEST_F(MovementTest, TheEntryRunEndsOnItsTarget) {
 
 TEST_F(MovementTest, ChangesLaneAndHoversWithoutAShadow) {
     hero->downStand();
-    EXPECT_EQ(hero->actionState, Idle);
+    EXPECT_EQ(hero->state(), Idle);
 
     hero->flyStand();
     EXPECT_NEAR(stepUntil(hero, Idle), 0.4, 0.02);
     step();
     EXPECT_EQ(hero->position(), (Vec2{500, 400}));
     EXPECT_EQ(hero->pictureName(), "verud_bay_01.png");
-    EXPECT_FALSE(hero->shadow->isVisible());
+    EXPECT_FALSE(hero->shadow()->isVisible());
     expectNormalLook(hero);
 
     hero->downStand();
     advance(0.5);
     EXPECT_EQ(hero->y(), kGroundY);
     EXPECT_EQ(hero->pictureName(), "verud_idle_00.png");
-    EXPECT_TRUE(hero->shadow->isVisible());
+    EXPECT_TRUE(hero->shadow()->isVisible());
 }
 
 TEST_F(MovementTest, KeepsItsFacingOnceItsOpponentIsGone) {
-    hero->targetActor = Hero::initWithHeroType(true, HeroClass::Class1, GameMode::Story);
+    hero->setOpponent(Hero::initWithHeroType(true, HeroClass::Class1, GameMode::Story));
     hero->checkHuongKame();
-    EXPECT_EQ(hero->skillKame2->huongKame, -1);
+    EXPECT_EQ(hero->skillKame2()->huongKame, -1);
     step();
-    ASSERT_EQ(hero->targetActor.get(), nullptr);
+    ASSERT_EQ(hero->opponent(), nullptr);
     hero->hurtWithDamage(1, 0, {});
     EXPECT_EQ(hero->facing(), -1);
 }

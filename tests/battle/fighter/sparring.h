@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/fighter/hero.h"
+#include "support/hero_probe.h"
 #include "support/save_test.h"
 
 namespace qv {
@@ -17,9 +18,9 @@ public:
         for (Node* attachment : fighter->attachments())
             addChild(attachment);
         addChild(fighter);
-        fighter->delegate = this;
-        fighter->setPosition(x, kGroundLane * fighter->sy);
-        fighter->motion.desiredPosition = fighter->position();
+        fighter->setDelegate(this);
+        fighter->setPosition(x, kGroundLane * HeroProbe::sy(*fighter));
+        fighter->setDesiredPosition(fighter->position());
         fighter->setGroundPosition(fighter->position());
         fighters_.push_back(fighter);
         scheduleUpdate();
@@ -29,15 +30,15 @@ public:
     void update(float seconds) override {
         for (Hero* fighter : fighters_) {
             fighter->update(seconds);
-            if (fighter->actionState == ActionState::None) continue;
-            fighter->setGroundPosition(fighter->motion.desiredPosition);
-            fighter->setPosition(fighter->motion.groundPosition + Vec2{0, fighter->motion.jumpHeight});
+            if (fighter->state() == ActionState::None) continue;
+            fighter->setGroundPosition(fighter->motion().desiredPosition);
+            fighter->setPosition(fighter->motion().groundPosition + Vec2{0, fighter->motion().jumpHeight});
         }
     }
 
     bool actionSpriteDidAttack(Hero* attacker) override {
         ++swings;
-        return blowsConnect && attacker->checkSpriteAttack(attacker->targetActor, nullptr);
+        return blowsConnect && attacker->checkSpriteAttack(attacker->opponent(), nullptr);
     }
     void actionSpriteDidDie(Hero*) override { ++deaths; }
 
@@ -68,8 +69,8 @@ protected:
         ring = stage(make<Ring>());
         hero = ring->admit(Hero::initWithHeroType(false, HeroClass::Class1, GameMode::Story), heroX);
         enemy = ring->admit(Hero::initWithHeroType(true, HeroClass::Class1, GameMode::Story), enemyX);
-        hero->targetActor = enemy;
-        enemy->targetActor = hero;
+        hero->setOpponent(enemy);
+        enemy->setOpponent(hero);
         for (Hero* fighter : {hero, enemy}) {
             fighter->checkHuongKame();
             fighter->idle();
@@ -87,7 +88,7 @@ protected:
         return steps * kStepSeconds;
     }
     static double stepUntil(const Hero* fighter, ActionState state) {
-        return stepUntil([=] { return fighter->actionState == state; });
+        return stepUntil([=] { return fighter->state() == state; });
     }
 
     static void expectNormalLook(const Hero* fighter) {

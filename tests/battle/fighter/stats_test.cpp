@@ -1,4 +1,5 @@
 #include "battle/fighter/hero.h"
+#include "support/hero_probe.h"
 #include "support/save_test.h"
 
 namespace qv {
@@ -13,21 +14,21 @@ Hero* makeHero(HeroClass form = HeroClass::Class1) {
 TEST_F(StatsTest, AnEnemyDerivesEverythingFromItsRating) {
     saved::lastLegend.set("Frieza");
     Hero* boss = Hero::initWithHeroType(true, HeroClass::Class1, GameMode::Legend);
-    EXPECT_FLOAT_EQ(boss->stats.defence, 42);
-    EXPECT_FLOAT_EQ(boss->health.hitPoints, 2700);
-    EXPECT_FLOAT_EQ(boss->damage.attackDamage, 97.5f);
-    EXPECT_FLOAT_EQ(boss->damage.kame1AttackDamage, 546);
-    EXPECT_FLOAT_EQ(boss->damage.kame2AttackDamage, 858);
-    EXPECT_FLOAT_EQ(boss->damage.kame12AttackDamage, 1560);
-    EXPECT_FLOAT_EQ(boss->damage.kameNhoAttackDamage, 109.2f);
+    EXPECT_FLOAT_EQ(boss->stats().defence, 42);
+    EXPECT_FLOAT_EQ(boss->health().hitPoints, 2700);
+    EXPECT_FLOAT_EQ(boss->damage().attackDamage, 97.5f);
+    EXPECT_FLOAT_EQ(boss->damage().kame1AttackDamage, 546);
+    EXPECT_FLOAT_EQ(boss->damage().kame2AttackDamage, 858);
+    EXPECT_FLOAT_EQ(boss->damage().kame12AttackDamage, 1560);
+    EXPECT_FLOAT_EQ(boss->damage().kameNhoAttackDamage, 109.2f);
 
-    boss->health.hitPoints = 0;
+    HeroProbe::health(*boss).hitPoints = 0;
     boss->setStatHero(2);
     boss->setStatHero(2);
-    EXPECT_FLOAT_EQ(boss->health.hitPoints, 4 * 2700);
-    EXPECT_FLOAT_EQ(boss->stats.skills[0].manaCost, 400);
-    EXPECT_FLOAT_EQ(boss->stats.skills[1].manaCost, 600);
-    EXPECT_FLOAT_EQ(boss->stats.skills[2].manaCost, 800);
+    EXPECT_FLOAT_EQ(boss->health().hitPoints, 4 * 2700);
+    EXPECT_FLOAT_EQ(boss->stats().skills[0].manaCost, 400);
+    EXPECT_FLOAT_EQ(boss->stats().skills[1].manaCost, 600);
+    EXPECT_FLOAT_EQ(boss->stats().skills[2].manaCost, 800);
 }
 
 TEST_F(StatsTest, TheModeChoosesTheEnemy) {
@@ -55,14 +56,14 @@ TEST_F(StatsTest, ThePlayerTakesItsSkillsAndFormsFromItsRows) {
     sql("UPDATE DataSkill SET Unlock = 'No' WHERE HeroUsed = 'Goku' AND Mode IN (2, 9)");
     const Hero* goku = makeHero(HeroClass::Class3);
     EXPECT_EQ(goku->profile(), "GokuOzt2");
-    EXPECT_EQ(goku->skillKame12->kameStyle(), 7);
-    EXPECT_FALSE(goku->stats.skills[0].unlocked);
-    EXPECT_TRUE(goku->stats.skills[1].unlocked);
-    EXPECT_FLOAT_EQ(goku->damage.kame12AttackDamage, 3 * storedHero("Goku").Power);
-    EXPECT_FLOAT_EQ(goku->stats.bootKi, 104);
-    EXPECT_FALSE(goku->stats.trans[3].unlocked);
-    EXPECT_TRUE(goku->stats.trans[4].unlocked);
-    EXPECT_FLOAT_EQ(goku->stats.trans[4].statPercent, 900);
+    EXPECT_EQ(goku->skillKame12()->kameStyle(), 7);
+    EXPECT_FALSE(goku->stats().skills[0].unlocked);
+    EXPECT_TRUE(goku->stats().skills[1].unlocked);
+    EXPECT_FLOAT_EQ(goku->damage().kame12AttackDamage, 3 * storedHero("Goku").Power);
+    EXPECT_FLOAT_EQ(goku->stats().bootKi, 104);
+    EXPECT_FALSE(goku->stats().trans[3].unlocked);
+    EXPECT_TRUE(goku->stats().trans[4].unlocked);
+    EXPECT_FLOAT_EQ(goku->stats().trans[4].statPercent, 900);
 }
 
 TEST_F(StatsTest, ADamagedSaveStillGivesAFight) {
@@ -72,9 +73,9 @@ TEST_F(StatsTest, ADamagedSaveStillGivesAFight) {
     sql("DELETE FROM DataSkill");
     const Hero* hero = makeHero();
     EXPECT_EQ(hero->profile(), "Verud");
-    EXPECT_GT(hero->health.hitPoints, 0);
-    EXPECT_FALSE(hero->stats.skills[0].unlocked);
-    EXPECT_FALSE(hero->stats.trans[0].unlocked);
+    EXPECT_GT(hero->health().hitPoints, 0);
+    EXPECT_FALSE(hero->stats().skills[0].unlocked);
+    EXPECT_FALSE(hero->stats().trans[0].unlocked);
 
     for (int map : {0, -5, 121}) {
         saved::lastMap.set(map);
@@ -88,7 +89,7 @@ TEST_F(StatsTest, ADamagedSaveStillGivesAFight) {
     sql("DELETE FROM DataMap");
     sql("DELETE FROM DataHero");
     EXPECT_GT(getDataEnemy(GameMode::Story).stats.heath, 0);
-    EXPECT_GT(makeHero()->health.hitPoints, 0);
+    EXPECT_GT(makeHero()->health().hitPoints, 0);
 }
 
 }  // namespace

@@ -46,15 +46,15 @@ TEST_F(FightByKeys, ADirectionKeyThatStaysDownWalksOnAfterALaneChange) {
     type(SDL_SCANCODE_UP);
     wait(0.5);
     EXPECT_EQ(hero()->y(), units(kUpperLane).y);
-    EXPECT_GT(hero()->motion.velocity.x, 0);
+    EXPECT_GT(hero()->motion().velocity.x, 0);
     keys.keyUp(SDL_SCANCODE_D);
     wait(0.3);
-    EXPECT_EQ(hero()->actionState, ActionState::Idle);
+    EXPECT_EQ(hero()->state(), ActionState::Idle);
 
     type(SDL_SCANCODE_LEFT);
     keys.keyDown(SDL_SCANCODE_LEFT);
     wait(0.05);
-    EXPECT_EQ(hero()->actionState, ActionState::Run);
+    EXPECT_EQ(hero()->state(), ActionState::Run);
 }
 
 TEST_F(FightByKeys, PausesChargesTransformsAndWinsAStruggle) {
@@ -77,8 +77,8 @@ TEST_F(FightByKeys, PausesChargesTransformsAndWinsAStruggle) {
     ASSERT_TRUE(battle->isSpecialActive());
     while (battle->isSpecialActive())
         type(SDL_SCANCODE_SPACE, 0.08);
-    EXPECT_LT(boss()->health.hpPercent, 100);
-    EXPECT_EQ(hero()->health.hpPercent, 100);
+    EXPECT_LT(boss()->health().hpPercent, 100);
+    EXPECT_EQ(hero()->health().hpPercent, 100);
 }
 
 using TutorialByKeys = KeyboardTest<TutLayer>;

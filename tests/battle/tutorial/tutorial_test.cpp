@@ -103,7 +103,7 @@ TEST_F(TutorialTest, AGuardDroppedTooEarlyRepeatsItsLesson) {
     followUpTo(Lesson::Defend);
     follow(60, 2);
     advance(3);
-    EXPECT_LT(hero()->health.hpPercent, 100);
+    EXPECT_LT(hero()->health().hpPercent, 100);
     EXPECT_EQ(battle->lesson(), Lesson::Defend);
     EXPECT_TRUE(shows("HandTut.png") && battle->isPaused());
 }
