@@ -1,5 +1,6 @@
 // A page from 0 to the last one, and the two arrows that turn it one page back and on. An arrow is offered while there
-// is a page on its side. The screen reacts to a press by turning the page and showing what it holds.
+// is a page on its side. The screen reacts to a press by turning the page and showing what it holds. A list that
+// scrolls a row at a time takes its top row for the page.
 //
 //     pager_.addArrows(menu, {"TapLeft.png", {{-620, 0}}, [this] { TapLeftClick(); }},
 //                      {"TapRight.png", {{620, 0}}, [this] { TapRightClick(); }});

@@ -48,6 +48,8 @@ private:
 
     std::vector<Sprite*> heroCards;
     Menu* mainMenu = nullptr;
+    // Not the shared pager's rule: both arrows start shown, the right one even on the last hero, and the left one hides
+    // on the first hero only once the cards settle.
     MenuItem* tapLeftItem = nullptr;
     MenuItem* tapRightItem = nullptr;
     Choice fight;

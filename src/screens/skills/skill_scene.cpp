@@ -49,8 +49,10 @@ void SkillScene::CreateMenu() {
     Menu* menu = addMenu();
     itemButton_ = addButton(menu, "ItemBt.png", column::kMiddleTab, leaveBy([] { openEquipment(Origin::Solo); }));
     statsButton_ = addButton(menu, "StatsBt.png", column::kTopTab, leaveBy([] { openStatUpgrade(Origin::Solo); }));
-    tapUpButton_ = addButton(menu, "TapUpBt.png", {{180, 350}, kArrowScale}, [this] { scroll(-1); });
-    tapDownButton_ = addButton(menu, "TapDownBt.png", {{180, -256}, kArrowScale}, [this] { scroll(1); });
+    list_.addArrows(menu, {"TapUpBt.png", {{180, 350}, kArrowScale}, [this] { scroll(-1); }},
+                    {"TapDownBt.png", {{180, -256}, kArrowScale}, [this] { scroll(1); }});
+    // The last top row is the one that shows the last skill at the bottom.
+    list_.setLastPage(static_cast<int>(std::ssize(book_.skills())) - kRows);
     for (int row = 0; row < kRows; ++row)
         upgradeButtons_[row] = addButton(menu, "UpgradeSkill.png", {SkillRow::buttonPlace(row), kButtonScale},
                                          [this, row] { UpgradeSkillClick(row); });
@@ -72,9 +74,8 @@ PriceTag SkillScene::addCostButton(Menu* menu, Currency currency, Callback onTap
 void SkillScene::ChangeDataText() {
     chosen_.reset();
     for (int row = 0; row < kRows; ++row)
-        rows_[row]->show(book_.skills(), firstRow_ + row);
-    setShown(tapUpButton_, firstRow_ > 0);
-    setShown(tapDownButton_, firstRow_ + kRows < std::ssize(book_.skills()));
+        rows_[row]->show(book_.skills(), firstRow() + row);
+    list_.showArrows();
     EnableUpgradeBt();
 }
 
@@ -83,7 +84,7 @@ void SkillScene::EnableUpgradeBt() {
         cost.hide();
     onSale_.reset();
     for (int row = 0; row < kRows; ++row) {
-        const int index = firstRow_ + row;
+        const int index = firstRow() + row;
         const DataSkill* skill = rowAt(book_.skills(), index);
         setShown(upgradeButtons_[row], skill && canBeUpgraded(*skill) && index != chosen_);
         if (!skill) continue;
@@ -99,15 +100,14 @@ void SkillScene::EnableUpgradeBt() {
 }
 
 void SkillScene::scroll(int by) {
-    sound::select();
-    firstRow_ += by;
+    list_.turn(by);
     ChangeDataText();
 }
 
 void SkillScene::enableClick(bool enabled) {
-    for (MenuItem* button : {currencies_->shopButton(), closeButton_, itemButton_, statsButton_, tapUpButton_,
-                             tapDownButton_, upgradeButtons_[0], upgradeButtons_[1], upgradeButtons_[2],
-                             gemCost_.button, honorCost_.button, formCost_.button})
+    for (MenuItem* button : {currencies_->shopButton(), closeButton_, itemButton_, statsButton_, list_.back(),
+                             list_.next(), upgradeButtons_[0], upgradeButtons_[1], upgradeButtons_[2], gemCost_.button,
+                             honorCost_.button, formCost_.button})
         button->setEnabled(enabled && button->isVisible());
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/guide_overlay.h"
 #include "common/hero_pictures.h"
+#include "common/pager.h"
 #include "common/price_tag.h"
 #include "common/screen.h"
 #include "data/saved.h"
@@ -42,6 +43,7 @@ private:
     void ChangeDataText();
     void EnableUpgradeBt();
     void scroll(int by);
+    int firstRow() const { return list_.page(); }
     void enableClick(bool enabled);
     Callback leaveBy(Callback route);
     void CloseClick();
@@ -68,8 +70,9 @@ private:
     const std::string heroName_ = saved::lastHero.get();
     GuideStep guideStep_ = saved::guideStep.get();
     SkillBook book_{heroName_};
-    // Places in the book's list: of the top row, of the skill whose prices are shown, and of the form on sale in view.
-    int firstRow_ = 0;
+    // The list's top row, scrolled one row at a time, and the arrows up and down.
+    Pager list_;
+    // Places in the book's list: of the skill whose prices are shown, and of the form on sale in view.
     std::optional<int> chosen_;
     std::optional<int> onSale_;
 
@@ -77,8 +80,6 @@ private:
     std::array<MenuItem*, kRows> upgradeButtons_{};
     MenuItem* itemButton_ = nullptr;
     MenuItem* statsButton_ = nullptr;
-    MenuItem* tapUpButton_ = nullptr;
-    MenuItem* tapDownButton_ = nullptr;
     MenuItem* closeButton_ = nullptr;
     PriceTag gemCost_;
     PriceTag honorCost_;

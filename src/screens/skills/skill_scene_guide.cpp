@@ -63,7 +63,7 @@ void SkillScene::guidePointUpgrade() {
 
 void SkillScene::guidePointPrice() {
     gemCost_.button->setEnabled(false);
-    guideCostLabel_->setText(std::to_string(book_.skills()[firstRow_].UpgradeCost));
+    guideCostLabel_->setText(std::to_string(book_.skills()[firstRow()].UpgradeCost));
     guideCostLabel_->setVisible(true);
     guide_->swap([this] {
         guide_->teach(Lessons::kPay);

@@ -10,14 +10,14 @@ namespace qv {
 
 void SkillScene::UpgradeSkillClick(int row) {
     sound::click();
-    const DataSkill& skill = book_.skills()[firstRow_ + row];
+    const DataSkill& skill = book_.skills()[firstRow() + row];
     if (!CheckEnoughKi(skill, book_.hero())) {
         showNotice(fmt::format("You Need {} Ki", kiNeeded(skill)), "To Use This Skill");
     } else if (const DataSkill* form = unfinishedForm(book_.skills(), skill)) {
         showNotice(fmt::format("You Need Up Max Skill {} ", form->SkillName));
         placeAt(message_->title(), MessageBox::Options().title);
     } else {
-        chosen_ = firstRow_ + row;
+        chosen_ = firstRow() + row;
         EnableUpgradeBt();
     }
     if (row == 0 && guideStep_ == GuideStep::UpgradeSkill) guidePointPrice();
