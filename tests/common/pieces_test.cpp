@@ -4,6 +4,7 @@
 #include "common/item_grid.h"
 #include "common/message_box.h"
 #include "common/pager.h"
+#include "common/pointing_hand.h"
 #include "common/price_tag.h"
 #include "engine/java_bridge.h"
 #include "support/save_test.h"
@@ -64,6 +65,35 @@ TEST_F(Pieces, ANewLessonDropsThePendingOne) {
     advance(2);
     EXPECT_EQ(guide->label()->text(), "Next");
     EXPECT_EQ(guide->hand()->opacity(), 0);
+}
+
+TEST_F(Pieces, AHandThatFadesPulsesAndOneThatAppearsStopsSliding) {
+    PointingHand fading(*screen, {PointingHand::Motion::Fade, {}, {1, 1}, 0});
+    PointingHand appearing(*screen, {PointingHand::Motion::Appear, {}, {1, 1}, 0});
+    EXPECT_EQ(fading.sprite()->opacity(), 0);
+    EXPECT_FALSE(appearing.sprite()->isVisible());
+
+    fading.pointAt({10, 20}, 1);
+    appearing.slide({10, 20}, {100, 0});
+    advance(0.5);
+    EXPECT_GT(fading.sprite()->opacity(), 0);
+    EXPECT_LT(fading.sprite()->opacity(), 255);
+    EXPECT_NE(fading.sprite()->scale(), (Vec2{1, 1})) << "it pulses";
+    EXPECT_TRUE(appearing.sprite()->isVisible());
+    advance(1);
+    EXPECT_NE(appearing.sprite()->position(), (Vec2{10, 20})) << "it slides";
+
+    appearing.pointBeside(*fading.sprite(), {5, 5});
+    advance(1.5);
+    EXPECT_EQ(appearing.sprite()->position(), (Vec2{15, 25})) << "it stays";
+    EXPECT_EQ(fading.sprite()->opacity(), 255);
+
+    fading.hide();
+    appearing.hide();
+    EXPECT_FALSE(appearing.sprite()->isVisible());
+    EXPECT_EQ(fading.sprite()->opacity(), 255) << "before it has faded";
+    advance(0.3);
+    EXPECT_EQ(fading.sprite()->opacity(), 0);
 }
 
 TEST_F(Pieces, ALessonComesUpWholeAndOneOfTextAloneKeepsTheRest) {
