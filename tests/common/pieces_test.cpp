@@ -6,6 +6,7 @@
 #include "common/pager.h"
 #include "common/pointing_hand.h"
 #include "common/price_tag.h"
+#include "common/warning_bar.h"
 #include "engine/java_bridge.h"
 #include "support/save_test.h"
 
@@ -54,6 +55,31 @@ TEST_F(Pieces, AMessageShownWhileTheLastOneFoldsStaysUp) {
     EXPECT_EQ(box->title()->text(), "Second");
     EXPECT_TRUE(box->sprite()->isVisible() && box->cancelButton()->isVisible() && screen->isModal());
     EXPECT_EQ(box->sprite()->scale(), layout::factors());
+}
+
+TEST_F(Pieces, AWarningUnfoldsTheTextBarAndDeadensTheScreenWhileOpen) {
+    int taps = 0;
+    MenuItem* behind = addCloseButton(menu, [&] { ++taps; });
+    auto* warning = screen->add<WarningBar>({.at = {0, 10}});
+    EXPECT_EQ(warning->sprite()->scale().y, 0);
+    EXPECT_FALSE(warning->sprite()->isVisible() || warning->label()->isVisible());
+
+    warning->label()->setText("Locked");
+    warning->open();
+    advance(0.3);
+    EXPECT_TRUE(warning->label()->isVisible());
+    EXPECT_EQ(warning->sprite()->scale(), layout::scaled({1, 1}));
+    EXPECT_EQ(warning->label()->position(), layout::at({0, 10}));
+    press(behind);
+    EXPECT_EQ(taps, 0);
+
+    warning->close();
+    warning->open();
+    warning->close();
+    advance(0.3);
+    EXPECT_FALSE(warning->sprite()->isVisible() || warning->label()->isVisible()) << "the last call holds";
+    press(behind);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Pieces, ANewLessonDropsThePendingOne) {
