@@ -3,14 +3,23 @@
 namespace qv {
 
 FoldingPanel::FoldingPanel(Screen& screen, const Options& options)
+    : FoldingPanel(screen, options,
+                   screen.addSprite(options.picture, {options.place.at, foldedScale(options), options.place.z})) {}
+
+FoldingPanel::FoldingPanel(Screen& screen, const Options& options, Sprite* picture)
     : screen_(screen),
       openScale_(options.place.scale),
-      foldedScale_(options.fold == Fold::ToNoHeight ? Vec2{openScale_.x, 0} : Vec2{0, openScale_.y}),
+      foldedScale_(foldedScale(options)),
       openSeconds_(options.seconds),
       closeSeconds_(options.closeSeconds.value_or(options.seconds)),
       modal_(options.modal),
-      sprite_(hidden(screen.addSprite(options.picture, {options.place.at, foldedScale_, options.place.z}))),
+      sprite_(hidden(picture)),
       menu_(screen.addMenu(options.menuZ)) {}
+
+Vec2 FoldingPanel::foldedScale(const Options& options) {
+    const Vec2 open = options.place.scale;
+    return options.fold == Fold::ToNoHeight ? Vec2{open.x, 0} : Vec2{0, open.y};
+}
 
 void FoldingPanel::open(Callback onOpen) {
     open_ = true;

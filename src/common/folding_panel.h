@@ -41,6 +41,11 @@ public:
     // From open() to close(), whether or not it has finished moving.
     bool isOpen() const { return open_; }
 
+protected:
+    // Around a picture that the caller has made, at its place and z, folded; `options.picture` is not used.
+    FoldingPanel(Screen& screen, const Options& options, Sprite* picture);
+    static Vec2 foldedScale(const Options& options);
+
 private:
     void showContents(bool shown);
     void scaleThen(float seconds, Vec2 scale, Callback own, Callback callers);

@@ -17,7 +17,7 @@ GuideOverlay::GuideOverlay(Screen& screen, const Options& options)
       z_(options.z),
       shade_(transparent(screen.addSprite("BlackSceen.png", {{}, {1.4f, 1.2f}, z_}))),
       highlight_(transparent(screen.addChild(Sprite::create(), z_))),
-      hand_(transparent(screen.addSprite("HandTut.png", {.z = options.handZ}))),
+      hand_(screen, {PointingHand::Motion::Fade, layout::at({}), layout::scaled({1, 1}), options.handZ}),
       // A line is measured before scaling, so its limit is in design units on every screen.
       bar_(screen, {.place = {options.textAt, {1, 1}, options.textZ}, .textZ = options.textZ},
            TypewriterLabel::create(font::kGold, "", TextAlign::Centre, layout::kDesignSize.width)),
@@ -82,9 +82,7 @@ void GuideOverlay::highlight(std::string_view picture, const Place& place, float
 }
 
 void GuideOverlay::pointAt(Vec2 at, float seconds) {
-    placeAt(hand_, at);
-    fadeHand(act::fadeTo(seconds, 255));
-    if (!std::exchange(handPulses_, true)) hand_->runAction(pulse(1.3f, 1.5f));
+    hand_.pointAt(layout::at(at), seconds);
 }
 
 void GuideOverlay::hideText() {
@@ -98,7 +96,7 @@ void GuideOverlay::hideHighlight() {
 }
 
 void GuideOverlay::hideHand() {
-    fadeHand(act::fadeTo(kFadeOutSeconds, 0));
+    hand_.hide();
 }
 
 void GuideOverlay::clear() {
@@ -109,11 +107,6 @@ void GuideOverlay::clear() {
 
 Sprite* GuideOverlay::addHighlight(std::string_view picture, const Place& place) {
     return transparent(screen_.addSprite(picture, {place.at, place.scale, z_}));
-}
-
-void GuideOverlay::fadeHand(ActionPtr fade) {
-    hand_->stopAction(handFade_);
-    handFade_ = hand_->runAction(std::move(fade));
 }
 
 }  // namespace qv

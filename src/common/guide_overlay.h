@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/pointing_hand.h"
 #include "common/screen.h"
 #include "common/text_bar.h"
 
@@ -101,20 +102,16 @@ public:
     Sprite* bar() const { return bar_.bar(); }
     TypewriterLabel* label() const { return label_; }
     Sprite* highlightSprite() const { return highlight_; }
-    Sprite* hand() const { return hand_; }
+    Sprite* hand() const { return hand_.sprite(); }
 
 private:
-    void fadeHand(ActionPtr fade);
-
     Screen& screen_;
     int z_;
     Sprite* shade_;
     Sprite* highlight_;
-    Sprite* hand_;
+    PointingHand hand_;
     TextBar bar_;
     TypewriterLabel* label_;
-    ActionPtr handFade_;
-    bool handPulses_ = false;
 };
 
 }  // namespace qv

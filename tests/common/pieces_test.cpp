@@ -4,7 +4,9 @@
 #include "common/item_grid.h"
 #include "common/message_box.h"
 #include "common/pager.h"
+#include "common/pointing_hand.h"
 #include "common/price_tag.h"
+#include "common/warning_bar.h"
 #include "engine/java_bridge.h"
 #include "support/save_test.h"
 
@@ -55,6 +57,31 @@ TEST_F(Pieces, AMessageShownWhileTheLastOneFoldsStaysUp) {
     EXPECT_EQ(box->sprite()->scale(), layout::factors());
 }
 
+TEST_F(Pieces, AWarningUnfoldsTheTextBarAndDeadensTheScreenWhileOpen) {
+    int taps = 0;
+    MenuItem* behind = addCloseButton(menu, [&] { ++taps; });
+    auto* warning = screen->add<WarningBar>({.at = {0, 10}});
+    EXPECT_EQ(warning->sprite()->scale().y, 0);
+    EXPECT_FALSE(warning->sprite()->isVisible() || warning->label()->isVisible());
+
+    warning->label()->setText("Locked");
+    warning->open();
+    advance(0.3);
+    EXPECT_TRUE(warning->label()->isVisible());
+    EXPECT_EQ(warning->sprite()->scale(), layout::scaled({1, 1}));
+    EXPECT_EQ(warning->label()->position(), layout::at({0, 10}));
+    press(behind);
+    EXPECT_EQ(taps, 0);
+
+    warning->close();
+    warning->open();
+    warning->close();
+    advance(0.3);
+    EXPECT_FALSE(warning->sprite()->isVisible() || warning->label()->isVisible()) << "the last call holds";
+    press(behind);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Pieces, ANewLessonDropsThePendingOne) {
     auto* guide = screen->add<GuideOverlay>();
     guide->pointAt({0, 0});
@@ -64,6 +91,35 @@ TEST_F(Pieces, ANewLessonDropsThePendingOne) {
     advance(2);
     EXPECT_EQ(guide->label()->text(), "Next");
     EXPECT_EQ(guide->hand()->opacity(), 0);
+}
+
+TEST_F(Pieces, AHandThatFadesPulsesAndOneThatAppearsStopsSliding) {
+    PointingHand fading(*screen, {PointingHand::Motion::Fade, {}, {1, 1}, 0});
+    PointingHand appearing(*screen, {PointingHand::Motion::Appear, {}, {1, 1}, 0});
+    EXPECT_EQ(fading.sprite()->opacity(), 0);
+    EXPECT_FALSE(appearing.sprite()->isVisible());
+
+    fading.pointAt({10, 20}, 1);
+    appearing.slide({10, 20}, {100, 0});
+    advance(0.5);
+    EXPECT_GT(fading.sprite()->opacity(), 0);
+    EXPECT_LT(fading.sprite()->opacity(), 255);
+    EXPECT_NE(fading.sprite()->scale(), (Vec2{1, 1})) << "it pulses";
+    EXPECT_TRUE(appearing.sprite()->isVisible());
+    advance(1);
+    EXPECT_NE(appearing.sprite()->position(), (Vec2{10, 20})) << "it slides";
+
+    appearing.pointBeside(*fading.sprite(), {5, 5});
+    advance(1.5);
+    EXPECT_EQ(appearing.sprite()->position(), (Vec2{15, 25})) << "it stays";
+    EXPECT_EQ(fading.sprite()->opacity(), 255);
+
+    fading.hide();
+    appearing.hide();
+    EXPECT_FALSE(appearing.sprite()->isVisible());
+    EXPECT_EQ(fading.sprite()->opacity(), 255) << "before it has faded";
+    advance(0.3);
+    EXPECT_EQ(fading.sprite()->opacity(), 0);
 }
 
 TEST_F(Pieces, ALessonComesUpWholeAndOneOfTextAloneKeepsTheRest) {

@@ -77,18 +77,14 @@ HudLayer::HudLayer() {
     hitLabel_->setAnchor({1, 0.5f});
     hitNumberLabel_ = createHitLabel("0");
 
-    tutorialHand = addChild(Sprite::create("HandTut.png"), kHandZ);
-    tutorialHand->setPosition(unitsFromCentre(-230, 40));
-    tutorialHand->setScale(units(0.68f));
-    tutorialHand->setVisible(false);
+    tutorialHand_.emplace(
+        *this, PointingHand::Options{PointingHand::Motion::Appear, unitsFromCentre(-230, 40), units(0.68f), kHandZ});
 }
 
 void HudLayer::pointAt(HudButtonTag tag) {
     ActionButton* button = buttonFor(tag);
     button->setVisible(true);
-    tutorialHand->stopAllActions();
-    tutorialHand->setPosition(button->position() + units(10, tag == HudButtonTag::Combo ? -10 : -20));
-    tutorialHand->setVisible(true);
+    tutorialHand_->pointBeside(*button, units(10, tag == HudButtonTag::Combo ? -10 : -20));
 }
 
 void HudLayer::offer(HudButtonTag button, Vec2 place) {
@@ -97,15 +93,11 @@ void HudLayer::offer(HudButtonTag button, Vec2 place) {
 }
 
 void HudLayer::slideHand(Vec2 fromPad, Vec2 way) {
-    const Vec2 start = dPad->position() + fromPad;
-    tutorialHand->stopAllActions();
-    tutorialHand->setPosition(start);
-    tutorialHand->setVisible(true);
-    tutorialHand->runAction(act::repeatForever(act::sequence({act::moveTo(1, start), act::moveTo(1, start + way)})));
+    tutorialHand_->slide(dPad->position() + fromPad, way);
 }
 
 void HudLayer::hideHand() {
-    tutorialHand->setVisible(false);
+    tutorialHand_->hide();
 }
 
 void HudLayer::setAvatarHero(std::string_view heroId, std::string_view enemyId) {

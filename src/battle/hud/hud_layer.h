@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "battle/hud/action_button.h"
 #include "battle/hud/action_dpad.h"
 #include "battle/hud/gauge.h"
+#include "common/pointing_hand.h"
 #include "common/side.h"
 
 namespace qv {
@@ -130,7 +132,7 @@ public:
     // Back and forth from `fromPad` beside the pad's centre to `way` further on, until another lesson.
     void slideHand(Vec2 fromPad, Vec2 way);
     void hideHand();
-    const Sprite* hand() const { return tutorialHand; }
+    const Sprite* hand() const { return tutorialHand_->sprite(); }
     // Leaves the button where it is, and only hides it; putAway() moves it out of the screen and leaves it shown.
     void hideButton(HudButtonTag button);
     void putAway(HudButtonTag button);
@@ -173,7 +175,7 @@ private:
     std::array<ActionButton*, 3> skillBt;
     std::array<ActionButton*, 5> transBt;
     ActionButton* comboBt;
-    Sprite* tutorialHand;
+    std::optional<PointingHand> tutorialHand_;  // Added after the other children.
 
     int heroChainCombo = 0;
 

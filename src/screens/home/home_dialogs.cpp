@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "common/text_bar.h"
+#include "common/warning_bar.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
 #include "data/saved.h"
@@ -50,8 +50,9 @@ void Home::CreateMessage() {
 }
 
 void Home::CreateWarning() {
-    warningPanel = add<FoldingPanel>({.picture = TextBar::kPicture, .place = {.at = {0, 10}, .z = 300}});
-    warningLabel = warningPanel->addContent(addLabel(font::kGold, "", {{0, 10}, {0.8f, 0.75f}, 300}));
+    auto* warning = add<WarningBar>({.at = {0, 10}, .z = 300, .textScale = {0.8f, 0.75f}});
+    warningPanel = warning;
+    warningLabel = warning->label();
 }
 
 bool Home::CheckClickMap(ModeLock lock) {

@@ -6,7 +6,7 @@
 #include "common/left_column.h"
 #include "common/message_box.h"
 #include "common/stat_texts.h"
-#include "common/text_bar.h"
+#include "common/warning_bar.h"
 #include "data/database.h"
 #include "data/skills.h"
 #include "screens/roster/hero_store.h"
@@ -112,8 +112,9 @@ void UpgradeScene::CreateText() {
 
 void UpgradeScene::CreateWarning() {
     constexpr int kZ = 300;
-    warning_ = add<FoldingPanel>({.picture = TextBar::kPicture, .place = {.at = {0, 20}, .z = kZ}, .modal = false});
-    warningLabel_ = warning_->addContent(addLabel(font::kGold, "", {{0, 20}, {0.8f, 0.7f}, kZ}));
+    auto* warning = add<WarningBar>({.at = {0, 20}, .z = kZ, .textScale = {0.8f, 0.7f}, .modal = false});
+    warning_ = warning;
+    warningLabel_ = warning->label();
 }
 
 void UpgradeScene::enableClick(bool enabled) {
