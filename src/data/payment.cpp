@@ -20,15 +20,12 @@ Payment payFor(Currency currency, int price, const std::function<bool(Database&)
 
 Payment payFor(Currency currency, int price, Currency goods, int amount) {
     if (price < 0 || amount < 0 || !Wallet::canAfford(currency, price)) return Payment::TooPoor;
-    {
-        const settings::Batch together;
-        Wallet::add(goods, amount);
-        Wallet::add(currency, -price);
-    }
-    // The batch reports nothing: writing a balance again as it is tells whether the file has both.
-    if (Wallet::add(goods, 0)) return Payment::Done;
+    settings::Batch together;
+    Wallet::add(goods, amount);
+    Wallet::add(currency, -price);
+    if (together.commit()) return Payment::Done;
     logError("The price could not be stored, so the goods are given back");
-    const settings::Batch together;
+    const settings::Batch back;
     Wallet::add(goods, -amount);
     Wallet::add(currency, price);
     return Payment::NotStored;

@@ -216,8 +216,14 @@ Batch::Batch() {
 }
 
 Batch::~Batch() {
+    if (open_) (void)commit();
+}
+
+bool Batch::commit() {
+    if (!open_) return true;
+    open_ = false;
     --openBatches;
-    save();
+    return save();
 }
 
 void reload() {

@@ -30,6 +30,13 @@ public:
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
+
+    // Ends this one now, and says whether what was collected reached the file. Inside another batch that is true,
+    // as for a single write, since the outer one writes it.
+    [[nodiscard]] bool commit();
+
+private:
+    bool open_ = true;
 };
 
 // Forgets what is in memory: the next use reads the file again.

@@ -1,3 +1,4 @@
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -101,6 +102,23 @@ TEST_F(Services, AFailedWriteSaysSoAndLeavesTheStoreWhole) {
     EXPECT_FALSE(settings::setInt("a", 2));
     settings::reload();
     EXPECT_EQ(settings::getInt("a"), 1);
+}
+
+TEST_F(Services, ABatchSaysWhetherItsWritesReachedTheFile) {
+    settings::Batch outer;
+    settings::setInt("a", 1);
+    {
+        settings::Batch inner;
+        settings::setInt("b", 2);
+        EXPECT_TRUE(inner.commit());  // The outer batch writes it.
+    }
+    EXPECT_TRUE(outer.commit());
+    fs::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+    settings::Batch failing;
+    settings::setInt("a", 3);
+    EXPECT_FALSE(failing.commit());
+    settings::reload();
+    EXPECT_EQ((std::array{settings::getInt("a"), settings::getInt("b")}), (std::array{1, 2}));
 }
 
 TEST_F(Services, ALoopedTrackPlaysOnWhenAskedForAgain) {
