@@ -24,8 +24,8 @@ GuideStep firstGuideStep() {
 }
 
 // The keys that name rows of the database, or follow from what it holds.
-void writeFirstRunProgress() {
-    saved::guideStep.set(firstGuideStep());
+void writeFirstRunProgress(GuideStep guideStep) {
+    saved::guideStep.set(guideStep);
     saved::lastMap.set(1);
     saved::lastArenaMap.set(1);
     saved::lastTeamMap.set(1);
@@ -44,7 +44,7 @@ void writeFirstRunSettings() {
     saved::showAd.set(true);
     saved::loadAdv.set(false);
     saved::musicOff.set(false);
-    writeFirstRunProgress();
+    writeFirstRunProgress(firstGuideStep());
     resetAdvertCount();
 }
 
@@ -52,7 +52,11 @@ void writeFirstRunSettings() {
 // save again, and the guide that buys the first hero is the way back in. So the progress starts anew too, but no
 // balance falls, and none stays below a new player's, which the guide needs. The player's own choices (the sound, the
 // rating, the adverts) are kept.
-void restartBesideKeptSettings() {
+//
+// It is written at once, before the new tables are made, and says whether it reached the file. Taken again it changes
+// nothing, so a start that is killed before the tables are stored can find no tables and take it once more.
+[[nodiscard]] bool restartBesideKeptSettings() {
+    settings::Batch restart;
     constexpr Currency kCurrencies[] = {Currency::Gems, Currency::Honors, Currency::Points, Currency::TeamKeys,
                                         Currency::RaidTickets};
     std::vector<int> kept;
@@ -62,7 +66,9 @@ void restartBesideKeptSettings() {
     for (size_t i = 0; i < kept.size(); ++i)
         if (const int least = Wallet::balance(kCurrencies[i]); kept[i] > least)
             Wallet::add(kCurrencies[i], kept[i] - least);
-    writeFirstRunProgress();
+    // No hero of the new tables is owned.
+    writeFirstRunProgress(GuideStep::UnlockHero);
+    return restart.commit();
 }
 
 // Saves of version 1 may hold these names with a blank at the end.
@@ -75,8 +81,12 @@ bool repairSixStarPictures(Database& db) {
 
 }  // namespace
 
+// Wherever a kill falls, the next start still sees the new save that this one began. On a first start the tables come
+// first: until the settings that follow them are stored the data version stays 0, and the next start writes them
+// again. Beside played settings the data version is already stored, and tables would pass for an old save, so their
+// restart is stored before the tables are made.
 void updateSave(int version) {
-    const bool newDatabase = !hasSaveTables();
+    if (version > 0 && !hasSaveTables() && !restartBesideKeptSettings()) return;
     createMissingTables();
 
     const settings::Batch allOrNothing;
@@ -85,7 +95,6 @@ void updateSave(int version) {
         saved::dataVersion.set(1);
         return;
     }
-    if (newDatabase) restartBesideKeptSettings();
     if (version == 1) {
         if (!transact([](Database& db) { return resetArenaTable() && repairSixStarPictures(db); })) return;
         saved::newEnemy.set(true);

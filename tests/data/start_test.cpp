@@ -9,6 +9,7 @@
 
 #include "app/loading.h"
 #include "data/items.h"
+#include "data/save_check.h"
 #include "data/wallet.h"
 #include "engine/files.h"
 #include "support/save_test.h"
@@ -130,6 +131,29 @@ TEST_F(Start, LostSettingsKeepTheTablesAndLostTablesKeepTheSettings) {
     start();
     expectWholeSave();
     EXPECT_EQ(Wallet::balance(Currency::Gems), 151);
+}
+
+// Tables made beside played settings whose restart is not stored would pass for an old save at the next start, which
+// would leave the player with no hero and the guide over.
+TEST_F(Start, NewTablesBesidePlayedSettingsWaitForTheirRestartToBeStored) {
+    start();
+    saved::guideStep.set(GuideStep::Finished);
+    ASSERT_TRUE(Wallet::spend(Currency::Gems, 51));
+    std::filesystem::remove(databasePath());
+    // In the way of the settings' draft, so that no settings write reaches the file.
+    const std::string draft = files::writablePath("settings.xml") + ".new";
+    std::filesystem::create_directory(draft);
+
+    testing::internal::CaptureStderr();
+    start();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(hasSaveTables());
+
+    std::filesystem::remove(draft);
+    start();
+    expectWholeSave();
+    EXPECT_EQ(saved::guideStep.get(), GuideStep::UnlockHero);
+    EXPECT_EQ(Wallet::balance(Currency::Gems), 150);
 }
 
 TEST_F(Start, AStartKilledWhileWritingIsFollowedByAGoodOne) {
