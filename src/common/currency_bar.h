@@ -1,6 +1,9 @@
 // The strip of counters along the top of a screen. It shows the wallet as it was when built or last refreshed.
+// Each counter has the room from its place to the next icon, or to the bar's end after the last one: its figures are
+// the fonts' condensed ones, and a number that is still too long is narrowed to its room.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/screen.h"
@@ -17,13 +20,16 @@ public:
         Currency currency;
         float iconX;
         float labelX;
+        // Where its room ends, if that is before the next icon, or after the last one before the frame's end.
+        std::optional<float> end;
     };
 
     // The defaults are the short bar of the hero and item screens.
     struct Options {
         float frameX = -520;
         float frameScaleX = 1;
-        std::vector<Counter> counters{{Currency::Gems, -550, -538}, {Currency::Honors, -424, -414}};
+        // The panels beside the short bar begin at x -326 or later: the equipment screen's stats there.
+        std::vector<Counter> counters{{Currency::Gems, -550, -538}, {Currency::Honors, -424, -414, -326}};
         Callback onShop;  // With it the bar has the shop button.
         int shopZ = 1000;
     };
@@ -35,6 +41,10 @@ public:
 
     void refresh();
     void refresh(Currency currency);
+    // Shows that amount in the counter, until the next refresh.
+    void show(Currency currency, int amount);
+    // After `delay` refreshes the counter and makes it swell and settle back.
+    void pop(Currency currency, float delay);
 
     // Null for what the bar does not have.
     Sprite* icon(Currency currency) const;
@@ -46,7 +56,12 @@ private:
         Currency currency;
         Sprite* icon;
         Label* label;
+        float room = 0;  // In design units.
     };
+
+    const Shown* find(Currency currency) const;
+    // The counter's scale, narrowed as far as its text needs to fit its room.
+    static Vec2 fittedScale(const Shown& counter);
 
     std::vector<Shown> shown_;
     MenuItem* shopButton_ = nullptr;

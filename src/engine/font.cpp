@@ -70,26 +70,32 @@ bool Font::load(std::string_view file) {
     return lineHeight_ > 0;
 }
 
-const Font::Glyph* Font::glyph(char character) const {
+const Font::Glyph* Font::glyph(char character, Figures figures) const {
+    constexpr size_t kCondensedDigits = 0x80;
     const size_t code = static_cast<unsigned char>(character);
+    if (figures == Figures::Condensed && character >= '0' && character <= '9') {
+        const size_t condensed = kCondensedDigits + code - '0';
+        if (condensed < glyphs_.size() && glyphs_[condensed].advance > 0) return &glyphs_[condensed];
+    }
     return code < glyphs_.size() && glyphs_[code].advance > 0 ? &glyphs_[code] : nullptr;
 }
 
-float Font::widthOf(std::string_view line) const {
+float Font::widthOf(std::string_view line, Figures figures) const {
     float width = 0;
     for (const char character : line)
-        if (const Glyph* found = glyph(character)) width += found->advance;
+        if (const Glyph* found = glyph(character, figures)) width += found->advance;
     return width;
 }
 
-std::vector<std::string_view> Font::breakLines(std::string_view text, float maxLineWidth) const {
+std::vector<std::string_view> Font::breakLines(std::string_view text, float maxLineWidth, Figures figures) const {
     std::vector<std::string_view> lines;
     for (std::string_view rest : linesOf(text)) {
-        while (maxLineWidth > 0 && widthOf(rest) > maxLineWidth) {
+        while (maxLineWidth > 0 && widthOf(rest, figures) > maxLineWidth) {
             // At the last blank that fits; a word longer than the line stays whole.
             size_t cut = rest.find(' ', 1);
             if (cut == std::string_view::npos) break;
-            for (size_t next = cut; next != std::string_view::npos && widthOf(rest.substr(0, next)) <= maxLineWidth;
+            for (size_t next = cut;
+                 next != std::string_view::npos && widthOf(rest.substr(0, next), figures) <= maxLineWidth;
                  next = rest.find(' ', next + 1))
                 cut = next;
             const size_t nextWord = rest.find_first_not_of(' ', cut);
@@ -105,19 +111,19 @@ std::vector<std::string_view> Font::breakLines(std::string_view text, float maxL
     return lines;
 }
 
-TextLayout Font::layOut(std::string_view text, TextAlign align, float maxLineWidth) const {
+TextLayout Font::layOut(std::string_view text, TextAlign align, float maxLineWidth, Figures figures) const {
     TextLayout layout;
     if (text.empty()) return layout;
-    const std::vector<std::string_view> lines = breakLines(text, maxLineWidth);
+    const std::vector<std::string_view> lines = breakLines(text, maxLineWidth, figures);
     for (const std::string_view line : lines)
-        layout.size.width = std::max(layout.size.width, widthOf(line));
+        layout.size.width = std::max(layout.size.width, widthOf(line, figures));
     layout.size.height = lineHeight_ * static_cast<float>(lines.size());
 
     float top = layout.size.height;
     for (const std::string_view line : lines) {
-        float pen = align == TextAlign::Centre ? (layout.size.width - widthOf(line)) / 2 : 0;
+        float pen = align == TextAlign::Centre ? (layout.size.width - widthOf(line, figures)) / 2 : 0;
         for (const char character : line) {
-            const Glyph* found = glyph(character);
+            const Glyph* found = glyph(character, figures);
             if (!found) continue;
             layout.letters.push_back(
                 {&found->frame, {pen + found->offset.x, top - found->offset.y - found->frame.size.height}});

@@ -10,6 +10,10 @@ namespace qv {
 
 enum class TextAlign { Left, Centre };
 
+// The forms of the digits. A font may carry narrower ones for numbers that must fit a tight room, as the characters
+// 0x80 to 0x89; where it lacks one, its usual digit stands.
+enum class Figures { Regular, Condensed };
+
 struct PlacedLetter {
     const SpriteFrame* frame;  // Of no size for a blank.
     Vec2 corner;               // Its lower left, within the text's box.
@@ -26,7 +30,8 @@ public:
     static const Font& named(std::string_view file);
 
     // Characters that the font lacks are left out.
-    TextLayout layOut(std::string_view text, TextAlign align, float maxLineWidth) const;
+    TextLayout layOut(std::string_view text, TextAlign align, float maxLineWidth,
+                      Figures figures = Figures::Regular) const;
     const std::string& name() const { return name_; }
     const Texture* texture() const { return texture_; }
 
@@ -38,9 +43,9 @@ private:
     };
 
     bool load(std::string_view file);
-    const Glyph* glyph(char character) const;
-    float widthOf(std::string_view line) const;
-    std::vector<std::string_view> breakLines(std::string_view text, float maxLineWidth) const;
+    const Glyph* glyph(char character, Figures figures) const;
+    float widthOf(std::string_view line, Figures figures) const;
+    std::vector<std::string_view> breakLines(std::string_view text, float maxLineWidth, Figures figures) const;
 
     std::string name_;
     const Texture* texture_ = nullptr;

@@ -28,8 +28,13 @@ void Label::setMaxLineWidth(float width) {
     layOut();
 }
 
+void Label::setFigures(Figures figures) {
+    figures_ = figures;
+    layOut();
+}
+
 void Label::layOut() {
-    TextLayout layout = font_->layOut(text_, align_, maxLineWidth_);
+    TextLayout layout = font_->layOut(text_, align_, maxLineWidth_, figures_);
     letters_ = std::move(layout.letters);
     setContentSize(layout.size);
 }

@@ -24,6 +24,7 @@ public:
     void setText(std::string_view text);
     void setFont(std::string_view font);
     void setMaxLineWidth(float width);
+    void setFigures(Figures figures);
     const std::string& text() const { return text_; }
     const Font& font() const { return *font_; }
 
@@ -39,6 +40,7 @@ private:
     std::string text_;
     TextAlign align_;
     float maxLineWidth_;
+    Figures figures_ = Figures::Regular;
     std::vector<PlacedLetter> letters_;
 };
 

@@ -173,6 +173,18 @@ TEST_F(Drawing, ALabelBreaksBetweenWordsAndKnowsItsSizeAtOnce) {
     EXPECT_EQ(label->contentSize(), (Size{twoWords.width, 3 * twoWords.height}));
 }
 
+TEST_F(Drawing, CondensedFiguresNarrowTheDigitsOfAFontThatHasThem) {
+    const auto width = [](const char* font, const char* text, Figures figures) {
+        Label* label = Label::create(font, text);
+        label->setFigures(figures);
+        return label->contentSize().width;
+    };
+    EXPECT_LT(width(kFont, "9999999", Figures::Condensed), 0.8f * width(kFont, "9999999", Figures::Regular));
+    EXPECT_EQ(width(kFont, "Lv +", Figures::Condensed), width(kFont, "Lv +", Figures::Regular));
+    // A font without them keeps its digits.
+    EXPECT_EQ(width("fonts/HitText.fnt", "90", Figures::Condensed), width("fonts/HitText.fnt", "90", Figures::Regular));
+}
+
 TEST_F(Drawing, ATypewriterRevealsInTurnAndWholeAgainAfterLosingItsLetters) {
     TypewriterLabel* label = stage(TypewriterLabel::create(kFont, "abcde", TextAlign::Centre, 0));
     label->setPosition(director().visibleCentre());

@@ -87,7 +87,7 @@ void ItemScreen::enableExits(bool enabled) {
 }
 
 void ItemScreen::showHonorsLess(int cost) {
-    currencyBar_->label(Currency::Honors)->setText(std::to_string(Wallet::balance(Currency::Honors) - cost));
+    currencyBar_->show(Currency::Honors, Wallet::balance(Currency::Honors) - cost);
 }
 
 void ItemScreen::reload() {

@@ -33,8 +33,7 @@ void ResultScreen::createFrame(const Frame& frame, const Balances& before) {
     addLabel(font::kGreen, "Item Drop", {{460, 140}, {1, 0.9f}});
     bar = add<CurrencyBar>(frame.bar);
     for (int currency = 0; currency < std::ssize(before); ++currency)
-        if (Label* counter = bar->label(static_cast<Currency>(currency)))
-            counter->setText(std::to_string(before[currency]));
+        bar->show(static_cast<Currency>(currency), before[currency]);
 }
 
 void ResultScreen::Effect(bool won, int stars) {
@@ -57,8 +56,7 @@ void ResultScreen::ShowResultStars(bool won) {
 }
 
 void ResultScreen::pulseCounter(Currency currency, float delay) {
-    bar->label(currency)->runAction(act::sequence({act::after(delay, [this, currency] { bar->refresh(currency); }),
-                                                   scaleToDesign(0.1f, {1.1f, 1}), scaleToDesign(0.1f, {0.7f, 0.6f})}));
+    bar->pop(currency, delay);
 }
 
 Sprite* ResultScreen::addUnrevealed(std::string_view picture, Vec2 at) {

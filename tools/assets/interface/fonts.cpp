@@ -1,4 +1,4 @@
-// The bitmap fonts: printable ASCII, outlined so that it reads on any background.
+// The bitmap fonts: printable ASCII and a set of condensed digits, outlined so that it reads on any background.
 #include <fmt/core.h>
 
 #include <cmath>
@@ -29,6 +29,7 @@ struct FontStyle {
     Metrics metrics;
     Tone tone;
     double slope = 0;
+    bool condensedDigits = true;
 };
 
 constexpr FontStyle kFonts[] = {
@@ -39,7 +40,7 @@ constexpr FontStyle kFonts[] = {
     {"BlueFont", kText, {0xf2fdff, 0x8fe0ff, 0x459ef7}},
     {"GrayFont", kText, {0xe3e5f2, 0xb0b4cc, 0x8185a5}},
     {"ComboFont", kText, {0xfffbc8, 0xffb02e, 0xf5381e}, 0.16},
-    {"HitText", kHeadline, {0xffffff, 0xfff3b8, 0xffae26}, 0.12},
+    {"HitText", kHeadline, {0xffffff, 0xfff3b8, 0xffae26}, 0.12, false},
 };
 
 constexpr int kPageWidth = 1024, kPageHeight = 360;
@@ -57,36 +58,76 @@ void drawLetter(Canvas& page, const FontStyle& style, const Path& letter, Point 
     page.stroke(letter, face, 2 * style.metrics.weight);
 }
 
-void writeFont(Output& output, const FontStyle& style) {
-    const Metrics& metrics = style.metrics;
-    const double margin = metrics.rim + 2 + style.slope * metrics.size / 2;
-    std::string text = fmt::format(
-        "info face=\"{0}\" size={1}\ncommon lineHeight={2} base={3} scaleW={4} scaleH={5} pages=1\n"
-        "page id=0 file=\"{0}.png\"\nchars count={6}\n",
-        style.name, metrics.size, metrics.lineHeight, metrics.base, kPageWidth, kPageHeight, '~' - ' ' + 1);
+// The narrower figures that the text fonts also carry, for numbers that must fit a tight room: the digits drawn
+// narrower, with less space between them, all of one advance. The game's font reader knows them by these codes.
+constexpr int kCondensedDigits = 0x80;
+constexpr double kCondensedWidth = 0.72;
+constexpr double kCondensedSpacing = 1.2;
 
-    Canvas page(kPageWidth, kPageHeight);
-    int x = 0, y = 0;
-    for (char code = ' '; code <= '~'; ++code) {
-        const std::string word(1, code);
-        const Path letter = metrics.face().outline(word, metrics.size).moved({metrics.spacing / 2, 0});
-        const Rect ink = code == ' ' ? Rect{} : letter.bounds();
+// Packs a font's letters onto its page, in rows, and lists them in the ".fnt" text.
+class FontPage {
+public:
+    explicit FontPage(const FontStyle& style) : style_(style), page_(kPageWidth, kPageHeight) {}
+
+    void add(int code, const Path& letter, double advance, bool blank = false) {
+        const Metrics& metrics = style_.metrics;
+        const double margin = metrics.rim + 2 + style_.slope * metrics.size / 2;
+        const Rect ink = blank ? Rect{} : letter.bounds();
         const int left = static_cast<int>(std::floor(ink.x - margin));
         const int top = static_cast<int>(std::floor(ink.y - metrics.rim - 1));
         const int width = static_cast<int>(std::ceil(ink.right() + margin)) - left;
         const int height = static_cast<int>(std::ceil(ink.bottom() + metrics.rim + kShadowDrop + 1)) - top;
-        if (x + width > kPageWidth) {
-            x = 0;
-            y += kRowHeight;
+        if (x_ + width > kPageWidth) {
+            x_ = 0;
+            y_ += kRowHeight;
         }
-        drawLetter(page, style, letter, {static_cast<double>(x - left), static_cast<double>(y + kRowBase)});
-        text += fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0\n",
-                            static_cast<int>(code), x, y + kRowBase + top, width, height, left, metrics.base + top,
-                            std::lround(metrics.face().width(word, metrics.size) + metrics.spacing));
-        x += width + 2;
+        drawLetter(page_, style_, letter, {static_cast<double>(x_ - left), static_cast<double>(y_ + kRowBase)});
+        chars_ +=
+            fmt::format("char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={} page=0\n", code, x_,
+                        y_ + kRowBase + top, width, height, left, metrics.base + top, std::lround(advance));
+        ++count_;
+        x_ += width + 2;
     }
-    output.write(fmt::format("fonts/{}.fnt", style.name), text);
-    output.writePng(fmt::format("fonts/{}.png", style.name), page);
+
+    void write(Output& output) const {
+        const Metrics& metrics = style_.metrics;
+        output.write(
+            fmt::format("fonts/{}.fnt", style_.name),
+            fmt::format("info face=\"{0}\" size={1}\ncommon lineHeight={2} base={3} scaleW={4} scaleH={5} "
+                        "pages=1\npage id=0 file=\"{0}.png\"\nchars count={6}\n",
+                        style_.name, metrics.size, metrics.lineHeight, metrics.base, kPageWidth, kPageHeight, count_) +
+                chars_);
+        output.writePng(fmt::format("fonts/{}.png", style_.name), page_);
+    }
+
+private:
+    const FontStyle& style_;
+    Canvas page_;
+    std::string chars_;
+    int count_ = 0;
+    int x_ = 0, y_ = 0;
+};
+
+void writeFont(Output& output, const FontStyle& style) {
+    const Metrics& metrics = style.metrics;
+    const Font& face = metrics.face();
+    FontPage page(style);
+    for (char code = ' '; code <= '~'; ++code) {
+        const std::string word(1, code);
+        page.add(code, face.outline(word, metrics.size).moved({metrics.spacing / 2, 0}),
+                 face.width(word, metrics.size) + metrics.spacing, code == ' ');
+    }
+    if (style.condensedDigits) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            const std::string word(1, digit);
+            // Each in the middle of its advance, so that a narrow one leaves no wider gap on one side.
+            const Path letter = face.outline(word, metrics.size).scaled(kCondensedWidth, 1);
+            const double advance = std::round(kCondensedWidth * face.width(word, metrics.size) + kCondensedSpacing);
+            const Rect ink = letter.bounds();
+            page.add(kCondensedDigits + digit - '0', letter.moved({advance / 2 - (ink.x + ink.width / 2), 0}), advance);
+        }
+    }
+    page.write(output);
 }
 
 }  // namespace
