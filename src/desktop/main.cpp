@@ -83,7 +83,8 @@ void runFrames(Window& window, Events& events) {
     }
 }
 
-int play(Application& application) {
+// Ends with `status` once the game has ended.
+int play(Application& application, int status) {
     const std::unique_ptr<AudioOutput> sound = openMixerOutput();
     audio::setOutput(sound.get());
     Window window;
@@ -95,10 +96,9 @@ int play(Application& application) {
         fmt::print(stderr, "quorvane: The window was closed from outside.\n");
         director().shutDown();
         audio::setOutput(nullptr);
-        std::_Exit(0);
+        std::_Exit(status);
     }
-    const int status =
-        launched ? 0 : refuse(fmt::format("No window can be opened ({}). Check the display.", SDL_GetError()));
+    if (!launched) status = refuse(fmt::format("No window can be opened ({}). Check the display.", SDL_GetError()));
     director().shutDown();
     audio::setOutput(nullptr);
     return status;
@@ -125,9 +125,9 @@ int run() {
     // Told on the desktop too, where a game started from a menu has nobody reading its errors.
     GameApplication game;
     StartRefusal refused(refusal.value_or(""));
-    const int status = play(refusal ? static_cast<Application&>(refused) : game);
+    const int status = refusal ? play(refused, 1) : play(game, 0);
     SDL_Quit();
-    return refusal ? 1 : status;
+    return status;
 }
 
 }  // namespace

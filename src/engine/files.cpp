@@ -104,16 +104,18 @@ SaveLock lockWritableDirectory() {
     // Never waits and never follows a link: opening a FIFO for reading alone would wait for a writer for ever.
     constexpr int kHow = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     int file = open(path.c_str(), O_RDWR | O_CREAT | kHow, 0644);
-    if (file < 0 && access(writable().c_str(), W_OK) != 0) {
+    const int error = errno;
+    // Where nothing can be written, the game could not save anyway: a lock file that is there is taken as it is.
+    if (file < 0 && (error == ENOSPC || error == EDQUOT || access(writable().c_str(), W_OK) != 0)) {
         file = open(path.c_str(), O_RDONLY | kHow);
         if (file < 0) {
             logError("The save in {} has no lock file ({}), and cannot be written to", writable(),
-                     std::strerror(errno));
+                     std::strerror(error));
             return SaveLock::Held;
         }
     }
     if (file < 0) {
-        logError("The lock file {} cannot be opened for writing: {}", path, std::strerror(errno));
+        logError("The lock file {} cannot be opened for writing: {}", path, std::strerror(error));
         return SaveLock::Unusable;
     }
     struct stat status {};

@@ -26,7 +26,8 @@ std::string writablePath(std::string_view name);
 // Taken while another process holds it: another game is playing the same save. The system lets go of the lock when a
 // process ends, however it ends, so that none is ever left behind. A lock file that cannot be held (one that is not a
 // plain file, cannot be opened for writing, or refuses the lock) is Unusable: the game cannot keep a second one away.
-// A folder that cannot be written to, where nothing can be saved anyway, is not refused for want of a lock file.
+// A folder that cannot be written to, or a full disk, where nothing can be saved anyway, is not refused for want of a
+// lock file.
 enum class SaveLock { Held, Taken, Unusable };
 SaveLock lockWritableDirectory();
 inline constexpr const char* kLockFile = "quorvane.lock";
