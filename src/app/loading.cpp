@@ -42,6 +42,22 @@ void Loading::runFirstStart() {
                              act::after(1, loadDone)}));
 }
 
+MessageBox* showStartMessage(Screen& screen, std::string title, std::string text, Callback onOk) {
+    MessageBox::Options options = MessageBox::centred(0, 100);
+    options.title.y = 40;
+    options.text.y = -15;
+    options.textScale = {0.6f, 0.6f};
+    options.ok.y = options.okAlone.y = -90;
+    MessageBox* box = screen.add<MessageBox>(options);
+    box->show({.title = std::move(title), .text = std::move(text), .onOk = std::move(onOk)});
+    // A long path is made to fit the panel.
+    constexpr float kRoom = 760;
+    Label* line = box->text();
+    if (const float width = line->contentSize().width * options.textScale.x; width > kRoom)
+        line->setScale(line->scaleX() * kRoom / width, line->scaleY() * kRoom / width);
+    return box;
+}
+
 // The new save is made before the message shows, so that whenever the game is left the two files agree.
 void Loading::tellDamage(const SaveCheck& check) {
     const bool unreadable = check.damage == SaveDamage::Unreadable;
@@ -49,22 +65,10 @@ void Loading::tellDamage(const SaveCheck& check) {
         check.keptAs.empty()
             ? fmt::format("It Cannot Be Moved From {}\nAnd Nothing Can Be Saved There", files::writableDirectory())
             : fmt::format("It Is Kept As {}\nA New Game Begins", check.keptAs);
-    MessageBox::Options options = MessageBox::centred(0, 100);
-    options.title.y = 40;
-    options.text.y = -15;
-    options.textScale = {0.6f, 0.6f};
-    options.ok.y = options.okAlone.y = -90;
-    MessageBox* box = add<MessageBox>(options);
-    box->show(
-        {.title = unreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!", .text = where, .onOk = [] {
-             sound::click();
-             loadDone();
-         }});
-    // A long path is made to fit the panel.
-    constexpr float kRoom = 760;
-    Label* text = box->text();
-    if (const float width = text->contentSize().width * options.textScale.x; width > kRoom)
-        text->setScale(text->scaleX() * kRoom / width, text->scaleY() * kRoom / width);
+    showStartMessage(*this, unreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!", where, [] {
+        sound::click();
+        loadDone();
+    });
 }
 
 void Loading::loadDefaultSetting() const {

@@ -7,6 +7,10 @@
 namespace qv {
 
 struct SaveCheck;
+class MessageBox;
+
+// The panel in which the start tells what keeps it from the save; ok closes it and calls `onOk`.
+MessageBox* showStartMessage(Screen& screen, std::string title, std::string text, Callback onOk);
 
 class Loading : public Screen {
 public:

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/game_application.h"
+#include "app/start_refusal.h"
 #include "desktop/events.h"
 #include "desktop/window.h"
 #include "engine/director.h"
@@ -25,15 +26,6 @@ namespace {
 int refuse(const std::string& advice) {
     fmt::print(stderr, "quorvane: {}\n", advice);
     return 1;
-}
-
-// Tells it on the desktop too, where a game started from a menu has nobody reading its errors.
-int refuseAloud(const std::string& advice) {
-    if ((std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) && SDL_Init(SDL_INIT_VIDEO) == 0) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorvane cannot start", advice.c_str(), nullptr);
-        SDL_Quit();
-    }
-    return refuse(advice);
 }
 
 // Where SDL_GetPrefPath puts it: "quorvane" in the user's data folder, by the XDG rules. With neither variable set
@@ -91,10 +83,10 @@ void runFrames(Window& window, Events& events) {
     }
 }
 
-int play() {
+// Ends with `status` once the game has ended.
+int play(Application& application, int status) {
     const std::unique_ptr<AudioOutput> sound = openMixerOutput();
     audio::setOutput(sound.get());
-    GameApplication application;
     Window window;
     Events events(application);
     const bool launched = director().launch(application, window);
@@ -104,10 +96,9 @@ int play() {
         fmt::print(stderr, "quorvane: The window was closed from outside.\n");
         director().shutDown();
         audio::setOutput(nullptr);
-        std::_Exit(0);
+        std::_Exit(status);
     }
-    const int status =
-        launched ? 0 : refuse(fmt::format("No window can be opened ({}). Check the display.", SDL_GetError()));
+    if (!launched) status = refuse(fmt::format("No window can be opened ({}). Check the display.", SDL_GetError()));
     director().shutDown();
     audio::setOutput(nullptr);
     return status;
@@ -124,11 +115,17 @@ int run() {
             fmt::format("Cannot save in {}. Make it writable, or set XDG_DATA_HOME to a folder that is.", *saves));
     files::setWritableDirectory(*saves);
     // Two games on one save would each overwrite what the other stored.
-    if (!files::lockWritableDirectory())
-        return refuseAloud(fmt::format("The game is already running on the save in {}.", *saves));
+    const std::optional<std::string> refusal = lockRefusal(files::lockWritableDirectory(), *saves);
+    if (refusal) refuse(*refusal);
 
-    const int status =
-        startVideo() ? play() : refuse("There is no display. Start the game from a desktop, or set DISPLAY.");
+    if (!startVideo()) {
+        SDL_Quit();
+        return refusal ? 1 : refuse("There is no display. Start the game from a desktop, or set DISPLAY.");
+    }
+    // Told on the desktop too, where a game started from a menu has nobody reading its errors.
+    GameApplication game;
+    StartRefusal refused(refusal.value_or(""));
+    const int status = refusal ? play(refused, 1) : play(game, 0);
     SDL_Quit();
     return status;
 }

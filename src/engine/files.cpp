@@ -96,27 +96,43 @@ std::string writablePath(std::string_view name) {
     return writable() + '/' + std::string(name);
 }
 
-bool lockWritableDirectory() {
+SaveLock lockWritableDirectory() {
     Lock& lock = heldLock();
-    if (lock.file >= 0 && lock.directory == writable()) return true;
+    if (lock.file >= 0 && lock.directory == writable()) return SaveLock::Held;
     lock.release();
     const std::string path = writablePath(kLockFile);
-    int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0) file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waits and never follows a link: opening a FIFO for reading alone would wait for a writer for ever.
+    constexpr int kHow = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    int file = open(path.c_str(), O_RDWR | O_CREAT | kHow, 0644);
+    const int error = errno;
+    // Where nothing can be written, the game could not save anyway: a lock file that is there is taken as it is.
+    if (file < 0 && (error == ENOSPC || error == EDQUOT || access(writable().c_str(), W_OK) != 0)) {
+        file = open(path.c_str(), O_RDONLY | kHow);
+        if (file < 0) {
+            logError("The save in {} has no lock file ({}), and cannot be written to", writable(),
+                     std::strerror(error));
+            return SaveLock::Held;
+        }
+    }
     if (file < 0) {
-        logError("The save in {} has no lock file ({}): nothing keeps another game from it", writable(),
-                 std::strerror(errno));
-        return true;
+        logError("The lock file {} cannot be opened for writing: {}", path, std::strerror(error));
+        return SaveLock::Unusable;
+    }
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        logError("The lock file {} is not a plain file", path);
+        close(file);
+        return SaveLock::Unusable;
     }
     if (flock(file, LOCK_EX | LOCK_NB) != 0) {
         const bool taken = errno == EWOULDBLOCK;
-        if (!taken) logError("The save in {} cannot be locked: {}", writable(), std::strerror(errno));
+        if (!taken) logError("The lock file {} cannot be locked: {}", path, std::strerror(errno));
         close(file);
-        return !taken;
+        return taken ? SaveLock::Taken : SaveLock::Unusable;
     }
     lock.file = file;
     lock.directory = writable();
-    return true;
+    return SaveLock::Held;
 }
 
 }  // namespace qv::files

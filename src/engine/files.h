@@ -23,10 +23,13 @@ const std::string& writableDirectory();
 std::string writablePath(std::string_view name);
 
 // Takes the lock file of the writable directory, which the process then holds until it ends or the directory changes.
-// False while another process holds it: another game is playing the same save. The system lets go of the lock when a
-// process ends, however it ends, so that none is ever left behind. A folder in which no lock file can be made (one
-// that is read-only, where nothing can be saved anyway) is not refused.
-bool lockWritableDirectory();
+// Taken while another process holds it: another game is playing the same save. The system lets go of the lock when a
+// process ends, however it ends, so that none is ever left behind. A lock file that cannot be held (one that is not a
+// plain file, cannot be opened for writing, or refuses the lock) is Unusable: the game cannot keep a second one away.
+// A folder that cannot be written to, or a full disk, where nothing can be saved anyway, is not refused for want of a
+// lock file.
+enum class SaveLock { Held, Taken, Unusable };
+SaveLock lockWritableDirectory();
 inline constexpr const char* kLockFile = "quorvane.lock";
 
 }  // namespace qv::files

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
+#include <type_traits>
 #include <variant>
 
 #include "engine/files.h"
@@ -18,6 +19,12 @@ namespace fs = std::filesystem;
 
 using Value = std::variant<int, bool, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
+
+// The element that holds a value of the type.
+template <class T>
+constexpr const char* kTypeName = std::is_same_v<T, int>    ? "int"
+                                  : std::is_same_v<T, bool> ? "bool"
+                                                            : "text";
 
 struct Store {
     Values values;
@@ -83,16 +90,20 @@ std::optional<std::string> fromHex(std::string_view digits) {
     return text;
 }
 
-std::optional<Value> readValue(pugi::xml_node entry) {
-    const std::string_view type = entry.name();
-    const std::string_view text = entry.attribute("value").value();
-    if (type == "text" && entry.attribute("bytes")) return fromHex(entry.attribute("bytes").value());
+// The written text of an entry of the element `type`; nothing where it is not one.
+std::optional<Value> readText(std::string_view type, std::string_view text) {
     if (type == "text") return std::string(text);
     if (type == "bool" && (text == "true" || text == "false")) return text == "true";
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (type == "int" && error == std::errc{} && end == text.data() + text.size()) return number;
     return std::nullopt;
+}
+
+std::optional<Value> readValue(pugi::xml_node entry) {
+    const std::string_view type = entry.name();
+    if (type == "text" && entry.attribute("bytes")) return fromHex(entry.attribute("bytes").value());
+    return readText(type, entry.attribute("value").value());
 }
 
 std::optional<Values> readFile() {
@@ -110,17 +121,23 @@ std::optional<Values> readFile() {
     return values;
 }
 
-bool setAside() {
+// Moves the file out of the way, or where `copy` leaves it in place and keeps a copy beside it. Where neither can be
+// done the file is the only record of what it holds, and is never written over.
+void setAside(Store& into, bool copy) {
     std::error_code error;
     std::string aside = path() + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number)
         aside = fmt::format("{}.damaged{}", path(), number);
-    fs::rename(path(), aside, error);
-    if (error)
-        logError("The settings in {} cannot be read, and will not be saved: {}", path(), error.message());
+    if (copy)
+        fs::copy_file(path(), aside, error);
     else
+        fs::rename(path(), aside, error);
+    if (error) {
+        into.mayOverwrite = false;
+        logError("The settings in {} cannot be read, and will not be saved: {}", path(), error.message());
+    } else {
         logError("The settings in {} cannot be read; the file is kept as {}", path(), aside);
-    return !error;
+    }
 }
 
 Store& store() {
@@ -130,7 +147,7 @@ Store& store() {
     if (std::optional<Values> values = readFile())
         loaded->values = std::move(*values);
     else if (fs::exists(path(), error))
-        loaded->mayOverwrite = setAside();
+        setAside(*loaded, false);
     return *loaded;
 }
 
@@ -139,7 +156,7 @@ bool save() {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("settings");
     for (const auto& [key, value] : store().values) {
-        constexpr const char* kTypeNames[] = {"int", "bool", "text"};
+        constexpr const char* kTypeNames[] = {kTypeName<int>, kTypeName<bool>, kTypeName<std::string>};
         pugi::xml_node entry = root.append_child(kTypeNames[value.index()]);
         entry.append_attribute("key") = key.c_str();
         const std::string text = toText(value);
@@ -162,11 +179,22 @@ bool save() {
     return true;
 }
 
+// An entry written as another type than the one asked for is read for what its text says. One that says nothing of
+// that type makes the file count as damaged: a copy is kept, and the key reads as absent from then on.
 template <class T>
 T get(std::string_view key) {
     const auto found = store().values.find(key);
-    const T* value = found == store().values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : T{};
+    if (found == store().values.end()) return T{};
+    if (const T* value = std::get_if<T>(&found->second)) return *value;
+    std::optional<Value> read = readText(kTypeName<T>, toText(found->second));
+    found->second = read ? *read : T{};
+    if (!read) {
+        // The copy holds the entry now, so the file need not.
+        setAside(store(), true);
+        store().unsaved = true;
+        save();
+    }
+    return std::get<T>(found->second);
 }
 
 bool set(std::string_view key, Value value) {

@@ -1,7 +1,7 @@
 // The key-value store, kept in "settings.xml" in the writable directory.
 //
 // Every write replaces the file in one step, so a kill never leaves it torn. A file that cannot be read is set aside
-// under another name, and the store starts empty.
+// under another name, and the store starts empty; one that cannot be set aside is never written over.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,8 @@
 
 namespace qv::settings {
 
-// An absent key, or one of another type, reads as 0, false or "".
+// An absent key reads as 0, false or "". One written as another type is read for what it says where its text holds a
+// value of the type asked for; otherwise the file counts as damaged, a copy of it is kept, and the key reads as absent.
 int getInt(std::string_view key);
 bool getBool(std::string_view key);
 std::string getText(std::string_view key);

@@ -42,6 +42,23 @@ protected:
         sqlite3_close(handle);
     }
 
+    // Leaves db.db as a kill in the middle of a change does: half written, with the journal that undoes it.
+    static void killMidChange() {
+        sqlite3* handle = nullptr;
+        sqlite3_open(path().c_str(), &handle);
+        EXPECT_EQ(sqlite3_exec(handle,
+                               "PRAGMA cache_size = 1; BEGIN; UPDATE DataHero SET Win = 7; UPDATE DataSkill SET "
+                               "Dest = Dest || Dest || Dest || Dest",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        fs::copy_file(path(), path("killed"));
+        fs::copy_file(path("db.db-journal"), path("killed-journal"));
+        sqlite3_close(handle);  // Rolls back.
+        ASSERT_NE(contentOf(path("killed")), contentOf(path()));
+        fs::rename(path("killed"), path());
+        fs::rename(path("killed-journal"), path("db.db-journal"));
+    }
+
     static bool showsText(std::string_view text) {
         bool found = false;
         director().runningScene()->forEachInDrawingOrder([&](Node& node) {
@@ -94,19 +111,7 @@ TEST_F(SaveCheckTest, EachDifferenceOfATableIsTold) {
 // A kill in the middle of a change leaves a journal beside the file, which SQLite rolls back when it next opens it:
 // that is a sound save.
 TEST_F(SaveCheckTest, AJournalThatAKillLeftIsRolledBackAndTheSaveKept) {
-    sqlite3* handle = nullptr;
-    sqlite3_open(path().c_str(), &handle);
-    EXPECT_EQ(sqlite3_exec(handle,
-                           "PRAGMA cache_size = 1; BEGIN; UPDATE DataHero SET Win = 7; UPDATE DataSkill SET "
-                           "Dest = Dest || Dest || Dest || Dest",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    fs::copy_file(path(), path("killed"));
-    fs::copy_file(path("db.db-journal"), path("killed-journal"));
-    sqlite3_close(handle);  // Rolls back.
-    ASSERT_NE(contentOf(path("killed")), contentOf(path()));
-    fs::rename(path("killed"), path());
-    fs::rename(path("killed-journal"), path("db.db-journal"));
+    killMidChange();
 
     run(Loading::createScene());
     advance(1.1);
@@ -114,6 +119,16 @@ TEST_F(SaveCheckTest, AJournalThatAKillLeftIsRolledBackAndTheSaveKept) {
     EXPECT_FALSE(fs::exists(path("db.db.damaged")));
     EXPECT_FALSE(fs::exists(path("db.db-journal")));
     EXPECT_EQ(Connection()->GetDataHero()[0].Win, 0);
+}
+
+// What is checked is the file as the rollback leaves it, so that a journal hides no damage.
+TEST_F(SaveCheckTest, ASaveWithAJournalToRollBackIsCheckedAfterTheRollback) {
+    sql(path(), "ALTER TABLE DataShard ADD COLUMN Shard5 int");
+    killMidChange();
+    const SaveCheck check = inspectSave(path());
+    EXPECT_EQ(check.damage, SaveDamage::OtherTables);
+    EXPECT_EQ(check.reason, "DataShard has a column Shard5 too many");
+    EXPECT_FALSE(fs::exists(path("db.db-journal")));
 }
 
 TEST_F(SaveCheckTest, EveryDamagedFileIsKeptUnderItsOwnName) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,13 +34,74 @@ TEST_F(Services, ASettingIsOnDiskAsSoonAsItIsWritten) {
 TEST_F(Services, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
     const std::string path = files::writablePath("settings.xml");
     const std::pair<std::string, std::string> cases[] = {
-        {"<settings><int key=\"a\" value=\"1\"/><in", ".damaged"}, {"", ".damaged2"}, {"\x01garbage", ".damaged3"}};
+        {"<settings><int key=\"a\" value=\"1\"/><in", ".damaged"},
+        {"", ".damaged2"},
+        {"\x01garbage", ".damaged3"},
+        {"<settings><int key=\"a\" value=\"1\"/><int key=\"b\" value=\"abc\"/></settings>", ".damaged4"}};
     for (const auto& [content, ending] : cases) {
         std::ofstream(path) << content;
         settings::reload();
         EXPECT_EQ(settings::keyCount(), 0);
         EXPECT_TRUE(settings::setInt("a", 2));
         EXPECT_EQ(fs::file_size(path + ending), content.size());
+    }
+}
+
+// Here the folder's path leaves room for "settings.xml" and its draft, but not for the name it would be set aside as.
+TEST_F(Services, AnUnreadableStoreThatCannotBeSetAsideIsKeptAsItIs) {
+    std::string folder = files::writableDirectory();
+    const std::size_t length = PATH_MAX - std::string_view("/settings.xml.damaged").size();
+    while (folder.size() < length)
+        folder += '/' + std::string(std::min<std::size_t>(200, length - folder.size() - 1), 'd');
+    ASSERT_TRUE(fs::create_directories(folder));
+    const std::string path = folder + "/settings.xml";
+    const std::string unreadable = "<settings><int key=\"a\" value=\"1\"/><in";
+    std::ofstream(path) << unreadable;
+    files::setWritableDirectory(folder);
+    EXPECT_FALSE(settings::setInt("a", 2));
+    EXPECT_FALSE(settings::setInt("a", 3));
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), unreadable);
+}
+
+// An entry that is written as another type than the key's is read for what it says. Where it says nothing of that
+// type, the file is kept beside as it was, and the key reads as absent.
+TEST_F(Services, AnEntryOfAnotherTypeIsReadForWhatItSays) {
+    using Read = std::string (*)();
+    const Read asInt = [] { return fmt::format("{}", settings::getInt("k")); };
+    const Read asBool = [] { return fmt::format("{}", settings::getBool("k")); };
+    const Read asText = [] { return settings::getText("k"); };
+    struct Case {
+        std::string entry;
+        Read read;
+        std::string value;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {R"(<text key="k" value="9000"/>)", asInt, "9000", false},
+        {R"(<text key="k" value="-12"/>)", asInt, "-12", false},
+        {R"(<text key="k" value="9 gems"/>)", asInt, "0", true},
+        {R"(<bool key="k" value="true"/>)", asInt, "0", true},
+        {R"(<int key="k" value="1"/>)", asBool, "false", true},
+        {R"(<text key="k" value="true"/>)", asBool, "true", false},
+        {R"(<int key="k" value="5"/>)", asText, "5", false},
+    };
+    const std::string path = files::writablePath("settings.xml");
+    for (const auto& [entry, read, value, damaged] : cases) {
+        fs::remove(path + ".damaged");
+        const std::string content = "<settings>" + entry + R"(<int key="other" value="7"/></settings>)";
+        std::ofstream(path) << content;
+        settings::reload();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(read(), value) << entry;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(settings::setInt("another", 1));
+        settings::reload();
+        EXPECT_EQ(settings::describe("k"), value) << entry;
+        EXPECT_EQ(settings::getInt("other"), 7) << entry;
+        std::ifstream aside(path + ".damaged", std::ios::binary);
+        EXPECT_EQ(aside ? std::string(std::istreambuf_iterator<char>(aside), {}) : "", damaged ? content : "") << entry;
+        EXPECT_EQ(log.find("cannot be read") != std::string::npos, damaged) << entry << log;
     }
 }
 

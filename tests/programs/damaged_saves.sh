@@ -134,6 +134,18 @@ expect_exit 1 "The game is already running on the save in $save" "$driver" --dat
 exec 3>&-
 play_on_save start 'until Home' 'expect sql "PRAGMA integrity_check" ok' || fail "no game after a killed one"
 
+# A lock file that cannot be held keeps every game from the save, at once and saying why. (As a player would run it:
+# root opens any file.)
+as_player=()
+((EUID != 0)) || as_player=(setpriv --bounding-set=-dac_override,-dac_read_search)
+for harm in 'chmod 000' 'mkfifo -m 444' 'mkdir' 'ln -s /dev/null'; do
+    restore
+    [[ $harm == chmod* ]] || rm -f "$save/quorvane.lock"
+    $harm "$save/quorvane.lock"
+    expect_exit 1 "The save in $save cannot be kept from a second game. Remove $save/quorvane.lock, and start again." \
+        timeout 60 "${as_player[@]}" "$driver" --data "$save" - </dev/null
+done
+
 restore
 chmod -R a-w "$save"
 ((EUID != 0)) || runner=(setpriv --bounding-set=-dac_override) # Or root would write all the same.

@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
 # The installed game in a real window on a virtual display, and what it says when it cannot start.
-[[ ${QUORVANE_DISPLAY:-} ]] || QUORVANE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
+# The display keeps its screen in a file of QUORVANE_DISPLAY, where it can be read back.
+if [[ -z ${QUORVANE_DISPLAY:-} ]]; then
+    export QUORVANE_DISPLAY && QUORVANE_DISPLAY=$(mktemp -d)
+    status=0
+    xvfb-run -a -s "-screen 0 1600x1000x24 -fbdir $QUORVANE_DISPLAY" "$0" "$@" || status=$?
+    rm -rf "$QUORVANE_DISPLAY"
+    exit $status
+fi
 source "$(dirname "$0")/common.sh"
 
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null
@@ -42,6 +49,37 @@ expect_exit 1 "The game is already running on the save in $XDG_DATA_HOME/quorvan
 expect_exit 1 "already running" "$driver" --data "$XDG_DATA_HOME/quorvane" - </dev/null
 xdotool key Escape
 wait $! || fail "the game did not quit cleanly"
+
+# A game that cannot have the save says why in a window of its own, since a desktop may have no program that shows a
+# message box. refused NAME KEYS...: waits for the panel, takes the strip of the screen with its reason, and answers.
+lock=$XDG_DATA_HOME/quorvane/quorvane.lock
+refused() {
+    "$game" 2>"$scratch/$1.log" &
+    local window X Y WIDTH HEIGHT SCREEN
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1 || true)
+    [[ $window ]] || fail "$1: no window says why the game cannot start: $(cat "$scratch/$1.log")"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    sleep 2 # The panel unfolds.
+    "$build/test-bin/screen-shot" "$QUORVANE_DISPLAY/Xvfb_screen0" "$X" $((Y + HEIGHT * 360 / 768)) "$WIDTH" \
+        $((HEIGHT * 80 / 768)) "$scratch/$1.png"
+    shift
+    xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 474 / 768)) "$@"
+    local status=0
+    wait $! || status=$?
+    ((status == 1)) || fail "a refused game ended with $status: $(cat "$scratch/$1.log")"
+}
+exec 9>"$lock"
+flock -n 9
+refused taken click 1 # The ok button.
+exec 9>&-
+grep -q "The game is already running on the save in $XDG_DATA_HOME/quorvane." "$scratch/taken.log" ||
+    fail "the second game did not say why: $(cat "$scratch/taken.log")"
+rm "$lock" && mkdir "$lock"
+refused unusable key Escape
+rmdir "$lock"
+grep -q "cannot be kept from a second game" "$scratch/unusable.log" ||
+    fail "a lock that cannot be held was not told: $(cat "$scratch/unusable.log")"
+! cmp -s "$scratch/taken.png" "$scratch/unusable.png" || fail "the panel does not show the reason"
 
 # A window that another program destroys ends the game, whatever the game was doing.
 for _ in 1 2 3; do

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/start_refusal.h"
 #include "data/database.h"
 #include "engine/calendar.h"
 #include "engine/files.h"
@@ -51,8 +52,8 @@ Rig::Rig(Options options)
     std::error_code ignored;  // An unusable directory is the game's to cope with.
     std::filesystem::create_directories(options_.dataDirectory, ignored);
     files::setWritableDirectory(options_.dataDirectory);
-    if (!files::lockWritableDirectory())
-        throw std::runtime_error(fmt::format("The game is already running on the save in {}", options_.dataDirectory));
+    if (const auto refusal = lockRefusal(files::lockWritableDirectory(), options_.dataDirectory))
+        throw std::runtime_error(*refusal);
     seedRandom(options_.seed);
     overrideDate(Date{2025, 1, 15});
     audio::setOutput(this);

@@ -1,0 +1,31 @@
+// Where the game will not start on its save: the reason, for the terminal and in a window of the game's own. A
+// desktop may have no program that shows a system message box, and a game started from a menu has nobody reading
+// its errors.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/files.h"
+
+namespace qv {
+
+// What keeps the game from the save in `directory`, in a sentence; nothing when it holds the lock.
+std::optional<std::string> lockRefusal(files::SaveLock lock, const std::string& directory);
+
+// One panel with the reason and an ok button, which ends the game, as the back key and closing the window do.
+class StartRefusal : public Application {
+public:
+    explicit StartRefusal(std::string reason) : reason_(std::move(reason)) {}
+
+    SurfaceAttributes surfaceAttributes() const override;
+    bool onLaunch() override;
+    void onBackground() override {}
+    void onForeground() override {}
+
+private:
+    std::string reason_;
+};
+
+}  // namespace qv
