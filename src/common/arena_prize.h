@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "data/numbers.h"
 #include "data/records.h"
 
 namespace qv {
@@ -13,7 +14,7 @@ inline int opponentsOfRank(const std::vector<DataArenaMap>& ladder, int stars) {
 
 // A hundred a star, and ten more for each other opponent of that star on the ladder. `ofSameRank` counts this one.
 constexpr int arenaHonors(int stars, int ofSameRank) {
-    return 100 * stars + 10 * std::max(ofSameRank - 1, 0);
+    return cappedInt(std::int64_t{100} * stars + std::int64_t{10} * std::max(ofSameRank - 1, 0));
 }
 
 inline int arenaHonors(const DataArenaMap& opponent, const std::vector<DataArenaMap>& ladder) {
@@ -22,7 +23,7 @@ inline int arenaHonors(const DataArenaMap& opponent, const std::vector<DataArena
 
 // `place` is the opponent's ID.
 constexpr int arenaPoints(int place) {
-    return place + 5;
+    return cappedInt(std::int64_t{place} + 5);
 }
 
 }  // namespace qv

@@ -1,8 +1,5 @@
 #include "common/stat_texts.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace qv {
 
 const char* statName(Stat stat) {
@@ -13,11 +10,6 @@ const char* statName(Stat stat) {
 const char* statCaption(Stat stat) {
     constexpr const char* kCaptions[] = {"Pow", "Def", "Hp", "Ki"};
     return kCaptions[static_cast<int>(stat)];
-}
-
-int wholePart(float value) {
-    constexpr float kLimit = 2e9f;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
 std::string wholeNumber(float value) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/items.h"
+#include "data/numbers.h"
 
 namespace qv {
 
@@ -12,8 +13,7 @@ const char* statName(Stat stat);
 // "Pow", "Def", "Hp" or "Ki".
 const char* statCaption(Stat stat);
 
-// Towards zero, and within what an int can hold and negate, whatever a damaged save holds.
-int wholePart(float value);
+// The whole part of a stat, written out.
 std::string wholeNumber(float value);
 
 }  // namespace qv

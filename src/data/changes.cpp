@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/heroes.h"
 #include "data/items.h"
+#include "data/numbers.h"
 
 namespace qv {
 namespace {
@@ -27,8 +28,8 @@ bool storeSkill(const DataSkill& skill) {
         return changeRows(db, 1,
                           "UPDATE DataSkill SET PowerAdd = ?, Dest = ?, SkillStar = ?, UpgradeCost = ?, ManaCost = ?, "
                           "Unlock = ? WHERE ID = ?",
-                          {static_cast<int>(skill.PowerAdd), skill.Dest, skill.SkillStar, skill.UpgradeCost,
-                           skill.ManaCost, skill.Unlock, skill.ID});
+                          {wholePart(skill.PowerAdd), skill.Dest, skill.SkillStar, skill.UpgradeCost, skill.ManaCost,
+                           skill.Unlock, skill.ID});
     });
 }
 

@@ -1,6 +1,7 @@
 // The six types of item and the item maker: every item of the game follows from a type and a star.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -66,6 +67,10 @@ std::string itemPicture(std::string_view type, int star);
 // A free item without an ID. A star outside 1 to 8 gives no stats; an unknown type gives a glove.
 DataItem makeItem(ItemKind kind, int star);
 DataItem makeItem(std::string_view type, int star);
+// The star of what a story map drops: its ItemDropLv, brought within the stars that items have.
+inline int dropStar(const DataMap& map) {
+    return std::clamp(map.ItemDropLv, 1, kMaxItemStar);
+}
 // Adds the item to the player's and returns it with its ID, or nothing if it could not be stored.
 std::optional<DataItem> storeItem(DataItem item);
 

@@ -42,8 +42,8 @@ bool countFight(std::string_view hero, bool won) {
     return transact([&](Database& db) {
         const auto heroes = db.GetDataHero();
         const DataHero* row = findRow(heroes, &DataHero::HeroName, hero);
-        return row && db.Execute(won ? "UPDATE DataHero SET Win = Win + 1 WHERE ID = ?"
-                                     : "UPDATE DataHero SET Lose = Lose + 1 WHERE ID = ?",
+        return row && db.Execute(won ? "UPDATE DataHero SET Win = MIN(Win + 1, 2147483647) WHERE ID = ?"
+                                     : "UPDATE DataHero SET Lose = MIN(Lose + 1, 2147483647) WHERE ID = ?",
                                  {row->ID});
     });
 }
@@ -69,7 +69,7 @@ bool addShard(std::string_view shard) {
     const auto column = std::ranges::find(kShards, shard);
     return column != kShards.end() && transact([&](Database& db) {
                return !db.GetDataShard().empty() &&
-                      db.Execute(fmt::format("UPDATE DataShard SET {0} = {0} + 1", *column));
+                      db.Execute(fmt::format("UPDATE DataShard SET {0} = MIN({0} + 1, 2147483647)", *column));
            });
 }
 

@@ -138,4 +138,10 @@ auto* rowAt(Rows& rows, int index) {
     return index >= 0 && index < std::ssize(rows) ? &rows[index] : nullptr;
 }
 
+// The row of `number`, counted from 1 (a mode, a star), or null. Any int is safe, a stored one too.
+template <class Rows>
+auto* rowNumbered(Rows& rows, int number) {
+    return number >= 1 && number <= std::ssize(rows) ? &rows[number - 1] : nullptr;
+}
+
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "battle/fighter/fighter_rules.h"
 #include "data/database.h"
+#include "data/numbers.h"
 #include "data/skills.h"
 
 namespace qv {
@@ -14,7 +15,8 @@ Contender enemyRated(std::string heroId, float overAll, double powerFactor) {
 Contender storyEnemy(int mapId) {
     const auto maps = Connection()->GetDataMap();
     const DataMap* map = findRow(maps, &DataMap::ID, mapId);
-    const DataMap* named = map && map->isRematch() ? findRow(maps, &DataMap::ID, mapId - 1) : map;
+    const DataMap* named =
+        map && map->isRematch() ? findRow(maps, &DataMap::ID, cappedInt(std::int64_t{mapId} - 1)) : map;
     if (named) return enemyRated(named->MapName, map->MapOverAll, storyEnemyPower(mapId));
     if (mapId != 1) return storyEnemy(1);
     const DataMap standIn;

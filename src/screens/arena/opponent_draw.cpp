@@ -1,5 +1,6 @@
 #include "screens/arena/opponent_draw.h"
 
+#include "data/numbers.h"
 #include "engine/log.h"
 #include "engine/random.h"
 
@@ -47,7 +48,7 @@ constexpr const char* kDropBoxes[] = {"RandomItem1.png", "RandomItem1.png", "Ran
                                       "RandomItem3.png"};
 
 Strength strengthOf(const DataHero& hero) {
-    return {hero.HeroStar, static_cast<int>(hero.OverAll)};
+    return {hero.HeroStar, wholePart(hero.OverAll)};
 }
 
 Strength bestOwned(const std::vector<DataHero>& heroes) {
@@ -66,7 +67,7 @@ Strength chosen(const std::vector<DataHero>& heroes, std::string_view name) {
 Strength startAfter(const DataArenaMap& previous, Strength hero) {
     Strength start{std::max(previous.MapsStar, hero.star), std::max(previous.MapsOverAll, hero.overAll)};
     if (randomInt(0, 3) == 1) {
-        start.star = std::min(start.star + 1, kTopStar);
+        start.star = start.star < kTopStar ? start.star + 1 : kTopStar;
         logDebug("MapStar vao random = {}", start.star);
     }
     return start;
@@ -78,7 +79,7 @@ Strength grown(Strength start) {
         const int from = std::max(start.overAll, band.floor);
         return {band.star, from + randomInt(0, band.ceiling - from) + band.gain};
     }
-    return {kTopStar, start.overAll + kGainAboveBands};
+    return {kTopStar, cappedInt(std::int64_t{start.overAll} + kGainAboveBands)};
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ std::optional<DataArenaMap> drawOpponent(const std::vector<DataArenaMap>& ladder
     const std::vector<std::string_view> names = DataName(ladder);
     if (names.empty()) return std::nullopt;
 
-    const int place = ladder.empty() ? 1 : ladder.back().ID + 1;
+    const int place = ladder.empty() ? 1 : cappedInt(std::int64_t{ladder.back().ID} + 1);
     const Strength hero = place > kLastGentlePlace ? bestOwned(heroes) : chosen(heroes, chosenHero);
     const Strength start = ladder.empty() ? hero : startAfter(ladder.back(), hero);
     const std::string_view name = names[randomInt(0, static_cast<int>(names.size()) - 1)];

@@ -1,5 +1,7 @@
 #include "screens/equipment/stat_changes.h"
 
+#include "data/numbers.h"
+
 namespace qv {
 
 std::array<float, kStatRowCount> figuresOf(const DataHero& hero) {
@@ -8,9 +10,11 @@ std::array<float, kStatRowCount> figuresOf(const DataHero& hero) {
 
 StatChanges previewChanges(const ItemTypeInfo& type, const DataItem& picked, const DataItem& worn) {
     const auto compare = [&](auto field) -> StatChange {
-        if (picked.ID == worn.ID) return {Trend::Down, static_cast<int>(worn.*field)};
-        if (picked.*field > worn.*field) return {Trend::Up, static_cast<int>(picked.*field - worn.*field)};
-        if (picked.*field < worn.*field) return {Trend::Down, static_cast<int>(worn.*field - picked.*field)};
+        const double mine = picked.*field;
+        const double theirs = worn.*field;
+        if (picked.ID == worn.ID) return {Trend::Down, wholePart(theirs)};
+        if (mine > theirs) return {Trend::Up, wholePart(mine - theirs)};
+        if (mine < theirs) return {Trend::Down, wholePart(theirs - mine)};
         return {};
     };
     StatChanges changes;
@@ -23,8 +27,8 @@ StatChanges previewChanges(const ItemTypeInfo& type, const DataItem& picked, con
 StatChanges bonusChanges(const DataBonus& bonus, Trend trend) {
     StatChanges changes;
     for (const StatInfo& info : kStats)
-        changes[static_cast<int>(info.stat)] = {trend, static_cast<int>(bonus.*info.ofBonus)};
-    changes[kOverAllRow] = {trend, static_cast<int>(bonus.OverAll)};
+        changes[static_cast<int>(info.stat)] = {trend, wholePart(bonus.*info.ofBonus)};
+    changes[kOverAllRow] = {trend, wholePart(bonus.OverAll)};
     return changes;
 }
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "data/items.h"
+#include "data/numbers.h"
 
 namespace qv {
 
@@ -17,14 +19,14 @@ struct Chance {
 inline int sellPrice(const DataItem& item) {
     constexpr int kPerStar[] = {20, 30, 20, 10, 15, 12};  // By ItemKind.
     const ItemTypeInfo* type = findItemType(item.ItemType);
-    return type ? kPerStar[static_cast<int>(type->kind)] * item.ItemStar : 0;
+    return type ? cappedInt(std::int64_t{kPerStar[static_cast<int>(type->kind)]} * item.ItemStar) : 0;
 }
 
 inline int sellPrice(const std::vector<DataItem>& items) {
-    int total = 0;
+    std::int64_t total = 0;
     for (const DataItem& item : items)
         total += sellPrice(item);
-    return total;
+    return cappedInt(total);
 }
 
 inline constexpr int kMixInputs = 5;
@@ -45,7 +47,7 @@ inline constexpr std::array<MixRecipe, 4> kMixRecipes{{
 }};
 
 constexpr int upgradeCost(int mainStar) {
-    return 200 * mainStar;
+    return cappedInt(std::int64_t{200} * mainStar);
 }
 
 constexpr Chance upgradeChance(int mainStar, int materialStar) {
@@ -55,7 +57,7 @@ constexpr Chance upgradeChance(int mainStar, int materialStar) {
     if (mainStar == 6) return {100, "1%"};
     if (mainStar == 5 && materialStar == 5) return {3, "50%"};
     if (mainStar == 4 && materialStar == 4) return {2, "60%"};
-    return kByStarsShort[std::min(mainStar - materialStar, 4)];
+    return kByStarsShort[std::min<std::int64_t>(std::int64_t{mainStar} - materialStar, 4)];
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "common/left_column.h"
 #include "data/database.h"
+#include "data/numbers.h"
 
 namespace qv {
 namespace {
@@ -87,7 +88,7 @@ void ItemScreen::enableExits(bool enabled) {
 }
 
 void ItemScreen::showHonorsLess(int cost) {
-    currencyBar_->show(Currency::Honors, Wallet::balance(Currency::Honors) - cost);
+    currencyBar_->show(Currency::Honors, cappedInt(std::int64_t{Wallet::balance(Currency::Honors)} - cost));
 }
 
 void ItemScreen::reload() {

@@ -1,6 +1,7 @@
 // The upgrade screen from a complete pair to the result.
 #include <fmt/core.h>
 
+#include "data/numbers.h"
 #include "screens/items/upgrade_item_scene.h"
 
 namespace qv {
@@ -31,7 +32,8 @@ ActionPtr EndEffect() {
 }  // namespace
 
 void UpgradeItemScene::ChangeNewItem() {
-    newItemPicture_->setPicture(makeItem(main_.item->ItemType, main_.item->ItemStar + 1).ItemImage);
+    newItemPicture_->setPicture(
+        makeItem(main_.item->ItemType, cappedInt(std::int64_t{main_.item->ItemStar} + 1)).ItemImage);
 }
 
 void UpgradeItemScene::SetMoneyUp() {

@@ -30,7 +30,7 @@ Stakes storyStakes(bool won, int stars, float heroOverAll) {
     const DataMap map = found ? *found : DataMap{};
     return {.reward = storyReward(won, stars, map, heroOverAll),
             .dropRange = storyDropRange(chapterOf(saved::lastSaga.get())),
-            .droppedItem = [map] { return makeItem(map.ItemTypeDrop, map.ItemDropLv); },
+            .droppedItem = [map] { return makeItem(map.ItemTypeDrop, dropStar(map)); },
             .storyMap = map.ID};
 }
 

@@ -95,7 +95,7 @@ void UpgradeScene::CreateText() {
         addText(font, caption, {captionX, 260});
         addText(font, std::to_string(count), {countX, 260});
     };
-    addCount(font::kGold, "Game: ", -210, hero_.Win + hero_.Lose, -80);
+    addCount(font::kGold, "Game: ", -210, cappedInt(std::int64_t{hero_.Win} + hero_.Lose), -80);
     addCount(font::kGreen, "Win: ", 80, hero_.Win, 170);
     addCount(font::kRed, "Lose: ", 320, hero_.Lose, 430);
 

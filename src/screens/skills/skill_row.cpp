@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/numbers.h"
 #include "screens/skills/skill_rules.h"
 
 namespace qv {
@@ -18,14 +19,14 @@ struct Lines {
 };
 
 std::string kiLine(const DataSkill& skill) {
-    const int* percent = rowAt(kKiPercentPerShot, skill.Mode - 1);
+    const int* percent = rowNumbered(kKiPercentPerShot, skill.Mode);
     return percent ? fmt::format("Use {}% Ki Per Shot", *percent) : "";
 }
 
 Lines openLines(const DataSkill& skill) {
     if (skill.Mode >= kFirstFormMode) return {"Use 100% Ki To Transform", skill.Dest};
     if (skill.Mode == kKiRecoveryMode) return {"Donot Use Ki", skill.Dest};
-    return {fmt::format("Dealing {}%Power", static_cast<int>(skill.PowerAdd)), skill.Dest};
+    return {fmt::format("Dealing {}%Power", wholePart(skill.PowerAdd)), skill.Dest};
 }
 
 Lines lockedLines(const std::vector<DataSkill>& skills, const DataSkill& skill, bool inTopRow) {
@@ -34,7 +35,7 @@ Lines lockedLines(const std::vector<DataSkill>& skills, const DataSkill& skill, 
     const bool isForm = skill.Mode >= kFirstFormMode;
     if (skill.Mode == kFirstFormMode || (isForm && inTopRow))
         return {kLocked, fmt::format("Fight With {} To Unlock", kFormEnemies[skill.Mode - kFirstFormMode])};
-    const DataSkill* before = findRow(skills, &DataSkill::Mode, skill.Mode - 1);
+    const DataSkill* before = skill.Mode > 1 ? findRow(skills, &DataSkill::Mode, skill.Mode - 1) : nullptr;
     return {isForm ? "Upgrade 5 Star Skill" : kLocked, fmt::format("{} To Unlock", before ? before->SkillName : "")};
 }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "data/numbers.h"
+
 namespace qv {
 namespace {
 
@@ -42,7 +44,7 @@ constexpr Prerequisite kPrerequisites[] = {
 };
 
 int step(int mode, ByStar Growth::*column, int star) {
-    const Growth* growth = rowAt(kGrowth, mode - 1);
+    const Growth* growth = rowNumbered(kGrowth, mode);
     const int* amount = growth ? rowAt(growth->*column, star) : nullptr;
     return amount ? *amount : 0;
 }
@@ -63,7 +65,7 @@ int SetMoneyUpgrade(int mode, int star) {
 }
 
 int SetPowerUpgrade(int mode) {
-    const Growth* growth = rowAt(kGrowth, mode - 1);
+    const Growth* growth = rowNumbered(kGrowth, mode);
     return growth ? growth->power : 0;
 }
 
@@ -81,9 +83,9 @@ int upgradePrice(const DataSkill& skill, Currency currency) {
 
 DataSkill upgraded(DataSkill skill, Currency paidWith) {
     const int worth = upgradePrice(skill, paidWith) * (paidWith == Currency::Gems ? kHonorsPerGem : 1);
-    skill.UpgradeCost = worth + SetMoneyUpgrade(skill.Mode, skill.SkillStar);
+    skill.UpgradeCost = cappedInt(std::int64_t{worth} + SetMoneyUpgrade(skill.Mode, skill.SkillStar));
     skill.ManaCost = kiNeeded(skill);
-    const int power = static_cast<int>(skill.PowerAdd) + SetPowerUpgrade(skill.Mode);
+    const int power = cappedInt(std::int64_t{wholePart(skill.PowerAdd)} + SetPowerUpgrade(skill.Mode));
     skill.PowerAdd = static_cast<float>(power);
     if (skill.Mode == kKiRecoveryMode) skill.Dest = fmt::format("Recover {}% Ki Per Second", power);
     if (skill.Mode >= kFirstFormMode) skill.Dest = describeSkill(skill.Mode, power);
@@ -92,7 +94,7 @@ DataSkill upgraded(DataSkill skill, Currency paidWith) {
 }
 
 int kiNeeded(const DataSkill& skill) {
-    return skill.ManaCost + SetNewManaCost(skill.Mode, skill.SkillStar);
+    return cappedInt(std::int64_t{skill.ManaCost} + SetNewManaCost(skill.Mode, skill.SkillStar));
 }
 
 bool CheckEnoughKi(const DataSkill& skill, const DataHero& hero) {
@@ -111,8 +113,9 @@ bool isOnSale(const std::vector<DataSkill>& skills, const DataSkill& skill) {
 }
 
 const DataSkill* skillEarnedBy(const std::vector<DataSkill>& skills, const DataSkill& skill) {
-    // The first form follows the ki recovery in the table, but it is the story that opens it.
-    if (!isFinished(skill) || skill.Mode == kKiRecoveryMode) return nullptr;
+    // The first form follows the ki recovery in the table, but it is the story that opens it. No mode follows the last
+    // that has growth.
+    if (!isFinished(skill) || skill.Mode == kKiRecoveryMode || skill.Mode >= std::ssize(kGrowth)) return nullptr;
     const DataSkill* next = findRow(skills, &DataSkill::Mode, skill.Mode + 1);
     return next && next->isLocked() ? next : nullptr;
 }

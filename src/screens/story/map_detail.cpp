@@ -25,7 +25,7 @@ void MapDetail::show(const Contents& contents) {
                   .overAll = map.MapOverAll,
                   .points = contents.points,
                   .honors = map.MoneyDrop,
-                  .drop = itemPicture(map.ItemTypeDrop, map.ItemDropLv)});
+                  .drop = itemPicture(map.ItemTypeDrop, dropStar(map))});
 
     fightButton->stopAllActions();
     open([this, closable = contents.closable] {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "engine/random.h"
@@ -36,6 +37,20 @@ TEST(OpponentDraw, TheFirstOpponentFallsInTheBandOfTheHero) {
             ASSERT_GE(opponent->MapsOverAll, expected.lowest);
             ASSERT_LE(opponent->MapsOverAll, expected.highest);
         }
+    }
+}
+
+// An edited save: the last opponent and the hero at the limits of what their columns hold.
+TEST(OpponentDraw, StoredExtremesStopAtTheLimitsOfAnInt) {
+    const std::vector<DataArenaMap> ladder{{.ID = INT_MAX, .MapsStar = INT_MAX, .MapsOverAll = INT_MAX}};
+    const std::vector heroes{owned("Verud", INT_MAX, 1e10f)};
+    seedRandom(1);
+    for (int draw = 0; draw < 20; ++draw) {
+        const auto opponent = drawOpponent(ladder, heroes, "Verud");
+        ASSERT_TRUE(opponent);
+        EXPECT_EQ(opponent->ID, INT_MAX);
+        EXPECT_EQ(opponent->MapsStar, 5);
+        EXPECT_EQ(opponent->MapsOverAll, INT_MAX);
     }
 }
 

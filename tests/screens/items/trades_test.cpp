@@ -1,3 +1,4 @@
+#include <climits>
 #include <set>
 
 #include "data/wallet.h"
@@ -34,6 +35,18 @@ TEST(ItemRules, UpgradeChanceFollowsBothStars) {
         EXPECT_EQ(chance.rollRange, expected.rollRange) << expected.main << " with " << expected.material;
         EXPECT_STREQ(chance.shown, expected.shown);
     }
+}
+
+// A worn item is listed whatever its stored star, which an edited save may set to any int.
+TEST(ItemRules, PricesOfStoredStarsStayWithinAnInt) {
+    const DataItem top{.ItemStar = INT_MAX, .ItemType = "Armor"};
+    const DataItem bottom{.ItemStar = INT_MIN, .ItemType = "Armor"};
+    EXPECT_EQ(sellPrice(top), INT_MAX);
+    EXPECT_EQ(sellPrice({top, top}), INT_MAX);
+    EXPECT_EQ(sellPrice({bottom, bottom}), INT_MIN);
+    EXPECT_EQ(upgradeCost(INT_MAX), INT_MAX);
+    EXPECT_EQ(upgradeCost(INT_MIN), INT_MIN);
+    EXPECT_STREQ(upgradeChance(5, INT_MIN).shown, "5%");
 }
 
 TEST_F(Trades, AMixUsesUpItsInputsAndGivesTheNextStarOrNothing) {

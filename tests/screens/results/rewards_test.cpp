@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <set>
 
@@ -37,6 +38,14 @@ TEST(Rewards, ArenaPaysByRankAndPlace) {
     EXPECT_EQ(arenaReward(true, ladder[3], 4, ladder, 450), (Reward{210, 5}));
     EXPECT_EQ(arenaReward(false, ladder[3], 4, ladder, 100), (Reward{52, 0}));
     EXPECT_EQ(arenaReward(true, ladder[1], 2, ladder, 100), (Reward{500, 7}));
+}
+
+// The place is "kUserLastArenaMap" and the rank a stored MapsStar: an edited save can hold any int.
+TEST(Rewards, ArenaPayStopsAtTheLimitsOfAnInt) {
+    const std::vector<DataArenaMap> ladder{{.MapsStar = INT_MAX}, {.MapsStar = INT_MIN}};
+    EXPECT_EQ(arenaReward(true, ladder[0], INT_MAX, ladder, 0), (Reward{INT_MAX, INT_MAX}));
+    EXPECT_EQ(arenaReward(true, ladder[1], INT_MIN, ladder, 0), (Reward{INT_MIN, INT_MIN + 5}));
+    EXPECT_EQ(arenaReward(false, ladder[0], INT_MAX, ladder, 0), (Reward{INT_MAX / 4, 0}));
 }
 
 TEST(Rewards, LegendsPayByLevel) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace qv {
 namespace {
 
@@ -50,6 +52,41 @@ TEST(SkillRules, AFinishedKiRecoveryDoesNotOpenTheFirstForm) {
         skills.push_back({.SkillStar = kMaxSkillStar, .Mode = mode});
     for (const DataSkill& skill : skills)
         EXPECT_EQ(skillEarnedBy(skills, skill) != nullptr, skill.Mode != 4 && skill.Mode != 7) << skill.Mode;
+}
+
+// What an edited or damaged save can hold: the upgrade stops at the limits of an int, and no mode has a neighbour
+// beyond them.
+TEST(SkillRules, StoredExtremesStayWithinAnInt) {
+    const struct {
+        float power;
+        int cost;
+        int mode;
+        float upgradedPower;
+        int upgradedCost;
+        int upgradedKi;
+    } cases[] = {
+        {1e10f, INT_MAX, 1, 2e9f + 10, INT_MAX, INT_MAX},
+        {-1e10f, INT_MIN, 1, -2e9f + 10, INT_MIN + 50, INT_MIN + 50},
+        {2147483647.0f, INT_MAX, INT_MAX, 2e9f, INT_MAX, INT_MAX},
+        {-2147483648.0f, INT_MIN, INT_MIN, -2e9f, INT_MIN, INT_MIN},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.mode);
+        const DataSkill skill{.PowerAdd = expected.power,
+                              .UpgradeCost = expected.cost,
+                              .Unlock = kNo,
+                              .Mode = expected.mode,
+                              .ManaCost = expected.cost};
+        const DataSkill raised = upgraded(skill, Currency::Honors);
+        EXPECT_EQ(raised.PowerAdd, expected.upgradedPower);
+        EXPECT_EQ(raised.UpgradeCost, expected.upgradedCost);
+        EXPECT_EQ(raised.ManaCost, expected.upgradedKi);
+
+        DataSkill finished = skill;
+        finished.SkillStar = kMaxSkillStar;
+        const std::vector<DataSkill> skills{finished, {.Mode = INT_MIN}};
+        EXPECT_EQ(skillEarnedBy(skills, finished), nullptr);
+    }
 }
 
 }  // namespace
