@@ -12,7 +12,6 @@
 #include "data/saved.h"
 #include "data/wallet.h"
 #include "engine/files.h"
-#include "engine/label.h"
 #include "screens/home/home.h"
 #include "support/engine_test.h"
 
@@ -40,15 +39,6 @@ protected:
         sqlite3_open(file.c_str(), &handle);
         EXPECT_EQ(sqlite3_exec(handle, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
         sqlite3_close(handle);
-    }
-
-    static bool showsText(std::string_view text) {
-        bool found = false;
-        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
-            const auto* label = dynamic_cast<const Label*>(&node);
-            if (label && label->isVisible() && label->text().find(text) != std::string::npos) found = true;
-        });
-        return found;
     }
 
     static bool showsHome() {
