@@ -32,7 +32,13 @@ void watchForFullDisk() {
 
 void tellFullDiskOn(Screen& screen) {
     if (!disk::wasFull() || answered || (showing && showing->isRunning()) || screen.isModal()) return;
-    showing = screen.add<MessageBox>(MessageBox::centred(0, 900));
+    // Above anything of the screen, with room for two lines.
+    MessageBox::Options options = MessageBox::centred(0, 900);
+    options.title.y = 40;
+    options.text.y = -15;
+    options.textScale = {0.6f, 0.6f};
+    options.ok.y = options.okAlone.y = -90;
+    showing = screen.add<MessageBox>(options);
     showing->show({.title = "There Is No Room To Save !!!",
                    .text = "Your Save Is Kept As It Was\nNothing Can Be Saved Until There Is Room",
                    .onOk = [] {

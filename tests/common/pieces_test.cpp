@@ -81,7 +81,7 @@ TEST_F(Pieces, AFullDiskIsToldOnceAfterTheMessageThatIsUp) {
         run(sceneWith<Screen>());
         advance(0.5);
         EXPECT_TRUE(showsText(kTold));
-        if (answer) tap(layout::at({0, -80}));
+        if (answer) tap(layout::at({0, -90}));
     }
     advance(0.5);
     EXPECT_FALSE(showsText(kTold));
