@@ -3,6 +3,8 @@ set -euo pipefail
 
 build=$1
 driver=$build/bin/quorvane-playtest
+# The libraries that tests preload from tests/support come before the sanitizers' runtime, which is no fault here.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 scratch=$(mktemp -d)
 trap 'jobs -p | xargs -r kill 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
@@ -85,8 +87,6 @@ LINES
 kill_sweep() {
     local save=$1 journey=$2 check=$3 every=${KILL_EVERY:-1} copy=$scratch/killed log=$scratch/changes count at
     local shim=$build/lib/libkill_at_change.so
-    # The preloaded library comes before the sanitizers' runtime, which is no fault here.
-    local -x ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
     KILL_DIR=$copy KILL_LOG=$log LD_PRELOAD=$shim "$driver" --data "$copy" "$journey" >/dev/null ||
         fail "$journey does not pass when nothing kills it"
@@ -121,7 +121,6 @@ set_aside_files() {
 full_disk_sweep() {
     local save=$1 journey=$2 check=$3 every=${FULL_EVERY:-${KILL_EVERY:-1}} copy=$scratch/full log=$scratch/writes
     local shim=$build/lib/libfull_disk.so full=$scratch/full.play count at aside
-    local -x ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
     {
         echo 'allow sql-errors'
         grep -v '^ *expect ' "$journey" | while IFS= read -r line; do
