@@ -504,9 +504,10 @@ bool Database::undo(const std::string& changes) {
     sqlite3_finalize(std::exchange(statement_, nullptr));
     if (result == SQLITE_OK) result = sqlite3changeset_apply(handle_, size, inverse, nullptr, refuse, nullptr);
     sqlite3_free(inverse);
-    if (result != SQLITE_OK) noteIfOutOfRoom(handle_, result);
-    if (result != SQLITE_OK)
+    if (result != SQLITE_OK) {
+        noteIfOutOfRoom(handle_, result);
         reportFault(Fault::FailedStatement, fmt::format("The changes cannot be undone: {}", sqlite3_errstr(result)));
+    }
     return result == SQLITE_OK;
 }
 
