@@ -1,6 +1,7 @@
 #include "app/game_application.h"
 
 #include "app/loading.h"
+#include "common/full_disk_notice.h"
 #include "engine/director.h"
 #include "engine/files.h"
 
@@ -18,6 +19,7 @@ SurfaceAttributes GameApplication::surfaceAttributes() const {
 
 bool GameApplication::onLaunch() {
     if (!director().hasView() && !director().createView("Quorvane")) return false;
+    watchForFullDisk();
     director().pushScene(Loading::createScene());
     return true;
 }

@@ -1,6 +1,7 @@
 #include "common/screen.h"
 
 #include "common/advert_block.h"
+#include "common/full_disk_notice.h"
 
 namespace qv {
 
@@ -17,7 +18,15 @@ void Screen::beginModal(const Node* owner, Menu* live) {
 }
 
 void Screen::endModal(const Node* owner) {
-    if (std::erase_if(modals_, [owner](const Modal& modal) { return modal.owner == owner; }) > 0) switchMenus();
+    if (std::erase_if(modals_, [owner](const Modal& modal) { return modal.owner == owner; }) == 0) return;
+    switchMenus();
+    // A message that waited for this one.
+    if (isRunning()) tellFullDiskOn(*this);
+}
+
+void Screen::onEnter() {
+    Layer::onEnter();
+    tellFullDiskOn(*this);
 }
 
 void Screen::switchMenus() {

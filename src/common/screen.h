@@ -39,6 +39,8 @@ public:
     bool isModal() const { return !modals_.empty(); }
 
     void onKeyReleased(Key key) override;
+    // Shows the message of a disk without room, if one is due.
+    void onEnter() override;
 
 protected:
     // Hides the bottom banner and opens the home screen.

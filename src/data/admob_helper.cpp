@@ -8,12 +8,16 @@ namespace qv {
 
 void RewardClickBanner(int code) {
     const int clicks = saved::clickAdv.get();
-    {
-        const settings::Batch together;
-        if (code == 1) Wallet::add(Currency::Gems, code);
-        if (code == 3) Wallet::add(Currency::Points, code);
-        if (code == 50) Wallet::add(Currency::Honors, code);
-        saved::clickAdv.set(clicks + 1);
+    const auto rewarded = code == 1 ? Currency::Gems : code == 3 ? Currency::Points : Currency::Honors;
+    const int amount = code == 1 || code == 3 || code == 50 ? code : 0;
+    settings::Batch together;
+    Wallet::add(rewarded, amount);
+    saved::clickAdv.set(clicks + 1);
+    if (!together.commit()) {
+        // Not shown either: back to what the file holds.
+        const settings::Batch back;
+        Wallet::add(rewarded, -amount);
+        saved::clickAdv.set(clicks);
     }
     AdmobHelper::hideBannerBotAd();
     AdmobHelper::hideBannerTopAd();

@@ -53,8 +53,9 @@ void writeFirstRunSettings() {
 // balance falls, and none stays below a new player's, which the guide needs. The player's own choices (the sound, the
 // rating, the adverts) are kept.
 //
-// It is written at once, before the new tables are made, and says whether it reached the file. Taken again it changes
-// nothing, so a start that is killed before the tables are stored can find no tables and take it once more.
+// It is written at once, before the new tables are made, and says whether it reached the file; if not, nothing of it
+// stays in memory either. Taken again it changes nothing, so a start that is killed before the tables are stored can
+// find no tables and take it once more.
 [[nodiscard]] bool restartBesideKeptSettings() {
     settings::Batch restart;
     constexpr Currency kCurrencies[] = {Currency::Gems, Currency::Honors, Currency::Points, Currency::TeamKeys,
@@ -68,7 +69,9 @@ void writeFirstRunSettings() {
             Wallet::add(kCurrencies[i], kept[i] - least);
     // No hero of the new tables is owned.
     writeFirstRunProgress(GuideStep::UnlockHero);
-    return restart.commit();
+    if (restart.commit()) return true;
+    settings::reload();  // What the game goes on with is what the file still holds.
+    return false;
 }
 
 // Saves of version 1 may hold these names with a blank at the end.

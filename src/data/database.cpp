@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "data/schema.h"
+#include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -242,6 +243,14 @@ int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
 
 }  // namespace
 
+bool noteIfOutOfRoom(sqlite3* handle, int result) {
+    const int code = result & 0xff;
+    const bool outOfRoom =
+        code == SQLITE_FULL || (code == SQLITE_IOERR && handle && disk::isOutOfRoom(sqlite3_system_errno(handle)));
+    if (outOfRoom) disk::noteFull();
+    return outOfRoom;
+}
+
 Database* Database::sharedDB() {
     static Database instance;
     return &instance;
@@ -254,6 +263,7 @@ bool Database::OpenDBWithFileName(std::string_view name) {
     // SQLite looks at the file only when it first needs it.
     if (result == SQLITE_OK) result = sqlite3_exec(handle_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) {
+        noteIfOutOfRoom(handle_, result);
         logDebug("SQLITE_OK:{}", SQLITE_OK);
         logError("open db failed ，error :{} ，cause: {} ", result, sqlite3_errmsg(handle_));
         logError("path = {}", path);
@@ -296,6 +306,7 @@ bool Database::run(std::string_view sql, std::span<const SqlValue> values) {
 bool Database::execute(std::string_view sql, std::span<const SqlValue> values) {
     if (!isOpen()) return false;
     if (!run(sql, values)) {
+        noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
         reportFault(Fault::FailedStatement, fmt::format("Execute failed，error :{} ，cause:{} ",
                                                         sqlite3_errcode(handle_), sqlite3_errmsg(handle_)));
         return false;
@@ -311,6 +322,7 @@ bool Database::Execute(std::string_view sql, std::initializer_list<SqlValue> val
 bool Database::CreateTable(std::string_view sql) {
     if (!isOpen()) return false;
     if (!run(sql, {})) {
+        noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
         reportFault(Fault::FailedStatement, fmt::format("create table failed ，error :{} ，cause: {} ",
                                                         sqlite3_errcode(handle_), sqlite3_errmsg(handle_)));
         return false;
@@ -332,8 +344,10 @@ void Database::forEachRow(std::string_view sql, const std::function<void(sqlite3
     sqlite3_stmt* statement = prepare(sql);
     while (statement && sqlite3_step(statement) == SQLITE_ROW)
         visit(statement);
-    if (!statement || sqlite3_reset(statement) != SQLITE_OK)
+    if (!statement || sqlite3_reset(statement) != SQLITE_OK) {
+        noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
         reportFault(Fault::FailedStatement, fmt::format("error: {}!\n", sqlite3_errmsg(handle_)));
+    }
 }
 
 template <class Record>
@@ -490,8 +504,10 @@ bool Database::undo(const std::string& changes) {
     sqlite3_finalize(std::exchange(statement_, nullptr));
     if (result == SQLITE_OK) result = sqlite3changeset_apply(handle_, size, inverse, nullptr, refuse, nullptr);
     sqlite3_free(inverse);
-    if (result != SQLITE_OK)
+    if (result != SQLITE_OK) {
+        noteIfOutOfRoom(handle_, result);
         reportFault(Fault::FailedStatement, fmt::format("The changes cannot be undone: {}", sqlite3_errstr(result)));
+    }
     return result == SQLITE_OK;
 }
 

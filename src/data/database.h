@@ -122,6 +122,10 @@ private:
 // transaction it becomes a part of that one.
 [[nodiscard]] bool transact(const std::function<bool(Database&)>& change);
 
+// Whether SQLite's answer `result` (with the errno behind it, on `handle`) is that the disk has no room, which is then
+// noted (engine/disk.h). Such a failure is no damage of the save.
+bool noteIfOutOfRoom(sqlite3* handle, int result);
+
 // Creates and fills those of the nine tables that are not there, in one transaction.
 bool createMissingTables();
 // Empties the arena's table, so that its IDs start at 1 again.

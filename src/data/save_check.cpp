@@ -47,9 +47,14 @@ std::string_view textOf(sqlite3_stmt* row, int column) {
     return text ? text : "";
 }
 
-// What SQLite's answer says of the file. Nothing where it says only that the file cannot be looked at now.
+// What SQLite's answer says of the file. Nothing where it says only that the file cannot be looked at now, as when a
+// journal cannot be rolled back for want of room: the file is then kept as it is, for a start with room.
 std::optional<SaveCheck> failure(sqlite3* handle, int result) {
     const std::string message = fmt::format("SQLite says: {}", sqlite3_errmsg(handle));
+    if (noteIfOutOfRoom(handle, result)) {
+        logError("The save cannot be checked now: {}", message);
+        return std::nullopt;
+    }
     switch (result & 0xff) {
         case SQLITE_CORRUPT: return SaveCheck{SaveDamage::Corrupt, message, {}};
         case SQLITE_READONLY:

@@ -30,17 +30,17 @@ int Wallet::balance(Currency currency) {
 }
 
 bool Wallet::add(Currency currency, int amount) {
-    const std::int64_t sum = std::int64_t{balance(currency)} + amount;
-    return settings::setInt(stored(currency).key, static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX)));
-}
-
-bool Wallet::spend(Currency currency, int price) {
-    if (price < 0 || !canAfford(currency, price)) return false;
     const int before = balance(currency);
-    if (add(currency, -price)) return true;
+    const std::int64_t sum = std::int64_t{before} + amount;
+    if (settings::setInt(stored(currency).key, static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX))))
+        return true;
     // Back to what the file holds.
     settings::setInt(stored(currency).key, before);
     return false;
+}
+
+bool Wallet::spend(Currency currency, int price) {
+    return price >= 0 && canAfford(currency, price) && add(currency, -price);
 }
 
 void Wallet::reset() {

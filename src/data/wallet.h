@@ -10,8 +10,8 @@ class Wallet {
 public:
     static int balance(Currency currency);
     static bool canAfford(Currency currency, int price) { return balance(currency) >= price; }
-    // A balance stops at the limits of an int. False if the file could not be written; the new balance then holds in
-    // memory only, as every setting does.
+    // A balance stops at the limits of an int. False if the file could not be written: the balance then stays as the
+    // file holds it, so that none is shown that is not stored. Inside a settings::Batch the batch's owner sees to that.
     static bool add(Currency currency, int amount);
     // Takes nothing and returns false for a negative price, when the balance is short, or when the new balance could
     // not be written.

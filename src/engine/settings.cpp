@@ -1,5 +1,6 @@
 #include "engine/settings.h"
 
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -151,6 +153,11 @@ Store& store() {
     return *loaded;
 }
 
+// A disk without room is told apart from other failures to write, since it damages nothing.
+void noteIfOutOfRoom(int error) {
+    if (disk::isOutOfRoom(error)) disk::noteFull();
+}
+
 bool save() {
     if (!store().unsaved || openBatches > 0) return true;
     pugi::xml_document document;
@@ -168,9 +175,11 @@ bool save() {
 
     // Through a stream, which unlike save_file() notices a full disk when it is closed.
     const std::string draft = path() + ".new";
+    errno = 0;
     std::ofstream file(draft, std::ios::binary);
     document.save(file, "  ");
     file.close();
+    if (!file) noteIfOutOfRoom(errno);
     if (!file || !store().mayOverwrite || std::rename(draft.c_str(), path().c_str()) != 0) {
         logError("The settings cannot be saved to {}", path());
         return false;

@@ -12,7 +12,6 @@
 #include "data/saved.h"
 #include "data/wallet.h"
 #include "engine/files.h"
-#include "engine/label.h"
 #include "screens/home/home.h"
 #include "support/engine_test.h"
 
@@ -57,15 +56,6 @@ protected:
         ASSERT_NE(contentOf(path("killed")), contentOf(path()));
         fs::rename(path("killed"), path());
         fs::rename(path("killed-journal"), path("db.db-journal"));
-    }
-
-    static bool showsText(std::string_view text) {
-        bool found = false;
-        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
-            const auto* label = dynamic_cast<const Label*>(&node);
-            if (label && label->isVisible() && label->text().find(text) != std::string::npos) found = true;
-        });
-        return found;
     }
 
     static bool showsHome() {

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "common/advert_block.h"
+#include "common/full_disk_notice.h"
 #include "common/guide_overlay.h"
 #include "common/item_detail_panel.h"
 #include "common/item_grid.h"
@@ -7,6 +10,8 @@
 #include "common/pointing_hand.h"
 #include "common/price_tag.h"
 #include "common/warning_bar.h"
+#include "data/wallet.h"
+#include "engine/files.h"
 #include "engine/java_bridge.h"
 #include "support/save_test.h"
 
@@ -55,6 +60,35 @@ TEST_F(Pieces, AMessageShownWhileTheLastOneFoldsStaysUp) {
     EXPECT_EQ(box->title()->text(), "Second");
     EXPECT_TRUE(box->sprite()->isVisible() && box->cancelButton()->isVisible() && screen->isModal());
     EXPECT_EQ(box->sprite()->scale(), layout::factors());
+}
+
+// A write that fails for want of room is told once a run: after the message that is up, and on each next screen only
+// until it is answered. The balance that could not be written is not shown.
+TEST_F(Pieces, AFullDiskIsToldOnceAfterTheMessageThatIsUp) {
+    constexpr std::string_view kTold = "There Is No Room To Save !!!";
+    watchForFullDisk();
+    auto* box = screen->add<MessageBox>();
+    box->show({.title = "Sure?"});
+    std::filesystem::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+    EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
+    EXPECT_EQ(Wallet::balance(Currency::Gems), 150);
+    advance(0.5);
+    EXPECT_FALSE(showsText(kTold));
+    press(box->okButton());
+    advance(0.5);
+    EXPECT_TRUE(showsText(kTold));
+    for (const bool answer : {false, true}) {
+        run(sceneWith<Screen>());
+        advance(0.5);
+        EXPECT_TRUE(showsText(kTold));
+        if (answer) tap(layout::at({0, -90}));
+    }
+    advance(0.5);
+    EXPECT_FALSE(showsText(kTold));
+    EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
+    run(sceneWith<Screen>());
+    advance(0.5);
+    EXPECT_FALSE(showsText(kTold));
 }
 
 TEST_F(Pieces, AWarningUnfoldsTheTextBarAndDeadensTheScreenWhileOpen) {

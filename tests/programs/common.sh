@@ -3,6 +3,8 @@ set -euo pipefail
 
 build=$1
 driver=$build/bin/quorvane-playtest
+# The libraries that tests preload from tests/support come before the sanitizers' runtime, which is no fault here.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 scratch=$(mktemp -d)
 trap 'jobs -p | xargs -r kill 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
@@ -85,8 +87,6 @@ LINES
 kill_sweep() {
     local save=$1 journey=$2 check=$3 every=${KILL_EVERY:-1} copy=$scratch/killed log=$scratch/changes count at
     local shim=$build/lib/libkill_at_change.so
-    # The preloaded library comes before the sanitizers' runtime, which is no fault here.
-    local -x ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
     KILL_DIR=$copy KILL_LOG=$log LD_PRELOAD=$shim "$driver" --data "$copy" "$journey" >/dev/null ||
         fail "$journey does not pass when nothing kills it"
@@ -99,4 +99,56 @@ kill_sweep() {
             fail "killed before change $at of $count ($(sed -n "${at}p" "$log")) of $journey: $(tail -n 5 "$scratch/check.log")"
     done
     echo "$(basename "$journey"): killed before $(((count + every - 1) / every)) of its $count changes"
+    full_disk_sweep "$save" "$journey" "$check"
+}
+
+# Lines that check that each balance that the game holds, and so shows, is the one stored in settings.xml.
+stored_balances() {
+    printf 'expect stored %s\n' kUserGems kUserHonors kUserPoints kUserTeamKey kUserRaid
+}
+
+# set_aside_files DIR: the files of the save folder DIR that the game has set aside as damaged.
+set_aside_files() {
+    find "$1" -name '*.damaged*' -printf '%f '
+}
+
+# full_disk_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to count the
+# writes that it makes to the save, then once for each of them with the disk full from that write on. JOURNEY plays
+# without its expectations, which a full disk cannot meet, and after each of its lines every balance that the game
+# shows must be the stored one; then the game starts once more on the full disk. The save is never set aside, and with
+# room again the script CHECK holds on the same save. With FULL_EVERY=N (or else KILL_EVERY=N) in the environment only
+# every N-th write is tried.
+full_disk_sweep() {
+    local save=$1 journey=$2 check=$3 every=${FULL_EVERY:-${KILL_EVERY:-1}} copy=$scratch/full log=$scratch/writes
+    local shim=$build/lib/libfull_disk.so full=$scratch/full.play count at aside
+    {
+        echo 'allow sql-errors'
+        grep -v '^ *expect ' "$journey" | while IFS= read -r line; do
+            echo "$line"
+            [[ $line =~ ^\ *(#|$) ]] || stored_balances
+        done
+        printf '%s\n' start 'until Home'
+        stored_balances
+    } >"$full"
+    rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
+    FULL_DIR=$copy FULL_LOG=$log LD_PRELOAD=$shim "$driver" --data "$copy" "$full" >"$scratch/full.log" 2>&1 ||
+        fail "$journey does not pass with room: $(tail -n 5 "$scratch/full.log")"
+    count=$(wc -l <"$log")
+    local kept_aside # What the journey itself sets aside, as a damaged save that it starts on.
+    kept_aside=$(set_aside_files "$copy")
+    for ((at = 1; at <= count; at += every)); do
+        local when="the disk full from write $at of $count ($(sed -n "${at}p" "$log")) of $journey"
+        rm -rf "$copy" && cp -r "$save" "$copy"
+        (FULL_DIR=$copy FULL_AT=$at LD_PRELOAD=$shim "$driver" --data "$copy" "$full" || true) >"$scratch/full.log" 2>&1
+        ! grep -q 'as in settings.xml' "$scratch/full.log" ||
+            fail "$when, a balance is shown that is not stored: $(grep 'as in settings.xml' "$scratch/full.log")"
+        aside=$(set_aside_files "$copy")
+        [[ $aside == "$kept_aside" ]] ||
+            fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/full.log")"
+        "$driver" --data "$copy" "$check" >"$scratch/check.log" 2>&1 ||
+            fail "$when, then with room: $(tail -n 5 "$scratch/check.log")"
+        aside=$(set_aside_files "$copy")
+        [[ $aside == "$kept_aside" ]] || fail "$when, then with room the save is set aside as $aside"
+    done
+    echo "$(basename "$journey"): the disk full from $(((count + every - 1) / every)) of its $count writes"
 }

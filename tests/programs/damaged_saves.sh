@@ -72,6 +72,32 @@ for entry in "${damaged_dbs[@]}"; do
 done
 damage=()
 
+# A journal that a kill left, started on a full disk: it cannot be rolled back now, which is no damage. The game says
+# that nothing can be saved and keeps both files; the next start with room rolls the journal back and plays them.
+restore
+save=$(realpath "$save")
+printf '%s\n' start 'until Home' 'sql "UPDATE DataHero SET Win = 7"' >"$scratch/change.play"
+cp -r "$save" "$scratch/count"
+KILL_DIR=$(realpath "$scratch/count") KILL_LOG=$scratch/changes LD_PRELOAD=$build/lib/libkill_at_change.so \
+    "$driver" --data "$scratch/count" "$scratch/change.play" >/dev/null
+at=$(awk '$3 ~ /db\.db-journal$/ {journal = 1} journal && $3 ~ /db\.db$/ {print $1; exit}' "$scratch/changes")
+(KILL_DIR=$save KILL_AT=$at LD_PRELOAD=$build/lib/libkill_at_change.so "$driver" --data "$save" "$scratch/change.play" ||
+    true) >/dev/null 2>&1
+[[ -s $save/db.db-journal ]] || fail "no journal to roll back"
+rm -rf "$scratch/kept" && mkdir "$scratch/kept" && cp -a "$save"/db.db* "$scratch/kept"
+FULL_DIR=$save FULL_AT=1 LD_PRELOAD=$build/lib/libfull_disk.so play_on_save 'allow sql-errors' start 'wait 0.5' \
+    'expect text "There Is No Room To Save !!!"' 'expect no-text "Your Save Is Damaged"' \
+    'expect no-text "Your Save Cannot Be Read"' 'press okBt.png' 'until Home' >/dev/null 2>"$scratch/log" ||
+    fail "a journal on a full disk: $(tail -n 5 "$scratch/log")"
+[[ -z $(find "$save" -name '*.damaged*') ]] || fail "a journal on a full disk: the save is set aside"
+for kept in "$scratch/kept"/*; do
+    cmp -s "$kept" "$save/$(basename "$kept")" || fail "a journal on a full disk: $(basename "$kept") was changed"
+done
+play_on_save start 'until Home' 'expect sql "SELECT COUNT(*) FROM DataHero WHERE Win = 7" 0' \
+    "expect sql \"SELECT COUNT(*) FROM DataHero WHERE Unlock = 'No'\" 8" 'expect setting kUserGems 9000' >/dev/null ||
+    fail "a journal on a full disk, then with room: not the same save"
+[[ ! -e $save/db.db-journal ]] || fail "a journal on a full disk, then with room: it is not rolled back"
+
 for harm in rm empty; do
     restore
     $harm "$save/db.db"

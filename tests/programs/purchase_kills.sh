@@ -176,7 +176,7 @@ press BuyItemBt.png
 expect setting kUserGems 200
 --
 #balance kUserGems 300 200
-#when kUserGems=200 expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'Glove6Sao'" 1
+#when kUserGems=200 expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'Glove6'" 1
 LINES
 
 journey shop_box <<'LINES'

@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "engine/calendar.h"
+#include "engine/disk.h"
 #include "engine/files.h"
+#include "engine/label.h"
 #include "engine/log.h"
 #include "engine/random.h"
 
@@ -14,6 +16,7 @@ namespace qv {
 EngineTest::EngineTest(Size frameSize) : host_(frameSize), directory_(testing::TempDir() + "quorvane-test-XXXXXX") {
     EXPECT_NE(mkdtemp(directory_.data()), nullptr);
     files::setWritableDirectory(directory_);
+    disk::forget();
     seedRandom(1);
     overrideDate(Date{2025, 1, 15});
     audio::setOutput(this);
@@ -45,6 +48,15 @@ void EngineTest::step(int count) {
 
 void EngineTest::advance(double seconds) {
     step(static_cast<int>(std::lround(seconds * kStepsPerSecond)));
+}
+
+bool EngineTest::showsText(std::string_view text) {
+    bool found = false;
+    director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && label->isVisible() && label->text().find(text) != std::string::npos) found = true;
+    });
+    return found;
 }
 
 void EngineTest::tap(Vec2 location, int finger) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.h"
@@ -28,6 +29,8 @@ protected:
     static void advance(double seconds);
     // A finger down and up, a step each.
     static void tap(Vec2 location, int finger = 0);
+    // Whether a visible label of the running scene holds the text.
+    static bool showsText(std::string_view text);
 
     void allowFaults() { faultsAllowed_ = true; }
 

@@ -2,82 +2,50 @@
 // to the files below $KILL_DIR (a write, a truncation, an fsync, a rename or an unlink) and kills the process with
 // SIGKILL just before change number $KILL_AT. With $KILL_LOG set, each change is also written there as a line
 // "NUMBER CALL PATH", so that one run without $KILL_AT tells how many moments a journey has.
-#define _GNU_SOURCE
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <limits.h>
+#include "preloaded.h"
+
 #include <pthread.h>
 #include <signal.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-#include <sys/types.h>
 #include <sys/uio.h>
-#include <unistd.h>
 
-static const char* watched;
-static size_t watchedLength;
+static struct Watch watch;
 static long changes;
 static long killAt = -1;
-static int logFile = -1;
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
-static ssize_t (*realWrite)(int, const void*, size_t);
 
 __attribute__((constructor)) static void start(void) {
-    realWrite = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
-    watched = getenv("KILL_DIR");
-    if (watched) watchedLength = strlen(watched);
+    watch = watchFrom("KILL_DIR", "KILL_LOG");
     const char* at = getenv("KILL_AT");
     if (at) killAt = atol(at);
-    const char* log = getenv("KILL_LOG");
-    if (log) logFile = open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-}
-
-static int isWatched(const char* path) {
-    return watched && path && strncmp(path, watched, watchedLength) == 0 &&
-           (path[watchedLength] == '/' || path[watchedLength] == '\0');
 }
 
 static void change(const char* call, const char* path) {
     pthread_mutex_lock(&lock);
     const long number = ++changes;
-    if (logFile >= 0) {
-        char line[PATH_MAX + 64];
-        const int length = snprintf(line, sizeof line, "%ld %s %s\n", number, call, path);
-        if (length > 0) realWrite(logFile, line, (size_t)length < sizeof line ? (size_t)length : sizeof line - 1);
-    }
+    logCounted(&watch, number, call, path);
     if (number == killAt) raise(SIGKILL);
     pthread_mutex_unlock(&lock);
 }
 
 static void changeOfFile(const char* call, int fd) {
-    if (!watched || fd == logFile) return;
-    char link[64], path[PATH_MAX];
-    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = readlink(link, path, sizeof path - 1);
-    if (length <= 0) return;
-    path[length] = '\0';
-    if (isWatched(path)) change(call, path);
+    char path[PATH_MAX];
+    if (fd != watch.log && isOpenBelow(watch.folder, watch.length, fd, path)) change(call, path);
 }
 
 static void changeOfPath(const char* call, const char* path) {
     char whole[PATH_MAX];
-    if (!watched || !path) return;
+    if (!watch.folder || !path) return;
     if (path[0] != '/' && getcwd(whole, sizeof whole)) {
         const size_t length = strlen(whole);
         snprintf(whole + length, sizeof whole - length, "/%s", path);
         path = whole;
     }
-    if (isWatched(path)) change(call, path);
+    if (isBelow(watch.folder, watch.length, path)) change(call, path);
 }
-
-#define REAL(name)                       \
-    static __typeof__(name)* real##name; \
-    if (!real##name) real##name = (__typeof__(name)*)dlsym(RTLD_NEXT, #name)
 
 ssize_t write(int fd, const void* bytes, size_t count) {
     changeOfFile("write", fd);
-    return realWrite(fd, bytes, count);
+    return watch.write(fd, bytes, count);
 }
 
 ssize_t writev(int fd, const struct iovec* parts, int count) {

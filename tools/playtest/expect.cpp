@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <pugixml.hpp>
 
+#include "engine/files.h"
 #include "engine/label.h"
 #include "engine/settings.h"
 #include "playtest/commands.h"
@@ -30,6 +32,19 @@ void expectSetting(ScriptLine& line) {
     const bool holds =
         stored ? matches(*stored, wanted, 0) : wanted.empty() || wanted == "false" || matches("0", wanted, 0);
     if (!holds) throw Mismatch(fmt::format("{} = {}", key, wanted), stored.value_or("no such key"));
+}
+
+// The value that the game holds is the one that settings.xml holds: what is shown of it is stored. A key that the file
+// does not hold (a new save whose first settings could not be written) holds anything.
+void expectStored(ScriptLine& line) {
+    const std::string key = line.lastWord();
+    pugi::xml_document document;
+    document.load_file(files::writablePath("settings.xml").c_str());
+    const pugi::xml_node entry = document.child("settings").find_child_by_attribute("key", key.c_str());
+    if (!entry) return;
+    const std::string stored = entry.attribute("value").value();
+    const std::string held = settings::describe(key).value_or("no such key");
+    if (held != stored) throw Mismatch(fmt::format("{} = {} as in settings.xml", key, stored), held);
 }
 
 void expectSql(Rig& rig, ScriptLine& line) {
@@ -97,6 +112,8 @@ void expect(Rig& rig, ScriptLine& line) {
         if (!isScreen(screen)) throw Mismatch("screen " + screen, screenName());
     } else if (what == "setting") {
         expectSetting(line);
+    } else if (what == "stored") {
+        expectStored(line);
     } else if (what == "sql") {
         expectSql(rig, line);
     } else if (what == "ended") {

@@ -19,7 +19,7 @@ bool DuelResult::init() {
     fillPanels();
     Effect(outcome.won, outcome.stars);
     addAdvertBlock(*this);
-    if (!outcome.stored) tellNotStored();
+    tellUnsaved(outcome.stored, outcome.paid);
     return true;
 }
 

@@ -64,16 +64,51 @@ std::optional<std::pair<Currency, int>> droppedCurrency(Drop drop) {
     return std::nullopt;
 }
 
-// Spends and pays in one settings write, after the rows are stored. Returns the balances in between. A price that is
-// no longer there is not taken: the result is the better half.
-Balances pay(std::optional<Currency> price, const std::function<void()>& credit, bool won, int stars) {
-    const settings::Batch together;
+// The keys that the pay of a result writes, as they were before it.
+struct PayKeys {
+    Balances balances = qv::balances();
+    int winStar = saved::winStar.get();
+    bool winGame = saved::winGame.get();
+    bool newEnemy = saved::newEnemy.get();
+
+    // In memory: the file still holds them so.
+    void restore() const {
+        const settings::Batch back;
+        for (int currency = 0; currency < std::ssize(balances); ++currency) {
+            const auto which = static_cast<Currency>(currency);
+            Wallet::add(which, balances[currency] - Wallet::balance(which));
+        }
+        saved::winStar.set(winStar);
+        saved::winGame.set(winGame);
+        saved::newEnemy.set(newEnemy);
+    }
+};
+
+// Spends and pays in one settings write, after the rows are stored. Returns the balances in between, or nothing when
+// the write did not reach the file, which leaves every balance as it is stored. A price that is no longer there is
+// not taken: the result is the better half.
+std::optional<Balances> pay(std::optional<Currency> price, const std::function<void()>& credit, bool won, int stars) {
+    const PayKeys stored;
+    settings::Batch together;
     if (price && !Wallet::spend(*price, 1)) logError("A result was stored without its price");
     const Balances before = balances();
     credit();
     saved::winStar.set(stars);
     saved::winGame.set(won);
-    return before;
+    if (together.commit()) return before;
+    stored.restore();
+    return std::nullopt;
+}
+
+// A result whose pay could not be written is taken back whole, if its rows can be: else it stays without its pay.
+// Returns whether it was taken back.
+bool takeBack(const std::string& rows, std::string_view what) {
+    if (Connection()->undo(rows)) {
+        logError("The pay of {} could not be stored, so neither was its result", what);
+        return true;
+    }
+    logError("The pay of {} could not be stored; its result is kept without it", what);
+    return false;
 }
 
 DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> price) {
@@ -89,7 +124,8 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
     if (won) outcome.drop = rollDrop(stakes.dropRange);
     if (outcome.drop == Drop::Item) outcome.item = stakes.droppedItem();
     // A hero or a map without a row has no progress to keep; one that has a row must keep it.
-    outcome.stored = transact([&](Database&) {
+    const Connection db;
+    const std::optional<std::string> rows = db->transactRecorded([&](Database&) {
         if (hero && !progress::countFight(heroName, won)) return false;
         if (won && stakes.storyMap != 0 && !progress::winStoryMap(stakes.storyMap, stars)) return false;
         if (outcome.drop != Drop::Item) return true;
@@ -97,13 +133,14 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
         if (item) outcome.item = *item;
         return item.has_value();
     });
+    outcome.stored = rows.has_value();
     if (!outcome.stored) {
         logError("The result of the fight of {} was not stored, and nothing was paid", heroName);
         outcome.reward = {};
         outcome.drop = Drop::Nothing;
         return outcome;
     }
-    outcome.before = pay(
+    const std::optional<Balances> before = pay(
         price,
         [&] {
             Wallet::add(Currency::Honors, outcome.reward.honors);
@@ -112,6 +149,16 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
             if (stakes.opensDraw) saved::newEnemy.set(true);
         },
         won, stars);
+    outcome.paid = before.has_value();
+    if (outcome.paid) {
+        outcome.before = *before;
+        return outcome;
+    }
+    outcome.before = balances();
+    outcome.reward = {};
+    outcome.stored = !takeBack(*rows, fmt::format("the fight of {}", heroName));
+    // A dropped item is among the rows.
+    if (!outcome.stored || outcome.drop != Drop::Item) outcome.drop = Drop::Nothing;
     return outcome;
 }
 
@@ -161,26 +208,32 @@ void settleTeamBattle(bool won, int stars) {
         if (outcome.credits.empty()) outcome.credits.push_back({Currency::Gems, rollConsolationGems(), "GemShop1.png"});
     }
 
-    outcome.stored = !won || transact([&](Database&) {
-        if (found && !progress::winTeamMap(mapId, stars)) return false;
-        // A shard that has no column or no row is not given, as it is not shown.
-        for (const std::string& shard : shards)
-            if (progress::addShard(shard)) outcome.shards.push_back(shard);
-        return true;
-    });
-    if (!outcome.stored) {
-        logError("The result of team map {} was not stored, and nothing was paid", mapId);
-        outcome.credits.clear();
-        outcome.shards.clear();
-    } else {
-        outcome.before = pay(
+    const Connection db;
+    const std::optional<std::string> rows =
+        !won ? std::optional<std::string>("") : db->transactRecorded([&](Database&) {
+            if (found && !progress::winTeamMap(mapId, stars)) return false;
+            // A shard that has no column or no row is not given, as it is not shown.
+            for (const std::string& shard : shards)
+                if (progress::addShard(shard)) outcome.shards.push_back(shard);
+            return true;
+        });
+    outcome.stored = rows.has_value();
+    if (outcome.stored) {
+        const std::optional<Balances> before = pay(
             Currency::TeamKeys,
             [&] {
                 for (const TeamOutcome::Credit& credit : outcome.credits)
                     Wallet::add(credit.currency, credit.amount);
             },
             won, stars);
+        outcome.paid = before.has_value();
+        outcome.before = before.value_or(balances());
+        if (!outcome.paid) outcome.stored = !takeBack(*rows, fmt::format("team map {}", mapId));
+    } else {
+        logError("The result of team map {} was not stored, and nothing was paid", mapId);
     }
+    if (!outcome.paid) outcome.credits.clear();
+    if (!outcome.stored) outcome.shards.clear();
     keptTeam = outcome;
 }
 

@@ -19,6 +19,7 @@ struct DuelOutcome {
     bool won = false;
     int stars = 0;
     bool stored = false;  // False when the save could not take it: then nothing was paid or spent.
+    bool paid = false;    // False when the pay and the price could not be stored: then the result alone may be.
     Balances before{};    // After the price, before the pay: what the counters show until they pulse.
     Reward reward;
     Drop drop = Drop::Nothing;
@@ -35,6 +36,7 @@ struct TeamOutcome {
     bool won = false;
     int stars = 0;
     bool stored = false;
+    bool paid = false;
     Balances before{};
     std::vector<Credit> credits;      // At most two.
     std::vector<std::string> shards;  // At most two, by name.

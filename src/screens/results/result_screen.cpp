@@ -77,9 +77,12 @@ void ResultScreen::clearOutcome() {
     saved::winGame.set(false);
 }
 
-void ResultScreen::tellNotStored() {
+void ResultScreen::tellUnsaved(bool stored, bool paid) {
+    if (stored && paid) return;
     add<MessageBox>(MessageBox::centred(0, 300))
-        ->show({.title = "Cannot Save This Result !!!", .text = "Nothing Was Paid Or Spent", .onOk = sound::click});
+        ->show({.title = stored ? "Cannot Save This Reward !!!" : "Cannot Save This Result !!!",
+                .text = stored ? "The Result Is Kept, But Nothing Was Paid Or Spent" : "Nothing Was Paid Or Spent",
+                .onOk = sound::click});
 }
 
 void ResultScreen::CloseClick() {

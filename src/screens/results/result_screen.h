@@ -37,8 +37,9 @@ protected:
 
     // So that the outcome cannot be applied again.
     static void clearOutcome();
-    // Tells the player that the save took nothing of the result, so that nothing was paid or spent.
-    void tellNotStored();
+    // Unless the result and its pay were both stored, tells the player what the save did not take: the result and its
+    // pay, so that nothing was paid or spent, or the pay alone.
+    void tellUnsaved(bool stored, bool paid);
 
     MenuItem* btClose = nullptr;
 

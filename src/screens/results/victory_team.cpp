@@ -26,7 +26,7 @@ bool VictoryTeam::init() {
     fillPanels(outcome);
     Effect(outcome.won, outcome.stars);
     addAdvertBlock(*this);
-    if (!outcome.stored) tellNotStored();
+    tellUnsaved(outcome.stored, outcome.paid);
     return true;
 }
 

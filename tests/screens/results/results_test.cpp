@@ -1,8 +1,13 @@
 // What the result screens store of their random drops.
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "common/fight_end.h"
+#include "common/full_disk_notice.h"
 #include "common/layout.h"
+#include "engine/disk.h"
+#include "engine/files.h"
 #include "engine/random.h"
 #include "screens/results/victory_arena.h"
 #include "screens/results/victory_legend.h"
@@ -134,6 +139,35 @@ TEST_F(Results, AResultThatCannotBeStoredPaysNothingAndSpendsNothing) {
         for (const char* change : {"UPDATE", "INSERT"})
             sql(fmt::format("DROP TRIGGER Refuse{}{}", change, table));
     }
+}
+
+// A pay that cannot be written takes its result back, so that nothing is shown as paid that is not stored, and the
+// screen says so. A full disk is also told as such.
+TEST_F(Results, AResultWhosePayCannotBeWrittenIsTakenBackWhole) {
+    allowFaults();
+    watchForFullDisk();
+    sql("UPDATE DataMap SET MapStar = 3 WHERE ID = 1");
+    Wallet::add(Currency::TeamKeys, 1);
+    std::filesystem::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+    const std::pair<bool, std::function<void()>> cases[] = {
+        {false, [] { settleDuel(GameMode::Story, true, 3); }},
+        {false, [] { EXPECT_TRUE(settleRaid()); }},
+        {true, [] { settleTeamBattle(true, 3); }},
+        {true, [] { settleTeamBattle(false, 0); }},
+    };
+    for (const auto& [team, settle] : cases) {
+        const std::string stored = progress();
+        const Balances before = balances();
+        settle();
+        run(team ? VictoryTeam::createScene() : VictoryStory::createScene());
+        advance(3);
+        EXPECT_EQ(progress(), stored);
+        EXPECT_EQ(balances(), before);
+        EXPECT_TRUE(showsText("Cannot Save This Result !!!"));
+        settings::reload();
+        EXPECT_EQ(balances(), before) << "as stored";
+    }
+    EXPECT_TRUE(disk::wasFull());
 }
 
 TEST_F(Results, StoreTheItemOfTheMapOrTheLegend) {
