@@ -50,21 +50,18 @@ void Loading::tellDamage(const SaveCheck& check) {
             ? fmt::format("It Cannot Be Moved From {}\nAnd Nothing Can Be Saved There", files::writableDirectory())
             : fmt::format("It Is Kept As {}\nA New Game Begins", check.keptAs);
     MessageBox::Options options = MessageBox::centred(0, 100);
-    options.title.y = 40;
-    options.text.y = -15;
-    options.textScale = {0.6f, 0.6f};
-    options.ok.y = options.okAlone.y = -90;
-    MessageBox* box = add<MessageBox>(options);
-    box->show(
+    // Room for four lines of a long path between the title and the button.
+    options.icon.y = 102;
+    options.title.y = 60;
+    options.titleScale = Vec2{0.7f, 0.7f};
+    options.text.y = -14;
+    options.textScale = {0.55f, 0.55f};
+    options.ok.y = options.okAlone.y = -104;
+    add<MessageBox>(options)->show(
         {.title = unreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!", .text = where, .onOk = [] {
              sound::click();
              loadDone();
          }});
-    // A long path is made to fit the panel.
-    constexpr float kRoom = 760;
-    Label* text = box->text();
-    if (const float width = text->contentSize().width * options.textScale.x; width > kRoom)
-        text->setScale(text->scaleX() * kRoom / width, text->scaleY() * kRoom / width);
 }
 
 void Loading::loadDefaultSetting() const {

@@ -28,6 +28,11 @@ void Label::setMaxLineWidth(float width) {
     layOut();
 }
 
+void Label::setAlign(TextAlign align) {
+    align_ = align;
+    layOut();
+}
+
 void Label::layOut() {
     TextLayout layout = font_->layOut(text_, align_, maxLineWidth_);
     letters_ = std::move(layout.letters);
