@@ -263,8 +263,7 @@ void checkCast(std::span<const Role> roles) {
             std::vector<Gear> apart;
             std::ranges::set_symmetric_difference(outlinePieces(a.look), outlinePieces(b.look),
                                                   std::back_inserter(apart));
-            const bool sameGear =
-                std::ranges::is_permutation(a.look.gear, b.look.gear) && a.look.gear.size() == b.look.gear.size();
+            const bool sameGear = std::ranges::is_permutation(a.look.gear, b.look.gear);
             const bool lookAlike = builtAlike(a.look.build, b.look.build) &&
                                    (sameGear || (!sameFighter(a.sheet, b.sheet) && apart.size() < kPiecesApart));
             if (lookAlike) {
