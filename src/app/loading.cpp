@@ -44,17 +44,15 @@ void Loading::runFirstStart() {
 
 MessageBox* showStartMessage(Screen& screen, std::string title, std::string text, Callback onOk) {
     MessageBox::Options options = MessageBox::centred(0, 100);
-    options.title.y = 40;
-    options.text.y = -15;
-    options.textScale = {0.6f, 0.6f};
-    options.ok.y = options.okAlone.y = -90;
+    // Room for four lines of a long path between the title and the button.
+    options.icon.y = 102;
+    options.title.y = 60;
+    options.titleScale = Vec2{0.7f, 0.7f};
+    options.text.y = -14;
+    options.textScale = {0.55f, 0.55f};
+    options.ok.y = options.okAlone.y = -104;
     MessageBox* box = screen.add<MessageBox>(options);
     box->show({.title = std::move(title), .text = std::move(text), .onOk = std::move(onOk)});
-    // A long path is made to fit the panel.
-    constexpr float kRoom = 760;
-    Label* line = box->text();
-    if (const float width = line->contentSize().width * options.textScale.x; width > kRoom)
-        line->setScale(line->scaleX() * kRoom / width, line->scaleY() * kRoom / width);
     return box;
 }
 

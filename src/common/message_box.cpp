@@ -1,6 +1,12 @@
 #include "common/message_box.h"
 
 namespace qv {
+namespace {
+
+// Inside the gold edges of BgMessage, with a margin.
+constexpr float kTextWidth = 760;
+
+}  // namespace
 
 MessageBox::Options MessageBox::centred(float y, int z) {
     return {.at = {0, y},
@@ -11,16 +17,27 @@ MessageBox::Options MessageBox::centred(float y, int z) {
             .ok = {-100, y - 80},
             .okAlone = {0, y - 80},
             .cancel = {100, y - 80},
-            .icon = {0, y + 80}};
+            .icon = {0, y + 80},
+            .textFont = font::kBlue,
+            .textAlign = TextAlign::Centre,
+            .textWidth = kTextWidth,
+            .shade = true};
 }
 
 MessageBox::MessageBox(Screen& screen, const Options& options)
     : FoldingPanel(screen, {.place = {.at = options.at, .z = options.z}, .modal = options.modal}), options_(options) {
-    const auto addLine = [&](Vec2 at) {
-        return addContent(screen.addLabel(font::kGold, "", {at, options.textScale, options.z}, options.textAnchor));
+    if (options.shade) {
+        // Under the panel, which is put back on top of its z.
+        addContent(screen.addSprite("BlackSceen.png", {{}, {1.4f, 1.2f}, options.z}));
+        sprite()->setZOrder(options.z);
+    }
+    const auto addLine = [&](const char* font, Vec2 at, Vec2 scale) {
+        return addContent(screen.addLabel(font, "", {at, scale, options.z}, options.textAnchor));
     };
-    title_ = addLine(options.title);
-    text_ = addLine(options.text);
+    title_ = addLine(font::kGold, options.title, options.titleScale.value_or(options.textScale));
+    text_ = addLine(options.textFont, options.text, options.textScale);
+    text_->setAlign(options.textAlign);
+    if (options.textWidth > 0) text_->setMaxLineWidth(options.textWidth / options.textScale.x);
     icon_ = addContent(screen.addSprite("warning.png", {options.icon, {0.7f, 0.7f}, options.z}));
     if (options.iconPulses) icon_->runAction(pulse(0.9f, 0.7f));
     ok_ = addContent(addButton(menu(), "okBt.png", {options.ok}, [this] { answer(&Message::onOk); }));

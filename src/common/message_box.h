@@ -5,6 +5,7 @@
 //                .onOk = [] { sound::click(); openShop(ShopMode::Honors); }, .onCancel = sound::back});
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/folding_panel.h"
@@ -20,7 +21,7 @@ public:
         Vec2 title{170, 40};
         Vec2 titleAlone{170, 20};  // Without a second line.
         Vec2 text{170, 0};
-        Vec2 textScale{0.7f, 0.6f};
+        Vec2 textScale{0.7f, 0.6f};  // Of both lines, unless the title has a scale of its own.
         Vec2 textAnchor = kMiddle;
         Vec2 ok{68, -60};
         Vec2 okAlone{170, -60};  // Without a cancel button.
@@ -28,6 +29,13 @@ public:
         Vec2 icon{166, 100};
         bool iconPulses = true;
         bool modal = true;  // Otherwise the screen itself switches off what must not be used meanwhile.
+        // The second line's own look, where it is set apart from the title: its font, the alignment of its lines and
+        // the width, in design units, at which they break (0 is none).
+        const char* textFont = font::kGold;
+        TextAlign textAlign = TextAlign::Left;
+        float textWidth = 0;
+        bool shade = false;  // Darkens the screen behind while the box is up.
+        std::optional<Vec2> titleScale;
     };
 
     // The box closes itself and then calls the answer's callback. It plays no sound.
@@ -38,7 +46,9 @@ public:
         Callback onCancel;  // Without it there is no cancel button.
     };
 
-    // The places of a box at (0, y) whose parts stand evenly about its middle.
+    // The places of a box at (0, y) whose parts stand evenly about its middle. Its body is set apart from the title
+    // as on the game's titled panels, its lines centred under the title and broken to the panel's width, and the
+    // screen behind it is shaded.
     static Options centred(float y, int z);
 
     MessageBox(Screen& screen, const Options& options);

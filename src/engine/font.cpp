@@ -90,23 +90,26 @@ float Font::widthOf(std::string_view line, Figures figures) const {
 std::vector<std::string_view> Font::breakLines(std::string_view text, float maxLineWidth, Figures figures) const {
     std::vector<std::string_view> lines;
     for (std::string_view rest : linesOf(text)) {
+        bool broken = false;
         while (maxLineWidth > 0 && widthOf(rest, figures) > maxLineWidth) {
-            // At the last blank that fits; a word longer than the line stays whole.
-            size_t cut = rest.find(' ', 1);
-            if (cut == std::string_view::npos) break;
-            for (size_t next = cut;
-                 next != std::string_view::npos && widthOf(rest.substr(0, next), figures) <= maxLineWidth;
-                 next = rest.find(' ', next + 1))
-                cut = next;
-            const size_t nextWord = rest.find_first_not_of(' ', cut);
-            if (nextWord == std::string_view::npos) {
-                rest = rest.substr(0, cut);
-                break;
+            broken = true;
+            // At the last blank or after the last '/' that fits, or else after the last letter that fits.
+            size_t fits = 1;
+            while (fits < rest.size() && widthOf(rest.substr(0, fits + 1), figures) <= maxLineWidth)
+                ++fits;
+            size_t cut = fits;
+            for (size_t at = fits; at > 0; --at) {
+                if ((at < rest.size() && rest[at] == ' ') || rest[at - 1] == '/') {
+                    cut = at;
+                    break;
+                }
             }
-            lines.push_back(rest.substr(0, cut));
-            rest = rest.substr(nextWord);
+            const std::string_view line = rest.substr(0, cut);
+            lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+            const size_t next = rest.find_first_not_of(' ', cut);
+            rest = next == std::string_view::npos ? std::string_view() : rest.substr(next);
         }
-        lines.push_back(rest);
+        if (!rest.empty() || !broken) lines.push_back(rest);
     }
     return lines;
 }

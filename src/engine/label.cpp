@@ -33,6 +33,11 @@ void Label::setFigures(Figures figures) {
     layOut();
 }
 
+void Label::setAlign(TextAlign align) {
+    align_ = align;
+    layOut();
+}
+
 void Label::layOut() {
     TextLayout layout = font_->layOut(text_, align_, maxLineWidth_, figures_);
     letters_ = std::move(layout.letters);

@@ -13,7 +13,7 @@ namespace qv {
 class Label : public Node {
 public:
     // `font` is a ".fnt" file. Lines break at '\n', and between words at `maxLineWidth` (before scaling; 0 is no
-    // limit).
+    // limit); a path also breaks after a '/', and a word longer than the line after its last letter that fits.
     static Label* create(std::string_view font, std::string_view text, TextAlign align = TextAlign::Left,
                          float maxLineWidth = 0) {
         return make<Label>(font, text, align, maxLineWidth);
@@ -25,6 +25,7 @@ public:
     void setFont(std::string_view font);
     void setMaxLineWidth(float width);
     void setFigures(Figures figures);
+    void setAlign(TextAlign align);
     const std::string& text() const { return text_; }
     const Font& font() const { return *font_; }
 

@@ -13,6 +13,7 @@
 #include "data/wallet.h"
 #include "engine/files.h"
 #include "engine/java_bridge.h"
+#include "engine/renderer.h"
 #include "support/save_test.h"
 
 namespace qv {
@@ -89,6 +90,53 @@ TEST_F(Pieces, AFullDiskIsToldOnceAfterTheMessageThatIsUp) {
     run(sceneWith<Screen>());
     advance(0.5);
     EXPECT_FALSE(showsText(kTold));
+}
+
+// Drawn alone, each line of the body is centred under the title, and the screen beside the panel is shaded.
+TEST_F(Pieces, ACentredMessageSetsItsBodyApartAndBreaksItsLinesInsideThePanel) {
+    screen->addSprite("BgSceen.png", {});
+    auto* box = screen->add<MessageBox>(MessageBox::centred(0, 300));
+    OffscreenRenderer renderer(director().frameSize());
+    const Vec2 aside = layout::at({0, -250});
+    renderer.drawFrame();
+    const std::uint32_t unshaded = renderer.pixelAt(static_cast<int>(aside.x), static_cast<int>(aside.y));
+
+    box->show({.title = "Your Save Is Damaged !!!",
+               .text = "It Is Kept As /a/rather/long/folder/for/the/players/saved/games/and/another/level/of/"
+                       "folders/save/db.db.damaged\nA New Game Begins",
+               .onOk = [] {}});
+    advance(0.3);
+    const auto brightness = [](std::uint32_t pixel) { return (pixel >> 16) + ((pixel >> 8) & 0xff) + (pixel & 0xff); };
+    renderer.drawFrame();
+    EXPECT_LT(brightness(renderer.pixelAt(static_cast<int>(aside.x), static_cast<int>(aside.y))),
+              brightness(unshaded) / 2);
+
+    Label* body = box->text();
+    EXPECT_NE(&body->font(), &box->title()->font());
+    EXPECT_EQ(body->scale(), box->title()->scale());
+    const Rect panel = box->sprite()->screenBox();
+    const Rect lines = body->screenBox();
+    EXPECT_GT(lines.left, panel.left + 40);
+    EXPECT_LT(lines.right, panel.right - 40);
+    EXPECT_GE(lines.height(), 2.5f * box->title()->screenBox().height());
+
+    for (const Ref<Node>& child : screen->children())
+        child->setVisible(child.get() == body);
+    renderer.drawFrame();
+    // The fonts share their metrics, so a line of the body is as high as the title.
+    const float pitch = box->title()->screenBox().height();
+    const int count = static_cast<int>(std::lround(lines.height() / pitch));
+    EXPECT_GE(count, 3);
+    for (int line = 0; line < count; ++line) {
+        int left = -1, right = -1;
+        for (int y = static_cast<int>(lines.top - pitch * (line + 0.75f)); y < lines.top - pitch * (line + 0.25f); ++y)
+            for (int x = static_cast<int>(panel.left); x < panel.right; ++x) {
+                if (renderer.pixelAt(x, y) == 0) continue;
+                if (left < 0 || x < left) left = x;
+                right = std::max(right, x);
+            }
+        EXPECT_NEAR((left + right) / 2.0, lines.middle().x, 4) << "line " << line + 1;
+    }
 }
 
 TEST_F(Pieces, AWarningUnfoldsTheTextBarAndDeadensTheScreenWhileOpen) {

@@ -171,6 +171,13 @@ TEST_F(Drawing, ALabelBreaksBetweenWordsAndKnowsItsSizeAtOnce) {
     EXPECT_EQ(label->contentSize().width, 0);
     label->setText("mmm mmm mmm\nmmm");
     EXPECT_EQ(label->contentSize(), (Size{twoWords.width, 3 * twoWords.height}));
+    // A path breaks after a '/', and a word without one after the last letter that fits.
+    const Size twoFolders = Label::create(kFont, "mmm/mmm/")->contentSize();
+    label->setMaxLineWidth(twoFolders.width + 1);
+    label->setText("mmm/mmm/mmm/mmm");
+    EXPECT_EQ(label->contentSize(), (Size{twoFolders.width, 2 * twoWords.height}));
+    label->setText("mmmmmmmmmmmmmmmm");
+    EXPECT_EQ(label->contentSize(), Label::create(kFont, "mmmmmm\nmmmmmm\nmmmm")->contentSize());
 }
 
 TEST_F(Drawing, CondensedFiguresNarrowTheDigitsOfAFontThatHasThem) {

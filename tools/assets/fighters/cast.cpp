@@ -143,7 +143,7 @@ std::vector<Role> makeCast() {
         {"Fide", "fide", {"Frieza"}, falcon},
         {"goFide", "gofide", {"GoFrie"}, risen(falcon, 2, 0x6affe0, 0x14506e, {Breastplate, CrystalPauldrons, Greaves, Halo})},
         {"Cell", "cell", {"Cell"}, knight},
-        {"cell2", "cell2", {"Cell2"}, risen(knight, 1, 0xffb04a, 0x9c6a48, {BullHorns, FurCollar})},
+        {"cell2", "cell2", {"Cell2"}, risen(knight, 1, 0xffb04a, 0x9c6a48, {BullHorns, FurCollar, LizardTail})},
         {"goCell", "gocell", {"GoCell"}, risen(knight, 2, 0xff4d6a, 0x5c4f8c, {Crown, Cape, Core, ArmBlades})},
         {"Fatbu", "fatbu", {"MajinBuu"}, boulder},
         {"Bucom", "bucom", {"EvilBuu"}, {kTall, Claws, {0x94706a, 0xe0522a, 0xb8402a, 0x66505a, 0xd9873a, 0x3a2c30, 0xff7a2a},
@@ -152,7 +152,7 @@ std::vector<Role> makeCast() {
             {Golem, ShardCrest, Tusks, Ruin, CrystalPauldrons, Core, Tassets, Runes}, 2}},
         {"kidbuu", "kidbuu", {"KidBuu"}, geode},
         {"buten", "buugotenk", {"BuuGotenks"}, risen(without(geode, {CrystalHorn}), 1, 0xa6ff4d, 0x3a6a2c, {TwinHorns, CrystalPauldrons, Cape})},
-        {"buhan", "buugohan", {"BuuGohan"}, risen(builtAs(geode, kStrong), 2, 0xffa23d, 0x7a3524, {Mane, CrystalPauldrons, Greaves, Sting})},
+        {"buhan", "buugohan", {"BuuGohan"}, risen(builtAs(without(geode, {Spires}), kStrong), 2, 0xffa23d, 0x7a3524, {Mane, CrystalPauldrons, Greaves, Sting, Cape})},
         {"goBuu", "gobuu", {"GoBuu"}, risen(geode, 3, 0xff4d5e, 0xd8d4e8, {Circlet, CrystalPauldrons, Breastplate, Greaves, Halo, LightWings})},
 
         // Rivals
@@ -202,27 +202,80 @@ std::vector<Role> makeCast() {
     // clang-format on
 }
 
-// Two sheets whose looks differ only in colour cannot be told apart at a glance.
-std::vector<Role> checked(std::vector<Role> roles) {
-    const auto shape = [](const Look& look) {
-        std::vector<Gear> gear = look.gear;
-        std::ranges::sort(gear);
-        return gear;
-    };
-    const auto sameBuild = [](const Build& a, const Build& b) {
-        return a.size == b.size && a.chest == b.chest && a.waist == b.waist && a.arms == b.arms && a.legs == b.legs &&
-               a.legLength == b.legLength && a.head == b.head && a.feminine == b.feminine;
-    };
-    for (auto one = roles.begin(); one != roles.end(); ++one) {
-        for (auto other = one + 1; other != roles.end(); ++other) {
-            if (sameBuild(one->look.build, other->look.build) && shape(one->look) == shape(other->look)) {
-                throw std::logic_error(std::string(one->sheet) + " and " + std::string(other->sheet) +
-                                       " differ only in colour");
+// The sheets of one fighter's forms, which share a voice and may share an outline.
+constexpr std::string_view kForms[][8] = {
+    {"verud", "S2verud", "S3verud"},
+    {"Goku", "GokuS2", "GokuS3", "gokuQX4", "gokuQX5", "gokuGS1", "gokuGS2", "gokuGS3"},
+    {"Vege", "VegeS2", "VegeS3", "vegetaQX4", "vegetaQX5", "vegeGS1", "vegeGS2", "vegeGS3"},
+    {"Gohan", "GohanS2", "GohanS3"},
+    {"Xicor", "XicorS2", "XicorS3"},
+    {"trunksS1", "trunksS2", "trunksS3"},
+    {"gotenksS1", "Gotenks", "gotenksS3"},
+    {"broly", "brolyS2", "brolyS3"},
+    {"gogentaS1", "Gogenta", "gogentaS3"},
+    {"vegitoS1", "Vegito", "vegitoS3"},
+    {"Fide", "goFide"},
+    {"Cell", "goCell"},
+    {"kidbuu", "goBuu"},
+};
+
+// Pieces that lie on the body or glow over it, inside the outline that the rest of the look draws.
+constexpr Gear kInsideOutline[] = {Moustache, EyePatch, WarPaint,    Scar,    Headband, Circlet,    Shirt,
+                                   Vest,      Wrap,     Breastplate, Harness, Core,     Beads,      ShortSleeves,
+                                   Sleeves,   Gloves,   Bandages,    Tights,  Shorts,   Boots,      Greaves,
+                                   Sash,      Runes,    Streamers,   Shards,  Halo,     LightWings, Belt};
+
+std::vector<Gear> outlinePieces(const Look& look) {
+    std::vector<Gear> pieces;
+    for (const Gear piece : look.gear)
+        if (std::ranges::find(kInsideOutline, piece) == std::end(kInsideOutline)) pieces.push_back(piece);
+    std::ranges::sort(pieces);
+    const auto [first, last] = std::ranges::unique(pieces);
+    pieces.erase(first, last);
+    return pieces;
+}
+
+// Proportions that differ by a quarter change the figure's bulk at a glance.
+bool builtAlike(const Build& a, const Build& b) {
+    constexpr double kGlance = 0.25;
+    const double factors[][2] = {{a.size, b.size}, {a.chest, b.chest},         {a.waist, b.waist}, {a.arms, b.arms},
+                                 {a.legs, b.legs}, {a.legLength, b.legLength}, {a.head, b.head}};
+    return a.feminine == b.feminine &&
+           std::ranges::all_of(factors, [](const auto& pair) { return std::abs(pair[0] - pair[1]) < kGlance; });
+}
+
+}  // namespace
+
+bool sameFighter(std::string_view sheet, std::string_view other) {
+    if (sheet == other) return true;
+    return std::ranges::any_of(kForms, [&](const auto& forms) {
+        return std::ranges::find(forms, sheet) != std::end(forms) && std::ranges::find(forms, other) != std::end(forms);
+    });
+}
+
+void checkCast(std::span<const Role> roles) {
+    // Fewer pieces of the outline apart than this, on a figure of the same bulk, two fighters differ mostly in colour.
+    constexpr size_t kPiecesApart = 3;
+    for (size_t one = 0; one < roles.size(); ++one) {
+        for (size_t other = one + 1; other < roles.size(); ++other) {
+            const Role& a = roles[one];
+            const Role& b = roles[other];
+            std::vector<Gear> apart;
+            std::ranges::set_symmetric_difference(outlinePieces(a.look), outlinePieces(b.look),
+                                                  std::back_inserter(apart));
+            const bool sameGear = std::ranges::is_permutation(a.look.gear, b.look.gear);
+            const bool lookAlike = builtAlike(a.look.build, b.look.build) &&
+                                   (sameGear || (!sameFighter(a.sheet, b.sheet) && apart.size() < kPiecesApart));
+            if (lookAlike) {
+                throw std::logic_error(std::string(a.sheet) + " and " + std::string(b.sheet) +
+                                       " differ mostly in colour: their outlines differ in " +
+                                       std::to_string(apart.size()) + " pieces");
             }
         }
     }
-    return roles;
 }
+
+namespace {
 
 Point gameHand(std::string_view id) {
     const beam_rows::Row* row = beam_rows::find(id);
@@ -247,7 +300,11 @@ std::vector<Role> holdingBeams(std::vector<Role> roles) {
 }  // namespace
 
 std::span<const Role> cast() {
-    static const std::vector<Role> roles = checked(holdingBeams(makeCast()));
+    static const std::vector<Role> roles = [] {
+        std::vector<Role> made = holdingBeams(makeCast());
+        checkCast(made);
+        return made;
+    }();
     return roles;
 }
 

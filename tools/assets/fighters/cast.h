@@ -21,4 +21,11 @@ std::span<const Role> cast();
 
 const Look& lookOf(std::string_view id);
 
+// Whether two sheets are forms of one fighter, which share a voice.
+bool sameFighter(std::string_view sheet, std::string_view other);
+
+// Refuses a cast in which two sheets cannot be told apart at a glance: looks of one bulk that differ only in colour
+// or, for sheets of two fighters, in fewer than three of the pieces that make their outline.
+void checkCast(std::span<const Role> roles);
+
 }  // namespace qv::art::figure

@@ -29,8 +29,9 @@ struct Shot {
 };
 constexpr Shot kAvatar{156, 156, 18, {76, 82}, 2.1, "idle_00"};
 // Buttons lie across the middle of the cards that show a chosen fighter, so the face sits above them, with the chin
-// clear of the top of the button: Fight on hero selection (from y 97), Select on the roster (from y 92).
-constexpr Shot kIcon{190, 220, 18, {94, 54}, 1.25, "idle_00"};
+// clear of the top of the button: Fight on hero selection (from y 97), Select on the roster (from y 92) and, tightest,
+// Select on the team list (from y 79), whose star strip reaches down to y 20.
+constexpr Shot kIcon{190, 220, 18, {94, 49}, 1.04, "idle_00"};
 // Under the star strip (down to y 53) and above the roster's upper price button (from y 122).
 constexpr Shot kPortrait{310, 320, 22, {158, 87}, 1.38, "idle_00"};
 // Above the Fight button of the legend screen (from y 60).

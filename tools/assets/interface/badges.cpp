@@ -15,14 +15,13 @@ struct Sign {
 };
 
 const Sign kSigns[] = {
-    {"GemBar", 40, icon::kGem},          {"StarBar", 40, icon::kHonor},
-    {"PointBar", 40, icon::kPoint},      {"Key", 42, icon::kKey},
-    {"Raid", 46, icon::kTicket},         {"Up", 36, icon::kGain},
-    {"Down", 36, icon::kLoss},           {"warning", 80, icon::kWarning},
-    {"gift", 80, icon::kGift},           {"HandTut", 64, icon::kHand},
-    {"unVolume", 80, icon::kMuted},      {"GoldStar", 96, icon::kStar},
-    {"BlackStar", 96, icon::kEmptyStar}, {"HalfArrow", 120, icon::kBecomes},
-    {"SelectMapAdd", 64, icon::kMarker},
+    {"GemBar", 40, icon::kGem},         {"StarBar", 40, icon::kHonor},
+    {"PointBar", 40, icon::kPoint},     {"Key", 42, icon::kKey},
+    {"Raid", 46, icon::kTicket},        {"Up", 36, icon::kGain},
+    {"Down", 36, icon::kLoss},          {"warning", 80, icon::kWarning},
+    {"gift", 80, icon::kGift},          {"unVolume", 80, icon::kMuted},
+    {"GoldStar", 96, icon::kStar},      {"BlackStar", 96, icon::kEmptyStar},
+    {"HalfArrow", 120, icon::kBecomes}, {"SelectMapAdd", 64, icon::kMarker},
 };
 
 struct StarStrip {
@@ -75,12 +74,22 @@ void drawWaypoint(Canvas& canvas, Tone face, Tone edge, const Icon& mark) {
     drawIcon(canvas, mark, canvas.middle(), 29);
 }
 
+// The hand stands where it points: its fingertip just above and left of the picture's middle, the rest of it below
+// and to the right, so that the word of a button under the middle reads above the finger.
+void drawGuideHand(Canvas& canvas) {
+    constexpr Point kFingertip{10, 5};  // In the icon's hundred units.
+    const double size = canvas.width() * 0.52;
+    const Point iconTopLeft = canvas.middle() - Point{4, 5} - kFingertip * (size / 100);
+    drawIcon(canvas, icon::kHand, iconTopLeft + Point{size / 2, size / 2}, size);
+}
+
 void drawRipple(Canvas& canvas, Tone tone) {
     canvas.stroke(Path::circle(canvas.middle(), 35), rgb(tone.light), 3);
     canvas.glow(rgb(tone.base), 5, 3);
 }
 
 constexpr Picture kMarks[] = {
+    {"HandTut", 64, 64, drawGuideHand},
     {"LockDot", 110, 78, drawLockedPedestal},
     {"UnSelectDot", 110, 78, [](Canvas& canvas) { drawOpenPedestal(canvas, tone::kBlue); }},
     {"SelectDot", 110, 78, [](Canvas& canvas) { drawOpenPedestal(canvas, tone::kRed); }},

@@ -186,7 +186,8 @@ constexpr Picture kCards[] = {
     {"SelectItemBt", 180, 180, drawItemPlace},
     {"AvatarLock", 156, 156, [](Canvas& canvas) { drawMarkedPlace(canvas, icon::kLock, 92, rgb(0xa5afd2)); }},
     {"SelectIcon", 190, 220, drawTeamPlace},
-    {"ItemMix5Sao", 180, 180, [](Canvas& canvas) { drawBrackets(canvas, canvas.area().inset(3), 36, 7, tone::kGold); }},
+    // Wide enough to hold the result word, which begins at the middle of the screen, 174 left of the picture's.
+    {"ItemMix5Sao", 390, 180, [](Canvas& canvas) { drawBrackets(canvas, canvas.area().inset(3), 36, 7, tone::kGold); }},
     {"UsedSelect", 180, 180, drawWornBadge},
     {"Expired", 180, 180, drawSoldStamp},
     {"ItemKey", 180, 180, [](Canvas& canvas) { drawBundle(canvas, icon::kKey, kOrchid); }},
