@@ -13,12 +13,7 @@ void RewardClickBanner(int code) {
     settings::Batch together;
     Wallet::add(rewarded, amount);
     saved::clickAdv.set(clicks + 1);
-    if (!together.commit()) {
-        // Not shown either: back to what the file holds.
-        const settings::Batch back;
-        Wallet::add(rewarded, -amount);
-        saved::clickAdv.set(clicks);
-    }
+    (void)together.commit();  // A reward that cannot be stored is not shown either.
     AdmobHelper::hideBannerBotAd();
     AdmobHelper::hideBannerTopAd();
     logDebug("countClick ================================= {}", clicks);

@@ -69,9 +69,7 @@ void writeFirstRunSettings() {
             Wallet::add(kCurrencies[i], kept[i] - least);
     // No hero of the new tables is owned.
     writeFirstRunProgress(GuideStep::UnlockHero);
-    if (restart.commit()) return true;
-    settings::reload();  // What the game goes on with is what the file still holds.
-    return false;
+    return restart.commit();
 }
 
 // Saves of version 1 may hold these names with a blank at the end.

@@ -25,16 +25,13 @@ Payment payFor(Currency currency, int price, Currency goods, int amount) {
     Wallet::add(currency, -price);
     if (together.commit()) return Payment::Done;
     logError("The price could not be stored, so the goods are given back");
-    const settings::Batch back;
-    Wallet::add(goods, -amount);
-    Wallet::add(currency, price);
     return Payment::NotStored;
 }
 
 bool sellFor(Currency currency, int reward, const std::function<bool(Database&)>& given) {
     if (reward < 0) return false;
-    const bool paid = Wallet::add(currency, reward);
-    if (paid && transact(given)) return true;
+    if (!Wallet::add(currency, reward)) return false;
+    if (transact(given)) return true;
     Wallet::add(currency, -reward);
     return false;
 }

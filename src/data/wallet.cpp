@@ -1,9 +1,8 @@
 #include "data/wallet.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
+#include "data/numbers.h"
 #include "data/saved.h"
 
 namespace qv {
@@ -30,13 +29,10 @@ int Wallet::balance(Currency currency) {
 }
 
 bool Wallet::add(Currency currency, int amount) {
-    const int before = balance(currency);
-    const std::int64_t sum = std::int64_t{before} + amount;
-    if (settings::setInt(stored(currency).key, static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX))))
-        return true;
-    // Back to what the file holds.
-    settings::setInt(stored(currency).key, before);
-    return false;
+    // One that cannot be written is not kept in memory either.
+    settings::Batch write;
+    settings::setInt(stored(currency).key, cappedInt(std::int64_t{balance(currency)} + amount));
+    return write.commit();
 }
 
 bool Wallet::spend(Currency currency, int price) {

@@ -37,6 +37,8 @@ struct Store {
 
 std::optional<Store> loaded;
 int openBatches = 0;
+// What the outermost open batch has changed, as it was before; a key that was absent then has no value.
+std::map<std::string, std::optional<Value>, std::less<>> beforeBatch;
 
 std::string path() {
     return files::writablePath("settings.xml");
@@ -208,6 +210,7 @@ T get(std::string_view key) {
 
 bool set(std::string_view key, Value value) {
     const auto [entry, isNew] = store().values.try_emplace(std::string(key));
+    if (openBatches > 0) beforeBatch.try_emplace(entry->first, isNew ? std::nullopt : std::optional(entry->second));
     if (isNew || entry->second != value) store().unsaved = true;
     entry->second = std::move(value);
     return save();
@@ -249,18 +252,29 @@ bool setText(std::string_view key, std::string_view value) {
 }
 
 Batch::Batch() {
-    ++openBatches;
+    if (openBatches++ == 0) beforeBatch.clear();
 }
 
 Batch::~Batch() {
-    if (open_) (void)commit();
+    if (open_) (void)end(false);
 }
 
 bool Batch::commit() {
+    return end(true);
+}
+
+bool Batch::end(bool undoIfUnsaved) {
     if (!open_) return true;
     open_ = false;
-    --openBatches;
-    return save();
+    if (--openBatches > 0 || save()) return true;
+    if (!undoIfUnsaved) return false;
+    for (auto& [key, value] : beforeBatch) {
+        if (value)
+            store().values.insert_or_assign(key, std::move(*value));
+        else
+            store().values.erase(key);
+    }
+    return false;
 }
 
 void reload() {

@@ -33,10 +33,14 @@ public:
     Batch& operator=(const Batch&) = delete;
 
     // Ends this one now, and says whether what was collected reached the file. Inside another batch that is true,
-    // as for a single write, since the outer one writes it.
+    // as for a single write, since the outer one writes it. Where it is false, every key that the batch changed is
+    // back in memory as the file holds it, so that nothing is shown as stored that is not. A batch that just ends
+    // keeps its changes in memory until a later write succeeds, as a single write does.
     [[nodiscard]] bool commit();
 
 private:
+    bool end(bool undoIfUnsaved);
+
     bool open_ = true;
 };
 

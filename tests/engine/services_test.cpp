@@ -183,6 +183,33 @@ TEST_F(Services, ABatchSaysWhetherItsWritesReachedTheFile) {
     EXPECT_EQ((std::array{settings::getInt("a"), settings::getInt("b")}), (std::array{1, 2}));
 }
 
+// What shows is what is stored: a commit that fails puts back what its batch changed, a new key too; a batch that
+// only ends keeps its changes in memory, as a single write does.
+TEST_F(Services, AFailedCommitPutsBackWhatItsBatchChanged) {
+    settings::setInt("a", 1);
+    fs::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+    {
+        settings::Batch failing;
+        settings::setInt("a", 2);
+        settings::setInt("a", 3);
+        settings::setText("new", "x");
+        {
+            settings::Batch inner;
+            settings::setBool("inner", true);
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_FALSE(failing.commit());
+    }
+    EXPECT_EQ(settings::getInt("a"), 1);
+    EXPECT_EQ(settings::describe("new"), std::nullopt);
+    EXPECT_EQ(settings::describe("inner"), std::nullopt);
+    {
+        const settings::Batch ending;
+        settings::setInt("a", 4);
+    }
+    EXPECT_EQ(settings::getInt("a"), 4);
+}
+
 TEST_F(Services, ALoopedTrackPlaysOnWhenAskedForAgain) {
     audio::playMusic("BgSound.mp3", true);
     audio::playMusic("BgSound.mp3", true);

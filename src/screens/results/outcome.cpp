@@ -64,31 +64,10 @@ std::optional<std::pair<Currency, int>> droppedCurrency(Drop drop) {
     return std::nullopt;
 }
 
-// The keys that the pay of a result writes, as they were before it.
-struct PayKeys {
-    Balances balances = qv::balances();
-    int winStar = saved::winStar.get();
-    bool winGame = saved::winGame.get();
-    bool newEnemy = saved::newEnemy.get();
-
-    // In memory: the file still holds them so.
-    void restore() const {
-        const settings::Batch back;
-        for (int currency = 0; currency < std::ssize(balances); ++currency) {
-            const auto which = static_cast<Currency>(currency);
-            Wallet::add(which, balances[currency] - Wallet::balance(which));
-        }
-        saved::winStar.set(winStar);
-        saved::winGame.set(winGame);
-        saved::newEnemy.set(newEnemy);
-    }
-};
-
 // Spends and pays in one settings write, after the rows are stored. Returns the balances in between, or nothing when
 // the write did not reach the file, which leaves every balance as it is stored. A price that is no longer there is
 // not taken: the result is the better half.
 std::optional<Balances> pay(std::optional<Currency> price, const std::function<void()>& credit, bool won, int stars) {
-    const PayKeys stored;
     settings::Batch together;
     if (price && !Wallet::spend(*price, 1)) logError("A result was stored without its price");
     const Balances before = balances();
@@ -96,7 +75,6 @@ std::optional<Balances> pay(std::optional<Currency> price, const std::function<v
     saved::winStar.set(stars);
     saved::winGame.set(won);
     if (together.commit()) return before;
-    stored.restore();
     return std::nullopt;
 }
 
