@@ -95,8 +95,10 @@ std::vector<std::string_view> Font::breakLines(std::string_view text, float maxL
             broken = true;
             // At the last blank or after the last '/' that fits, or else after the last letter that fits.
             size_t fits = 1;
-            while (fits < rest.size() && widthOf(rest.substr(0, fits + 1), figures) <= maxLineWidth)
-                ++fits;
+            for (float width = widthOf(rest.substr(0, 1), figures); fits < rest.size(); ++fits) {
+                width += widthOf(rest.substr(fits, 1), figures);
+                if (width > maxLineWidth) break;
+            }
             size_t cut = fits;
             for (size_t at = fits; at > 0; --at) {
                 if ((at < rest.size() && rest[at] == ' ') || rest[at - 1] == '/') {
