@@ -1,0 +1,170 @@
+// Preloaded into a game that a test means to run on a disk that fails in a chosen way: it counts the calls of the kinds
+// in $FAULT_OPS (a list of read, write, sync, open, unlink, rename and trunc) that the process makes to the files below
+// $FAULT_DIR, whose path ends in $FAULT_MATCH where that is set, and fails calls number $FAULT_AT up to, not including,
+// $FAULT_UNTIL (all from $FAULT_AT on where it is not set) with the errno named by $FAULT_ERR (EIO, ENOSPC, EDQUOT,
+// EROFS, EACCES or EPERM; EIO by default). A failed call does nothing. With $FAULT_LOG set, each counted call is also
+// written there as a line "NUMBER CALL PATH", so that one run without $FAULT_AT tells how many calls a journey makes.
+#include "preloaded.h"
+
+#include <errno.h>
+#include <pthread.h>
+#include <stdarg.h>
+#include <sys/uio.h>
+
+static struct Watch watch;
+static const char* kinds = "";
+static const char* match;
+static long calls;
+static long failFrom = -1;
+static long failUntil = -1;
+static int failWith = EIO;
+static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+
+static int errnoNamed(const char* name) {
+    static const struct {
+        const char* name;
+        int value;
+    } known[] = {{"EIO", EIO},     {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT},
+                 {"EROFS", EROFS}, {"EACCES", EACCES}, {"EPERM", EPERM}};
+    for (size_t at = 0; at < sizeof known / sizeof known[0]; ++at)
+        if (strcmp(name, known[at].name) == 0) return known[at].value;
+    fprintf(stderr, "file_faults: no errno is named %s\n", name);
+    abort();
+}
+
+__attribute__((constructor)) static void start(void) {
+    watch = watchFrom("FAULT_DIR", "FAULT_LOG");
+    if (getenv("FAULT_OPS")) kinds = getenv("FAULT_OPS");
+    match = getenv("FAULT_MATCH");
+    if (getenv("FAULT_AT")) failFrom = atol(getenv("FAULT_AT"));
+    if (getenv("FAULT_UNTIL")) failUntil = atol(getenv("FAULT_UNTIL"));
+    if (getenv("FAULT_ERR")) failWith = errnoNamed(getenv("FAULT_ERR"));
+}
+
+// Whether `kind` is a word of the list `list`.
+static int isListed(const char* list, const char* kind) {
+    const size_t length = strlen(kind);
+    for (const char* at = strstr(list, kind); at; at = strstr(at + 1, kind)) {
+        const int starts = at == list || at[-1] == ',' || at[-1] == ' ';
+        const int ends = at[length] == '\0' || at[length] == ',' || at[length] == ' ';
+        if (starts && ends) return 1;
+    }
+    return 0;
+}
+
+// Whether the call of that kind on `path` fails, in which case errno says why.
+static int fails(const char* kind, const char* call, const char* path) {
+    if (!isListed(kinds, kind) || !isBelow(watch.folder, watch.length, path)) return 0;
+    const size_t length = strlen(path);
+    if (match && (length < strlen(match) || strcmp(path + length - strlen(match), match) != 0)) return 0;
+    pthread_mutex_lock(&lock);
+    const long number = ++calls;
+    logCounted(&watch, number, call, path);
+    pthread_mutex_unlock(&lock);
+    if (failFrom < 1 || number < failFrom || (failUntil > 0 && number >= failUntil)) return 0;
+    errno = failWith;
+    return 1;
+}
+
+static int failsOnFile(const char* kind, const char* call, int fd) {
+    char path[PATH_MAX];
+    return fd != watch.log && isOpenBelow(watch.folder, watch.length, fd, path) && fails(kind, call, path);
+}
+
+static int failsOnPath(const char* kind, const char* call, const char* path) {
+    char whole[PATH_MAX];
+    if (!watch.folder || !path) return 0;
+    if (path[0] != '/' && getcwd(whole, sizeof whole)) {
+        const size_t length = strlen(whole);
+        snprintf(whole + length, sizeof whole - length, "/%s", path);
+        path = whole;
+    }
+    return fails(kind, call, path);
+}
+
+ssize_t read(int fd, void* bytes, size_t count) {
+    REAL(read);
+    return failsOnFile("read", "read", fd) ? -1 : realread(fd, bytes, count);
+}
+
+ssize_t pread(int fd, void* bytes, size_t count, off_t offset) {
+    REAL(pread);
+    return failsOnFile("read", "pread", fd) ? -1 : realpread(fd, bytes, count, offset);
+}
+
+ssize_t pread64(int fd, void* bytes, size_t count, off64_t offset) {
+    REAL(pread64);
+    return failsOnFile("read", "pread", fd) ? -1 : realpread64(fd, bytes, count, offset);
+}
+
+ssize_t write(int fd, const void* bytes, size_t count) {
+    return failsOnFile("write", "write", fd) ? -1 : watch.write(fd, bytes, count);
+}
+
+ssize_t writev(int fd, const struct iovec* parts, int count) {
+    REAL(writev);
+    return failsOnFile("write", "writev", fd) ? -1 : realwritev(fd, parts, count);
+}
+
+ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset) {
+    REAL(pwrite);
+    return failsOnFile("write", "pwrite", fd) ? -1 : realpwrite(fd, bytes, count, offset);
+}
+
+ssize_t pwrite64(int fd, const void* bytes, size_t count, off64_t offset) {
+    REAL(pwrite64);
+    return failsOnFile("write", "pwrite", fd) ? -1 : realpwrite64(fd, bytes, count, offset);
+}
+
+int fsync(int fd) {
+    REAL(fsync);
+    return failsOnFile("sync", "fsync", fd) ? -1 : realfsync(fd);
+}
+
+int fdatasync(int fd) {
+    REAL(fdatasync);
+    return failsOnFile("sync", "fdatasync", fd) ? -1 : realfdatasync(fd);
+}
+
+int ftruncate(int fd, off_t length) {
+    REAL(ftruncate);
+    return failsOnFile("trunc", "ftruncate", fd) ? -1 : realftruncate(fd, length);
+}
+
+int ftruncate64(int fd, off64_t length) {
+    REAL(ftruncate64);
+    return failsOnFile("trunc", "ftruncate", fd) ? -1 : realftruncate64(fd, length);
+}
+
+// The mode is there only when the file may be created, and is read only then.
+static mode_t modeOf(int flags, va_list arguments) {
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? (mode_t)va_arg(arguments, int) : 0;
+}
+
+int open(const char* path, int flags, ...) {
+    REAL(open);
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return failsOnPath("open", "open", path) ? -1 : realopen(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+    REAL(open64);
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = modeOf(flags, arguments);
+    va_end(arguments);
+    return failsOnPath("open", "open", path) ? -1 : realopen64(path, flags, mode);
+}
+
+int unlink(const char* path) {
+    REAL(unlink);
+    return failsOnPath("unlink", "unlink", path) ? -1 : realunlink(path);
+}
+
+int rename(const char* from, const char* to) {
+    REAL(rename);
+    return failsOnPath("rename", "rename", from) ? -1 : realrename(from, to);
+}
