@@ -1,5 +1,6 @@
 #include "data/admob_helper.h"
 
+#include "data/numbers.h"
 #include "data/saved.h"
 #include "data/wallet.h"
 #include "engine/log.h"
@@ -12,11 +13,15 @@ void RewardClickBanner(int code) {
     const int amount = code == 1 || code == 3 || code == 50 ? code : 0;
     settings::Batch together;
     Wallet::add(rewarded, amount);
-    saved::clickAdv.set(clicks + 1);
+    countAdvertClick();
     (void)together.commit();  // A reward that cannot be stored is not shown either.
     AdmobHelper::hideBannerBotAd();
     AdmobHelper::hideBannerTopAd();
     logDebug("countClick ================================= {}", clicks);
+}
+
+void countAdvertClick() {
+    saved::clickAdv.set(cappedInt(std::int64_t{saved::clickAdv.get()} + 1));
 }
 
 void RewardVideo(int gems) {

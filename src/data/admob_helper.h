@@ -33,5 +33,7 @@ private:
 // Both run on the engine's thread. The code is also the amount: 1 gem, 3 points or 50 honors.
 void RewardClickBanner(int code);
 void RewardVideo(int gems);
+// One more banner click or video of the day, however many a damaged save holds.
+void countAdvertClick();
 
 }  // namespace qv

@@ -48,6 +48,13 @@ TEST_F(Money, EveryBannerClickCountsAndThreeCodesPay) {
     EXPECT_EQ(saved::clickAdv.get(), 4);
 }
 
+TEST_F(Money, TheBannerClicksOfADamagedSaveStopAtTheLimitOfAnInt) {
+    saved::clickAdv.set(INT_MAX);
+    RewardClickBanner(1);
+    EXPECT_EQ(saved::clickAdv.get(), INT_MAX);
+    EXPECT_EQ(Wallet::balance(Currency::Gems), 151);
+}
+
 TEST_F(Money, AnyBannerClickHidesBothBannersAndAVideoOnlyPays) {
     Activity activity;
     saved::clickAdv.set(5);

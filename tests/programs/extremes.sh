@@ -24,6 +24,36 @@ keys=$(grep -oP 'Setting<(?!bool|std::string)[^>]+> \w+\{"\K\w+' "$source_dir/sr
 # A column takes a real too; a key holds an int only (a file that says otherwise is damaged, and set aside).
 column_values=(2147483647 -2147483648 1e10 -1e10)
 key_values=(2147483647 -2147483648)
+# The columns and keys that count from 1 or pick the row of a table, each with the last value that it may hold (the
+# maps and the arena ladder as in the save below). Alone, each is also tried at 0, at -1 and at one past that last
+# value, which a lookup that took them would read outside its table with.
+counted="DataSkill.Mode 9
+DataSkill.SkillStar 5
+DataHero.HeroStar 5
+DataItem.ItemStar 8
+DataMap.MapStar 3
+DataMap.ItemDropLv 8
+DataMapTeam.MapStar 3
+DataArenaMap.MapsStar 5
+kUserTutorial 9
+kModeGame 5
+kUserLastMap 120
+kUserLastArenaMap 3
+kUserLastTeamMap 64
+kWinStar 3"
+known=$(awk '{ print $1 "." $2 }' <<<"$columns"; echo "$keys")
+for name in $(cut -d' ' -f1 <<<"$counted"); do
+    grep -qxF "$name" <<<"$known" || fail "$name is neither a numeric column nor a numeric key"
+done
+# The values that the column or key NAME is tried with alone: those given, and the small end of a counted one.
+values_of() {
+    local name=$1 last
+    shift
+    echo "$@"
+    if last=$(awk -v name="$name" '$1 == name { print $2 }' <<<"$counted") && [[ $last ]]; then
+        echo 0 -1 $((last + 1))
+    fi
+}
 
 # The line that sets one column to a value. An ID is unique, so only the last row's takes it, once.
 set_column() {
@@ -44,11 +74,13 @@ new_case() {
     count=$((count + 1))
     echo "$1" >"$cases/$count"
 }
-for value in "${column_values[@]}"; do
-    while read -r table column type; do
+while read -r table column type; do
+    for value in $(values_of "$table.$column" "${column_values[@]}"); do
         new_case "$table.$column = $value"
         set_column "$table" "$column" "$type" "$value" >>"$cases/$count"
-    done <<<"$columns"
+    done
+done <<<"$columns"
+for value in "${column_values[@]}"; do
     for table in $(cut -d' ' -f1 <<<"$columns" | uniq); do
         new_case "every number of $table = $value"
         grep "^$table " <<<"$columns" | while read -r table column type; do
@@ -56,11 +88,13 @@ for value in "${column_values[@]}"; do
         done >>"$cases/$count"
     done
 done
-for value in "${key_values[@]}"; do
-    for key in $keys; do
+for key in $keys; do
+    for value in $(values_of "$key" "${key_values[@]}"); do
         new_case "$key = $value"
         echo "set int $key $value" >>"$cases/$count"
     done
+done
+for value in "${key_values[@]}"; do
     new_case "every numeric key = $value"
     for key in $keys; do echo "set int $key $value"; done >>"$cases/$count"
 done

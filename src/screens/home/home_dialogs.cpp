@@ -33,7 +33,7 @@ void enterSameArena() {
 
 void watchVideo() {
     sound::click();
-    saved::clickAdv.set(saved::clickAdv.get() + 1);
+    countAdvertClick();
     AdmobHelper::ShowRewardVideo();
 }
 

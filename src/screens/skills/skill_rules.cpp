@@ -97,9 +97,10 @@ int kiNeeded(const DataSkill& skill) {
     return cappedInt(std::int64_t{skill.ManaCost} + SetNewManaCost(skill.Mode, skill.SkillStar));
 }
 
-bool CheckEnoughKi(const DataSkill& skill, const DataHero& hero) {
-    // Less than a whole point short is enough.
-    return static_cast<float>(kiNeeded(skill)) - hero.Ki < 1;
+int CheckEnoughKi(const DataSkill& skill, const DataHero& hero) {
+    // From the whole part of the ki, so that a fraction of a point short is short by one.
+    const int need = kiNeeded(skill);
+    return static_cast<float>(need) > hero.Ki ? cappedInt(std::int64_t{need} - wholePart(hero.Ki)) : 0;
 }
 
 const DataSkill* unfinishedForm(const std::vector<DataSkill>& skills, const DataSkill& skill) {

@@ -26,7 +26,8 @@ DataSkill upgraded(DataSkill skill, Currency paidWith);
 
 // The ki that the skill will cost after its next upgrade, which the hero must have before it.
 int kiNeeded(const DataSkill& skill);
-bool CheckEnoughKi(const DataSkill& skill, const DataHero& hero);
+// What the hero lacks of it, counted from the whole part of its ki: 1 or more refuses the upgrade, and 0 is enough.
+int CheckEnoughKi(const DataSkill& skill, const DataHero& hero);
 
 // In these `skills` are the hero's.
 // The form that must be given all its stars before this one can be raised, or null.

@@ -11,7 +11,7 @@ namespace qv {
 void SkillScene::UpgradeSkillClick(int row) {
     sound::click();
     const DataSkill& skill = book_.skills()[firstRow() + row];
-    if (!CheckEnoughKi(skill, book_.hero())) {
+    if (CheckEnoughKi(skill, book_.hero()) >= 1) {
         showNotice(fmt::format("You Need {} Ki", kiNeeded(skill)), "To Use This Skill");
     } else if (const DataSkill* form = unfinishedForm(book_.skills(), skill)) {
         showNotice(fmt::format("You Need Up Max Skill {} ", form->SkillName));

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "data/numbers.h"
+
 namespace qv {
 namespace {
 
@@ -52,6 +54,24 @@ TEST(SkillRules, AFinishedKiRecoveryDoesNotOpenTheFirstForm) {
         skills.push_back({.SkillStar = kMaxSkillStar, .Mode = mode});
     for (const DataSkill& skill : skills)
         EXPECT_EQ(skillEarnedBy(skills, skill) != nullptr, skill.Mode != 4 && skill.Mode != 7) << skill.Mode;
+}
+
+// What the hero lacks counts from the whole part of its ki, so that the two add up to the cost that the message states.
+TEST(SkillRules, TheKiCheckLacksWhatTheWholePartOfTheKiFallsShort) {
+    const struct {
+        float ki;
+        int lacking;
+    } cases[] = {{129.9f, 1}, {128.5f, 2}, {130, 0}, {1e10f, 0}, {-1e10f, 2000000130}};
+    const DataSkill skill{.Unlock = kNo, .Mode = 1, .ManaCost = 80};
+    ASSERT_EQ(kiNeeded(skill), 130);
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.ki);
+        const int lacking = CheckEnoughKi(skill, {.Ki = expected.ki});
+        EXPECT_EQ(lacking, expected.lacking);
+        if (lacking >= 1) {
+            EXPECT_EQ(lacking + wholePart(expected.ki), kiNeeded(skill));
+        }
+    }
 }
 
 // What an edited or damaged save can hold: the upgrade stops at the limits of an int, and no mode has a neighbour
