@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include <functional>
 
 #include "support/save_test.h"
@@ -49,16 +47,6 @@ TEST_F(Saving, AnInnerTransactionStandsOrFallsWithTheOuter) {
     EXPECT_TRUE(transact(
         [](Database& outer) { return setWins(outer, 2) && !transact([](Database& db) { return !setWins(db, 3); }); }));
     EXPECT_EQ(storedHero("Goku").Win, 2);
-}
-
-// Puts in place of the table a view of it whose rows from `fromId` on fail as they are read, as a failing disk would.
-void failReadsFrom(std::string_view table, int fromId) {
-    Connection db;
-    EXPECT_TRUE(db->Execute(fmt::format("ALTER TABLE {0} RENAME TO {0}Kept", table)));
-    EXPECT_TRUE(
-        db->Execute(fmt::format("CREATE VIEW {0} AS SELECT * FROM {0}Kept "
-                                "WHERE CASE WHEN ID >= {1} THEN abs(-9223372036854775808) ELSE 1 END",
-                                table, fromId)));
 }
 
 TEST_F(Saving, AChangeInWhichAReadFailsStoresNothing) {
