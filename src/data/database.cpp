@@ -340,11 +340,15 @@ int Database::changedRows() const {
 }
 
 void Database::forEachRow(std::string_view sql, const std::function<void(sqlite3_stmt*)>& visit) {
-    if (!isOpen()) return;
+    if (!isOpen()) {
+        ++failedReads_;
+        return;
+    }
     sqlite3_stmt* statement = prepare(sql);
     while (statement && sqlite3_step(statement) == SQLITE_ROW)
         visit(statement);
     if (!statement || sqlite3_reset(statement) != SQLITE_OK) {
+        ++failedReads_;
         noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
         reportFault(Fault::FailedStatement, fmt::format("error: {}!\n", sqlite3_errmsg(handle_)));
     }
@@ -476,18 +480,21 @@ std::optional<std::string> Database::transactRecorded(const std::function<bool(D
         logError("The changes cannot be recorded: {}", sqlite3_errmsg(handle_));
         return std::nullopt;
     }
-    std::optional<std::string> changes;
-    if (transact(change)) {
+    // The record is made before the change is released, so that a change that could not be undone is not stored.
+    std::string changes;
+    const bool stored = transact([&](Database& db) {
+        if (!change(db)) return false;
         int size = 0;
         void* data = nullptr;
-        changes.emplace();
-        if (sqlite3session_changeset(session, &size, &data) == SQLITE_OK)
-            changes->assign(static_cast<const char*>(data), size);
-        else
-            logError("The changes that were stored cannot be read back: {}", sqlite3_errmsg(handle_));
+        const int result = sqlite3session_changeset(session, &size, &data);
+        if (result == SQLITE_OK) changes.assign(static_cast<const char*>(data), size);
         sqlite3_free(data);
-    }
+        if (result != SQLITE_OK)
+            logError("The changes cannot be recorded, so they are not stored: {}", sqlite3_errstr(result));
+        return result == SQLITE_OK;
+    });
     sqlite3session_delete(session);
+    if (!stored) return std::nullopt;
     return changes;
 }
 
@@ -521,7 +528,10 @@ Connection::~Connection() {
 bool transact(const std::function<bool(Database&)>& change) {
     const Connection db;
     if (!db->Execute("SAVEPOINT change")) return false;
-    if (change(*Database::sharedDB()) && db->Execute("RELEASE change")) return true;
+    const ReadCheck reads;
+    const bool made = change(*Database::sharedDB());
+    if (made && reads.failed()) logError("A read of the change failed, so the change is not stored");
+    if (made && !reads.failed() && db->Execute("RELEASE change")) return true;
     if (db->Execute("ROLLBACK TO change")) db->Execute("RELEASE change");
     return false;
 }

@@ -4,7 +4,9 @@
 //     Connection()->Execute("UPDATE DataHero SET Win = ? WHERE ID = ?", {wins, hero.ID});
 //     const bool stored = transact([&](Database& db) { return db.Execute(...) && db.InsertDataItem(item); });
 //
-// When the file cannot be opened, reads are empty and writes return false.
+// When the file cannot be opened, reads are empty and writes return false. A read that fails part way gives the rows
+// before the failure, and is counted: a transaction in which a read fails stores nothing, and a ReadCheck tells a
+// table that could not be read from one that has no rows.
 #pragma once
 
 #include <functional>
@@ -43,6 +45,8 @@ public:
     int lastInsertedId() const;
     // How many rows the last statement inserted, changed or deleted.
     int changedRows() const;
+    // How many reads have failed, or found the file closed, since the game started.
+    int failedReads() const { return failedReads_; }
 
     // Whole tables, in ID order.
     std::vector<DataMap> GetDataMap();
@@ -77,7 +81,8 @@ public:
     bool CreateDataArenaMap();
 
     // Stores all of `change` or none of it, as transact does, and returns what it changed in the tables that have an
-    // ID, for undo(); nothing if it was not stored. Only an outermost transaction can be undone so.
+    // ID, for undo(); nothing if it was not stored. A change whose record cannot be made is not stored either. Only an
+    // outermost transaction can be undone so.
     std::optional<std::string> transactRecorded(const std::function<bool(Database&)>& change);
     // Reverts the changes of transactRecorded() in one step, if nothing has changed them since.
     bool undo(const std::string& changes);
@@ -101,6 +106,18 @@ private:
 
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;  // The last one, kept because rows are written in runs of the same statement.
+    int failedReads_ = 0;
+};
+
+// Whether any read has failed since it was made. A decision that rests on what was read, outside a transaction, asks
+// it: a table that could not be read is not one without rows.
+class ReadCheck {
+public:
+    ReadCheck() : before_(Database::sharedDB()->failedReads()) {}
+    bool failed() const { return Database::sharedDB()->failedReads() != before_; }
+
+private:
+    int before_;
 };
 
 // Keeps "db.db" open while it exists. One that is made inside another shares its connection.
@@ -118,8 +135,9 @@ private:
     bool opened_;
 };
 
-// Stores all of `change` or none of it: it is undone if it returns false. True once it is stored. Inside another
-// transaction it becomes a part of that one.
+// Stores all of `change` or none of it: it is undone if it returns false, or if a read fails on the way, whatever
+// `change` made of what it read. True once it is stored. Inside another transaction it becomes a part of that one,
+// which then fails too when a read of it failed.
 [[nodiscard]] bool transact(const std::function<bool(Database&)>& change);
 
 // Whether SQLite's answer `result` (with the errno behind it, on `handle`) is that the disk has no room, which is then

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "support/save_test.h"
 
 namespace qv {
@@ -45,6 +47,55 @@ TEST_F(Saving, AnInnerTransactionStandsOrFallsWithTheOuter) {
     EXPECT_TRUE(transact(
         [](Database& outer) { return setWins(outer, 2) && !transact([](Database& db) { return !setWins(db, 3); }); }));
     EXPECT_EQ(storedHero("Goku").Win, 2);
+}
+
+TEST_F(Saving, AChangeInWhichAReadFailsStoresNothing) {
+    allowFaults();
+    failReadsFrom("DataMap", 3);
+    const std::function<bool(Database&)> changes[] = {
+        [](Database& db) { return setWins(db, 1) && !db.GetDataMap().empty(); },
+        [](Database& db) { return setWins(db, 1) && db.GetDataMap().size() < 40; },
+        // The part that read is undone, and the whole with it, though its caller goes on.
+        [](Database& db) {
+            return setWins(db, 1) && (transact([](Database& inner) { return inner.GetDataMap().size() > 1; }) || true);
+        },
+    };
+    for (const auto& change : changes) {
+        EXPECT_FALSE(transact(change));
+        EXPECT_EQ(storedHero("Goku").Win, 0);
+        EXPECT_FALSE(Connection()->transactRecorded(change));
+        EXPECT_EQ(storedHero("Goku").Win, 0);
+    }
+}
+
+TEST_F(Saving, AReadCheckTellsATableThatCannotBeReadFromAnEmptyOne) {
+    allowFaults();
+    sql("DELETE FROM DataArenaMap");
+    failReadsFrom("DataMap", 3);
+    const Connection db;
+    const ReadCheck empty;
+    EXPECT_TRUE(db->GetDataArenaMap().empty());
+    EXPECT_FALSE(empty.failed());
+    const ReadCheck shortened;
+    EXPECT_EQ(db->GetDataMap().size(), 2u);
+    EXPECT_TRUE(shortened.failed());
+}
+
+// What cannot be undone is not stored, so that an undo never reports a success that left the rows.
+TEST_F(Saving, AChangeWhoseRecordCannotBeMadeIsNotStored) {
+    allowFaults();
+    const Connection db;
+    // The record of a table whose columns changed on the way cannot be made.
+    const std::optional<std::string> changes = db->transactRecorded(
+        [](Database& db) { return setWins(db, 5) && db.Execute("ALTER TABLE DataHero ADD COLUMN Extra INTEGER"); });
+    if (changes) {
+        EXPECT_TRUE(db->undo(*changes));
+    }
+    EXPECT_EQ(storedHero("Goku").Win, 0);
+
+    const std::optional<std::string> none = db->transactRecorded([](Database&) { return true; });
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(db->undo(*none)) << "a change that changed nothing is undone by nothing";
 }
 
 }  // namespace

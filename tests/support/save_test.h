@@ -1,6 +1,8 @@
 // The fixture for tests that need a save: the engine's, after a first start and with the guide behind it.
 #pragma once
 
+#include <fmt/core.h>
+
 #include "data/data_version.h"
 #include "data/database.h"
 #include "data/saved.h"
@@ -19,6 +21,20 @@ protected:
 
     static void sql(std::string_view statement, std::initializer_list<SqlValue> values = {}) {
         EXPECT_TRUE(Connection()->Execute(statement, values)) << statement;
+    }
+
+    // Puts in place of the table a view of it whose rows from `fromId` on fail as they are read, as on a failing disk;
+    // mendReads() puts the table back.
+    static void failReadsFrom(std::string_view table, int fromId = 1) {
+        sql(fmt::format("ALTER TABLE {0} RENAME TO {0}Kept", table));
+        sql(
+            fmt::format("CREATE VIEW {0} AS SELECT * FROM {0}Kept "
+                        "WHERE CASE WHEN ID >= {1} THEN abs(-9223372036854775808) ELSE 1 END",
+                        table, fromId));
+    }
+    static void mendReads(std::string_view table) {
+        sql(fmt::format("DROP VIEW {}", table));
+        sql(fmt::format("ALTER TABLE {0}Kept RENAME TO {0}", table));
     }
 
     // The row as it is stored now.

@@ -24,14 +24,15 @@ OpenScreen mapOf(GameMode mode) {
 
 }  // namespace
 
-GameLayer::GameLayer(GameMode mode, const FightPlan& plan)
+GameLayer::GameLayer(GameMode mode, const FightPlan& plan, Contender player)
     : BattleStage({.mode = mode,
                    .background = plan.background,
                    .musicOff = sound::isOff(),
                    .enemyStart = 765,
                    .titleBannerScale = {0.68f, 0.72f},
                    .hitStopDelay = 0.22f,
-                   .heldKiDivisor = 1200}),
+                   .heldKiDivisor = 1200},
+                  std::move(player)),
       temperament_(temperamentOf(plan.difficultyLevel)),
       round_{.rageLives = plan.rageLives},
       pauseMenu_(*this),

@@ -14,9 +14,11 @@ namespace qv {
 
 class GameLayer : public BattleStage {
 public:
-    // For the fight that the settings describe.
-    static GameLayer* create() { return make<GameLayer>(saved::gameMode.get(), chosenFight(saved::gameMode.get())); }
-    GameLayer(GameMode mode, const FightPlan& plan);
+    // For the fight that the settings describe, with the player's hero as it was read.
+    static GameLayer* create(Contender player) {
+        return make<GameLayer>(saved::gameMode.get(), chosenFight(saved::gameMode.get()), std::move(player));
+    }
+    GameLayer(GameMode mode, const FightPlan& plan, Contender player);
 
     void onEnterTransitionDidFinish() override;
     void update(float seconds) override;

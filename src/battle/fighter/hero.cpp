@@ -32,7 +32,8 @@ bool runsOut(float& window, float seconds) {
 }  // namespace
 
 Hero* Hero::initWithHeroType(bool isEnemy, HeroClass heroClass, GameMode mode) {
-    return make<Hero>(isEnemy ? getDataEnemy(mode) : getDataHeroStat(), isEnemy, heroClass);
+    std::optional<Contender> contender = isEnemy ? getDataEnemy(mode) : getDataHeroStat();
+    return contender ? make<Hero>(std::move(*contender), isEnemy, heroClass) : nullptr;
 }
 
 Hero::Hero(Contender contender, bool isEnemy, HeroClass form)

@@ -48,16 +48,19 @@ void GetDataSkillHero(HeroStats& stats, std::vector<DataSkill> rows) {
 
 }  // namespace
 
-Contender getDataHeroStat() {
+std::optional<Contender> getDataHeroStat() {
     const Connection db;
+    const ReadCheck reads;
     const auto heroes = db->GetDataHero();
+    const auto skills = db->GetDataSkill();
+    if (reads.failed()) return std::nullopt;
     const DataHero* picked = findRow(heroes, &DataHero::HeroName, saved::lastHero.get());
     const DataHero hero = picked ? *picked : heroes.empty() ? DataHero{} : heroes.front();
 
     HeroStats stats{
         .overAll = hero.OverAll, .power = hero.Power, .defence = hero.Defence, .heath = hero.Heath, .ki = hero.Ki};
-    GetDataSkillHero(stats, skillsOf(db->GetDataSkill(), hero.HeroName));
-    return {hero.HeroName, std::move(stats)};
+    GetDataSkillHero(stats, skillsOf(skills, hero.HeroName));
+    return Contender{hero.HeroName, std::move(stats)};
 }
 
 Contender getDataEnemy(GameMode mode) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,9 @@ struct Contender {
     HeroStats stats;
 };
 
-// The hero that was picked last; with a damaged save, the first hero.
-Contender getDataHeroStat();
+// The hero that was picked last; with a damaged save, the first hero. Nothing when its rows cannot be read, so that no
+// other hero stands in for it.
+std::optional<Contender> getDataHeroStat();
 // The enemy of the chosen map, arena row or legend; with a damaged save, that of the first story map.
 Contender getDataEnemy(GameMode mode);
 

@@ -1,16 +1,44 @@
 #include "battle/scene/game_scene.h"
 
 #include "battle/fight/game_layer.h"
+#include "battle/fighter/hero_stats.h"
 #include "battle/tutorial/tut_layer.h"
+#include "common/message_box.h"
+#include "common/screen.h"
 #include "engine/director.h"
 
 namespace qv {
+namespace {
+
+// In place of a battle whose hero cannot be read: no other hero fights in its place, and nothing is stored.
+class UnreadHero : public Screen {
+public:
+    bool init() override {
+        addSprite("BgMapScene.png", {});
+        add<MessageBox>(MessageBox::centred(0, 300))
+            ->show({.title = "Your Save Cannot Be Read !!!", .text = "This Fight Cannot Start", .onOk = [] {
+                        sound::click();
+                        if (saved::gameMode.get() == GameMode::Arena)
+                            openArenaMap();
+                        else
+                            openSelectHero();
+                    }});
+        return true;
+    }
+};
+
+}  // namespace
 
 GameScene::GameScene() {
+    std::optional<Contender> player = getDataHeroStat();
+    if (!player) {
+        addChild(make<UnreadHero>());
+        return;
+    }
     if (saved::gameMode.get() >= GameMode::Tutorial)
-        battle_ = addChild(TutLayer::create(), 1);
+        battle_ = addChild(TutLayer::create(std::move(*player)), 1);
     else
-        battle_ = addChild(GameLayer::create(), 1);
+        battle_ = addChild(GameLayer::create(std::move(*player)), 1);
     battle_->setHud(addChild(HudLayer::create(), 2));
 }
 

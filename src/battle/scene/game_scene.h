@@ -1,4 +1,5 @@
-// The scene of a one-against-one battle: the real one or, by the stored game mode, the tutorial, under the HUD.
+// The scene of a one-against-one battle: the real one or, by the stored game mode, the tutorial, under the HUD. When
+// the player's hero cannot be read the battle does not start: a panel says so, and leads back to the choice.
 #pragma once
 
 #include "engine/node.h"
@@ -12,10 +13,11 @@ public:
     static GameScene* createScene() { return make<GameScene>(); }
     GameScene();
 
+    // Null when the battle did not start.
     BattleStage* battle() const { return battle_; }
 
 private:
-    BattleStage* battle_;
+    BattleStage* battle_ = nullptr;
 };
 
 // That of the running scene, or null.

@@ -52,8 +52,9 @@ void removeCharacter(Hero& fighter) {
 
 }  // namespace
 
-BattleStage::BattleStage(const Setup& setup)
+BattleStage::BattleStage(const Setup& setup, Contender player)
     : setup_(setup),
+      player_(std::move(player)),
       stageLayer_(createStageLayer(*this)),
       fighterLayers_{stageLayer_->addChild(Layer::create(), 3), stageLayer_->addChild(Layer::create(), 3)},
       sounds_(setup.musicOff),
@@ -86,7 +87,8 @@ void BattleStage::onExit() {
 }
 
 void BattleStage::addFighter(Side side, HeroClass form, Vec2 position) {
-    Hero* added = Hero::initWithHeroType(side == Side::Enemy, form, setup_.mode);
+    Hero* added =
+        side == Side::Enemy ? Hero::initWithHeroType(true, form, setup_.mode) : make<Hero>(player_, false, form);
     fighters_[side] = added;
     added->setDelegate(this);
     if (Hero* opponent = fighter(opponentOf(side))) {

@@ -65,8 +65,9 @@ protected:
         float heldKiDivisor;  // A frame of charging gains bootKi over this, times ki.
     };
 
-    // Touches and the back key reach onTouchBegan() and onKeyReleased() also while the stage is paused.
-    explicit BattleStage(const Setup& setup);
+    // The player fights as `player` in each of its forms. Touches and the back key reach onTouchBegan() and
+    // onKeyReleased() also while the stage is paused.
+    BattleStage(const Setup& setup, Contender player);
 
     GameMode mode() const { return setup_.mode; }
     // The layer that the camera moves, under both fighters: for the pieces of a battle that move with the field.
@@ -182,6 +183,7 @@ private:
     void resetComboBt();
 
     const Setup setup_;
+    const Contender player_;  // Read once, so that a transformation reads nothing.
     Layer* const stageLayer_;
     const BySide<Layer*> fighterLayers_;
     BattleSounds sounds_;

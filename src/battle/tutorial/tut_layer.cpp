@@ -10,14 +10,15 @@
 
 namespace qv {
 
-TutLayer::TutLayer()
+TutLayer::TutLayer(Contender player)
     : BattleStage({.mode = GameMode::Story,
                    .background = "nen1.png",
                    .musicOff = false,
                    .enemyStart = 736,
                    .titleBannerScale = {0.8f, 0.6f},
                    .hitStopDelay = 0.2f,
-                   .heldKiDivisor = 50}),
+                   .heldKiDivisor = 50},
+                  std::move(player)),
       bar_(*this,
            TextBar::Raw{
                .at = unitsFromCentre(0, 0), .scale = units(0.5f), .textScale = units(0.35f), .z = 100, .textZ = 200}),

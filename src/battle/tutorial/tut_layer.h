@@ -28,8 +28,8 @@ public:
         Skill,
     };
 
-    static TutLayer* create() { return make<TutLayer>(); }
-    TutLayer();
+    static TutLayer* create(Contender player) { return make<TutLayer>(std::move(player)); }
+    explicit TutLayer(Contender player);
 
     Lesson lesson() const { return lesson_; }
 

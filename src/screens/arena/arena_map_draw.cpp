@@ -61,12 +61,17 @@ void ArenaMap::EnemyClick() {
                                            act::after(1.5f, [this] { EndRandom(); })}));
 }
 
-// The new opponent with its ID, once stored.
+// The new opponent with its ID, once stored. It is drawn from the heroes in the same transaction, so that heroes that
+// cannot be read draw none.
 std::optional<DataArenaMap> ArenaMap::RandomArenaMap() {
-    const Connection db;
-    std::optional<DataArenaMap> opponent = drawOpponent(listArenaMap_, db->GetDataHero(), saved::lastHero.get());
-    if (!opponent || !db->InsertDataArenaMap(*opponent)) return std::nullopt;
-    opponent->ID = db->lastInsertedId();
+    std::optional<DataArenaMap> opponent;
+    const bool stored = transact([&](Database& db) {
+        opponent = drawOpponent(listArenaMap_, db.GetDataHero(), saved::lastHero.get());
+        if (!opponent || !db.InsertDataArenaMap(*opponent)) return false;
+        opponent->ID = db.lastInsertedId();
+        return true;
+    });
+    if (!stored) return std::nullopt;
     listArenaMap_.push_back(*opponent);
     return opponent;
 }

@@ -78,32 +78,49 @@ std::optional<Balances> pay(std::optional<Currency> price, const std::function<v
     return std::nullopt;
 }
 
-// A result whose pay could not be written is taken back whole, if its rows can be: else it stays without its pay.
-// Returns whether it was taken back.
-bool takeBack(const std::string& rows, std::string_view what) {
-    if (Connection()->undo(rows)) {
+// What became of a result's rows and of its pay.
+struct Settled {
+    bool stored = false;
+    bool paid = false;
+    Balances before{};
+};
+
+// The step that follows a result's transaction, for every kind of fight: rows that were stored are paid for, and a pay
+// that cannot be written takes them back whole if it can, else they stay without it. Rows that were not stored are
+// paid nothing and cost nothing.
+Settled payOrTakeBack(const std::optional<std::string>& rows, std::string_view what, std::optional<Currency> price,
+                      const std::function<void()>& credit, bool won, int stars) {
+    if (!rows) {
+        logError("The result of {} was not stored, and nothing was paid", what);
+        return {.before = balances()};
+    }
+    if (const std::optional<Balances> before = pay(price, credit, won, stars))
+        return {.stored = true, .paid = true, .before = *before};
+    if (Connection()->undo(*rows)) {
         logError("The pay of {} could not be stored, so neither was its result", what);
-        return true;
+        return {.before = balances()};
     }
     logError("The pay of {} could not be stored; its result is kept without it", what);
-    return false;
+    return {.stored = true, .before = balances()};
 }
 
 DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> price) {
     const std::string heroName = saved::lastHero.get();
-    const auto heroes = Connection()->GetDataHero();
-    const DataHero* hero = findRow(heroes, &DataHero::HeroName, heroName);
-    const float overAll = hero ? hero->OverAll : DataHero{}.OverAll;
-    const Stakes stakes = mode == GameMode::Story   ? storyStakes(won, stars, overAll)
-                          : mode == GameMode::Arena ? arenaStakes(won, stars, overAll)
-                                                    : legendStakes(won, stars);
-
-    DuelOutcome outcome{.won = won, .stars = stars, .before = balances(), .reward = stakes.reward};
-    if (won) outcome.drop = rollDrop(stakes.dropRange);
-    if (outcome.drop == Drop::Item) outcome.item = stakes.droppedItem();
-    // A hero or a map without a row has no progress to keep; one that has a row must keep it.
-    const Connection db;
-    const std::optional<std::string> rows = db->transactRecorded([&](Database&) {
+    DuelOutcome outcome{.won = won, .stars = stars};
+    Stakes stakes;
+    // What the result is worth is read inside its transaction, so that a read that fails stores none of it.
+    const Connection keptOpen;
+    const std::optional<std::string> rows = keptOpen->transactRecorded([&](Database& db) {
+        const auto heroes = db.GetDataHero();
+        const DataHero* hero = findRow(heroes, &DataHero::HeroName, heroName);
+        const float overAll = hero ? hero->OverAll : DataHero{}.OverAll;
+        stakes = mode == GameMode::Story   ? storyStakes(won, stars, overAll)
+                 : mode == GameMode::Arena ? arenaStakes(won, stars, overAll)
+                                           : legendStakes(won, stars);
+        outcome.reward = stakes.reward;
+        if (won) outcome.drop = rollDrop(stakes.dropRange);
+        if (outcome.drop == Drop::Item) outcome.item = stakes.droppedItem();
+        // A hero or a map without a row has no progress to keep; one that has a row must keep it.
         if (hero && !progress::countFight(heroName, won)) return false;
         if (won && stakes.storyMap != 0 && !progress::winStoryMap(stakes.storyMap, stars)) return false;
         if (outcome.drop != Drop::Item) return true;
@@ -111,15 +128,8 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
         if (item) outcome.item = *item;
         return item.has_value();
     });
-    outcome.stored = rows.has_value();
-    if (!outcome.stored) {
-        logError("The result of the fight of {} was not stored, and nothing was paid", heroName);
-        outcome.reward = {};
-        outcome.drop = Drop::Nothing;
-        return outcome;
-    }
-    const std::optional<Balances> before = pay(
-        price,
+    const Settled settled = payOrTakeBack(
+        rows, fmt::format("the fight of {}", heroName), price,
         [&] {
             Wallet::add(Currency::Honors, outcome.reward.honors);
             Wallet::add(Currency::Points, outcome.reward.points);
@@ -127,16 +137,12 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
             if (stakes.opensDraw) saved::newEnemy.set(true);
         },
         won, stars);
-    outcome.paid = before.has_value();
-    if (outcome.paid) {
-        outcome.before = *before;
-        return outcome;
-    }
-    outcome.before = balances();
-    outcome.reward = {};
-    outcome.stored = !takeBack(*rows, fmt::format("the fight of {}", heroName));
+    outcome.stored = settled.stored;
+    outcome.paid = settled.paid;
+    outcome.before = settled.before;
+    if (!outcome.paid) outcome.reward = {};
     // A dropped item is among the rows.
-    if (!outcome.stored || outcome.drop != Drop::Item) outcome.drop = Drop::Nothing;
+    if (!outcome.stored || (!outcome.paid && outcome.drop != Drop::Item)) outcome.drop = Drop::Nothing;
     return outcome;
 }
 
@@ -161,16 +167,17 @@ bool settleRaid() {
 
 void settleTeamBattle(bool won, int stars) {
     const int mapId = saved::lastTeamMap.get();
-    const auto maps = Connection()->GetDataMapTeam();
-    const DataMapTeam* found = findRow(maps, &DataMapTeam::ID, mapId);
-    const DataMapTeam map = found ? *found : DataMapTeam{};
-
-    TeamOutcome outcome{.won = won, .stars = stars, .before = balances()};
-    std::vector<std::string> shards;
-    if (!won) {
-        outcome.credits.push_back({Currency::Honors, teamLossHonors(mapId), "HonorShop1.png"});
-    } else {
+    TeamOutcome outcome{.won = won, .stars = stars};
+    if (!won) outcome.credits.push_back({Currency::Honors, teamLossHonors(mapId), "HonorShop1.png"});
+    // The drops are read inside the transaction, as a duel's stakes are.
+    const Connection keptOpen;
+    const std::optional<std::string> rows = keptOpen->transactRecorded([&](Database& db) {
+        if (!won) return true;
+        const auto maps = db.GetDataMapTeam();
+        const DataMapTeam* found = findRow(maps, &DataMapTeam::ID, mapId);
+        const DataMapTeam map = found ? *found : DataMapTeam{};
         const TeamStakes stakes = teamStakes(mapId, stars);
+        std::vector<std::string> shards;
         for (const std::string& name : {map.ItemTypeDrop1, map.ItemTypeDrop2}) {
             const TeamDrop drop = TypeDrop(name);
             if (!rollTeamDrop(drop, stakes.dropRange)) continue;
@@ -184,32 +191,22 @@ void settleTeamBattle(bool won, int stars) {
             }
         }
         if (outcome.credits.empty()) outcome.credits.push_back({Currency::Gems, rollConsolationGems(), "GemShop1.png"});
-    }
-
-    const Connection db;
-    const std::optional<std::string> rows =
-        !won ? std::optional<std::string>("") : db->transactRecorded([&](Database&) {
-            if (found && !progress::winTeamMap(mapId, stars)) return false;
-            // A shard that has no column or no row is not given, as it is not shown.
-            for (const std::string& shard : shards)
-                if (progress::addShard(shard)) outcome.shards.push_back(shard);
-            return true;
-        });
-    outcome.stored = rows.has_value();
-    if (outcome.stored) {
-        const std::optional<Balances> before = pay(
-            Currency::TeamKeys,
-            [&] {
-                for (const TeamOutcome::Credit& credit : outcome.credits)
-                    Wallet::add(credit.currency, credit.amount);
-            },
-            won, stars);
-        outcome.paid = before.has_value();
-        outcome.before = before.value_or(balances());
-        if (!outcome.paid) outcome.stored = !takeBack(*rows, fmt::format("team map {}", mapId));
-    } else {
-        logError("The result of team map {} was not stored, and nothing was paid", mapId);
-    }
+        if (found && !progress::winTeamMap(mapId, stars)) return false;
+        // A shard that has no column or no row is not given, as it is not shown.
+        for (const std::string& shard : shards)
+            if (progress::addShard(shard)) outcome.shards.push_back(shard);
+        return true;
+    });
+    const Settled settled = payOrTakeBack(
+        rows, fmt::format("team map {}", mapId), Currency::TeamKeys,
+        [&] {
+            for (const TeamOutcome::Credit& credit : outcome.credits)
+                Wallet::add(credit.currency, credit.amount);
+        },
+        won, stars);
+    outcome.stored = settled.stored;
+    outcome.paid = settled.paid;
+    outcome.before = settled.before;
     if (!outcome.paid) outcome.credits.clear();
     if (!outcome.stored) outcome.shards.clear();
     keptTeam = outcome;

@@ -284,6 +284,38 @@ TEST_F(FightTest, ATransformationKeepsTheShareOfHealthAndThePlace) {
     EXPECT_TRUE(boss()->opponent() == hero() && shows("GokuOzt5Avatar.png"));
 }
 
+// The hero's rows are read once, when the fight starts: a transformation cannot make another hero of it.
+TEST_F(FightTest, ATransformationReadsNoRows) {
+    begin();
+    allowFaults();
+    failReadsFrom("DataHero");
+    press(hud()->button(HudButtonTag::LuyenKi));
+    press(hud()->button(HudButtonTag::Trans5));
+    untilUnlocked();
+    EXPECT_EQ(hero()->profile(), "GokuOzt5");
+    EXPECT_FLOAT_EQ(hero()->stats().power, 1050 * hero()->stats().trans[4].statPercent / 100);
+    mendReads("DataHero");
+}
+
+// No other hero stands in for one whose rows cannot be read: the fight does not start, and the screen says so.
+TEST_F(FightTest, AFightWhoseHeroCannotBeReadDoesNotStart) {
+    allowFaults();
+    const std::string picked = saved::pickHero.get();
+    for (const auto& [table, fromId] : {std::pair{"DataHero", storedHero("Goku").ID}, {"DataSkill", 1}}) {
+        SCOPED_TRACE(table);
+        failReadsFrom(table, fromId);
+        for (const GameMode mode : {GameMode::Story, GameMode::Arena, GameMode::Legend, GameMode::Tutorial}) {
+            saved::gameMode.set(mode);
+            openBattle();
+            advance(1);
+            EXPECT_FALSE(battle);
+            EXPECT_TRUE(showsText("Your Save Cannot Be Read !!!"));
+            EXPECT_EQ(saved::pickHero.get(), picked);
+        }
+        mendReads(table);
+    }
+}
+
 TEST_F(FightTest, OnlyAFighterThatIsDownIsRefusedASpecialCombo) {
     for (const auto& [state, starts] :
          {std::pair{Fly, true}, {Idle, true}, {None, false}, {KnockedOut, false}, {GetUp, false}, {Dead, false}}) {

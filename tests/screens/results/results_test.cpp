@@ -141,6 +141,35 @@ TEST_F(Results, AResultThatCannotBeStoredPaysNothingAndSpendsNothing) {
     }
 }
 
+// A result that rests on a read that fails stores nothing, though the part that was read would make a smaller one.
+TEST_F(Results, AResultWhoseRowsCannotBeReadPaysNothingAndSpendsNothing) {
+    allowFaults();
+    Wallet::add(Currency::TeamKeys, 1);
+    ASSERT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "Dabura", .MapsOverAll = 1000}));
+    saved::lastArenaMap.set(Connection()->GetDataArenaMap().back().ID);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"DataMap", [] { settleDuel(GameMode::Story, true, 3); }},
+        {"DataHero", [] { settleDuel(GameMode::Story, false, 0); }},
+        {"DataHero", [] { settleDuel(GameMode::Legend, true, 3); }},
+        {"DataArenaMap", [] { settleDuel(GameMode::Arena, true, 2); }},
+        {"DataMapTeam", [] { settleTeamBattle(true, 3); }},
+    };
+    for (const auto& [table, settle] : cases) {
+        SCOPED_TRACE(table);
+        const std::string stored = progress();
+        const Balances before = balances();
+        failReadsFrom(table);
+        settle();
+        run(std::string_view(table) == "DataMapTeam" ? VictoryTeam::createScene() : VictoryStory::createScene());
+        advance(3);
+        EXPECT_TRUE(showsText("Cannot Save This Result !!!"));
+        mendReads(table);
+        EXPECT_EQ(progress(), stored);
+        EXPECT_EQ(balances(), before);
+        EXPECT_FALSE(saved::winGame.get());
+    }
+}
+
 // A pay that cannot be written takes its result back, so that nothing is shown as paid that is not stored, and the
 // screen says so. A full disk is also told as such.
 TEST_F(Results, AResultWhosePayCannotBeWrittenIsTakenBackWhole) {
