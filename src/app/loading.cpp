@@ -44,13 +44,9 @@ void Loading::runFirstStart() {
 
 MessageBox* showStartMessage(Screen& screen, std::string title, std::string text, Callback onOk) {
     MessageBox::Options options = MessageBox::centred(0, 100);
-    // Room for four lines of a long path between the title and the button.
-    options.icon.y = 102;
-    options.title.y = 60;
+    // A long path reads in smaller letters; the panel grows for its lines.
     options.titleScale = Vec2{0.7f, 0.7f};
-    options.text.y = -14;
     options.textScale = {0.55f, 0.55f};
-    options.ok.y = options.okAlone.y = -104;
     MessageBox* box = screen.add<MessageBox>(options);
     box->show({.title = std::move(title), .text = std::move(text), .onOk = std::move(onOk)});
     return box;

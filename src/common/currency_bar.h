@@ -26,9 +26,10 @@ public:
 
     // The defaults are the short bar of the hero and item screens.
     struct Options {
-        float frameX = -520;
-        float frameScaleX = 1;
-        // The panels beside the short bar begin at x -326 or later: the equipment screen's stats there.
+        // The short bar ends where the panels beside it begin, at x -326 or later (the equipment screen's stats
+        // there), with the second balance just before them.
+        float frameX = -540;
+        float frameScaleX = 0.92f;
         std::vector<Counter> counters{{Currency::Gems, -550, -538}, {Currency::Honors, -424, -414, -326}};
         Callback onShop;  // With it the bar has the shop button.
         int shopZ = 1000;

@@ -4,21 +4,27 @@ namespace qv {
 
 FoldingPanel::FoldingPanel(Screen& screen, const Options& options)
     : FoldingPanel(screen, options,
-                   screen.addSprite(options.picture, {options.place.at, foldedScale(options), options.place.z})) {}
+                   screen.addSprite(options.picture, {options.place.at, foldedScale(options.fold, options.place.scale),
+                                                      options.place.z})) {}
 
 FoldingPanel::FoldingPanel(Screen& screen, const Options& options, Sprite* picture)
     : screen_(screen),
+      fold_(options.fold),
       openScale_(options.place.scale),
-      foldedScale_(foldedScale(options)),
+      foldedScale_(foldedScale(options.fold, options.place.scale)),
       openSeconds_(options.seconds),
       closeSeconds_(options.closeSeconds.value_or(options.seconds)),
       modal_(options.modal),
       sprite_(hidden(picture)),
       menu_(screen.addMenu(options.menuZ)) {}
 
-Vec2 FoldingPanel::foldedScale(const Options& options) {
-    const Vec2 open = options.place.scale;
-    return options.fold == Fold::ToNoHeight ? Vec2{open.x, 0} : Vec2{0, open.y};
+Vec2 FoldingPanel::foldedScale(Fold fold, Vec2 open) {
+    return fold == Fold::ToNoHeight ? Vec2{open.x, 0} : Vec2{0, open.y};
+}
+
+void FoldingPanel::setOpenScale(Vec2 scale) {
+    openScale_ = scale;
+    foldedScale_ = foldedScale(fold_, scale);
 }
 
 void FoldingPanel::open(Callback onOpen) {

@@ -38,19 +38,22 @@ public:
     void open(Callback onOpen = {});
     // Hides the contents at once, folds, then calls `onClosed`.
     void close(Callback onClosed = {});
+    // The scale at which the panel opens from the next open() on.
+    void setOpenScale(Vec2 scale);
     // From open() to close(), whether or not it has finished moving.
     bool isOpen() const { return open_; }
 
 protected:
     // Around a picture that the caller has made, at its place and z, folded; `options.picture` is not used.
     FoldingPanel(Screen& screen, const Options& options, Sprite* picture);
-    static Vec2 foldedScale(const Options& options);
+    static Vec2 foldedScale(Fold fold, Vec2 open);
 
 private:
     void showContents(bool shown);
     void scaleThen(float seconds, Vec2 scale, Callback own, Callback callers);
 
     Screen& screen_;
+    Fold fold_;
     Vec2 openScale_;
     Vec2 foldedScale_;
     float openSeconds_;

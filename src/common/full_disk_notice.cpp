@@ -32,13 +32,8 @@ void watchForFullDisk() {
 
 void tellFullDiskOn(Screen& screen) {
     if (!disk::wasFull() || answered || (showing && showing->isRunning()) || screen.isModal()) return;
-    // Above anything of the screen, with room for two lines.
-    MessageBox::Options options = MessageBox::centred(0, 900);
-    options.title.y = 40;
-    options.text.y = -15;
-    options.textScale = {0.6f, 0.6f};
-    options.ok.y = options.okAlone.y = -90;
-    showing = screen.add<MessageBox>(options);
+    // Above anything of the screen.
+    showing = screen.add<MessageBox>(MessageBox::centred(0, 900));
     showing->show({.title = "There Is No Room To Save !!!",
                    .text = "Your Save Is Kept As It Was\nNothing Can Be Saved Until There Is Room",
                    .onOk = [] {

@@ -36,6 +36,10 @@ public:
         float textWidth = 0;
         bool shade = false;  // Darkens the screen behind while the box is up.
         std::optional<Vec2> titleScale;
+        // The panel makes room for a body that is too tall for the room between the title and the buttons: the title
+        // and the icon move up and the buttons down as far as the panel grows about its middle. A body too tall for
+        // the screen is made smaller as well. The icon keeps clear of the title.
+        bool makesRoom = false;
     };
 
     // The box closes itself and then calls the answer's callback. It plays no sound.
@@ -47,8 +51,8 @@ public:
     };
 
     // The places of a box at (0, y) whose parts stand evenly about its middle. Its body is set apart from the title
-    // as on the game's titled panels, its lines centred under the title and broken to the panel's width, and the
-    // screen behind it is shaded.
+    // as on the game's titled panels, its lines centred under the title and broken to the panel's width, the panel
+    // makes room for a body of any length, and the screen behind it is shaded.
     static Options centred(float y, int z);
 
     MessageBox(Screen& screen, const Options& options);
@@ -64,6 +68,7 @@ public:
 
 private:
     void answer(Callback Message::*which);
+    void makeRoomForBody(bool isQuestion);
 
     Options options_;
     Message message_;

@@ -19,6 +19,7 @@
 #include "screens/select_hero/select_hero.h"
 #include "screens/shop/shop_scene.h"
 #include "screens/skills/skill_scene.h"
+#include "support/asset_pixels.h"
 #include "support/save_test.h"
 #include "team/menus/team_map.h"
 
@@ -76,9 +77,14 @@ std::vector<Shown> shownNodes() {
     return shown;
 }
 
-bool isOverABar(const Shown& balance, const std::vector<Shown>& shown) {
-    return std::ranges::any_of(
+const Shown* barUnder(const Shown& balance, const std::vector<Shown>& shown) {
+    const auto bar = std::ranges::find_if(
         shown, [&](const Shown& bar) { return bar.what == "BarShop.png" && bar.box.contains(balance.box.middle()); });
+    return bar == shown.end() ? nullptr : &*bar;
+}
+
+bool isOverABar(const Shown& balance, const std::vector<Shown>& shown) {
+    return barUnder(balance, shown) != nullptr;
 }
 
 // A balance, a number over a bar, reaches nothing that begins to its right at its height: no icon, no other balance,
@@ -99,6 +105,22 @@ void expectRoomForEachBalance(const std::string& where) {
         }
     }
     EXPECT_GE(balances, 1) << where << " shows no balance";
+}
+
+// The bar is opaque in its middle row under each balance, up to the outline of its last figure: the picture fades out
+// only past the last balance.
+void expectEachBalanceOnTheBar(const std::string& where, const AssetPixels& picture) {
+    constexpr float kOutline = 3;
+    const std::vector<Shown> shown = shownNodes();
+    for (const Shown& balance : shown) {
+        const Shown* bar = balance.isNumber ? barUnder(balance, shown) : nullptr;
+        if (!bar) continue;
+        const float end = balance.box.right + kOutline * layout::factors().x;
+        const float share = (end - bar->box.left) / bar->box.width();
+        const int x = std::min(static_cast<int>(share * picture.width), picture.width - 1);
+        EXPECT_EQ(picture.at(x, picture.height / 2).a, 255)
+            << where << ": " << balance.what << " ends at " << share * 100 << " % of the bar";
+    }
 }
 
 class CurrencyBars : public SaveTest, public testing::WithParamInterface<Size> {
@@ -122,6 +144,19 @@ TEST_P(CurrencyBars, HoldTheLargestBalancesInsideTheirRooms) {
         // When a result has paid its reward.
         advance(5);
         expectRoomForEachBalance(where + ", later");
+    }
+}
+
+TEST_P(CurrencyBars, StandEachBalanceOnTheOpaquePartOfTheBar) {
+    const AssetPixels picture = readAssetPixels("BarShop.png");
+    ASSERT_GT(picture.width, 0);
+    for (const ScreenWithBar& screen : kScreens) {
+        const std::string where = fmt::format("{} at {}x{}", screen.name, GetParam().width, GetParam().height);
+        run(screen.create());
+        advance(0.5);
+        expectEachBalanceOnTheBar(where, picture);
+        advance(5);
+        expectEachBalanceOnTheBar(where + ", later", picture);
     }
 }
 

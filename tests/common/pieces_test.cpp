@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/loading.h"
 #include "common/advert_block.h"
 #include "common/full_disk_notice.h"
 #include "common/guide_overlay.h"
@@ -136,6 +137,54 @@ TEST_F(Pieces, ACentredMessageSetsItsBodyApartAndBreaksItsLinesInsideThePanel) {
                 right = std::max(right, x);
             }
         EXPECT_NEAR((left + right) / 2.0, lines.middle().x, 4) << "line " << line + 1;
+    }
+}
+
+// A body of any length stands between the title and the button, all three inside the panel and the panel inside the
+// screen, and the pulsing icon keeps clear of the title. The lines break at the panel's width, whatever the scale of
+// the letters, so that a path takes no more lines than it needs.
+TEST_F(Pieces, AStartMessageMakesRoomForItsBody) {
+    std::string manyLines = "Line 1";
+    for (int line = 2; line <= 40; ++line)
+        manyLines += "\nLine " + std::to_string(line);
+    const struct {
+        std::string body;
+        int lines;
+    } kBodies[] = {
+        {"It Is Kept As "
+         "/home/a-rather-long-user-name-for-a-player-of-fighting-games/Documents/Saved-Games-Of-All-Sorts/"
+         "Fighting-Games/Quorvane-Fighting-Game/another-level/of-folders/save/db.db.damaged\nA New Game Begins",
+         6},
+        {manyLines, 40},
+    };
+    const Vec2 edge = layout::scaled(12);  // The panel's gold edge.
+    const Rect frame{0, 0, director().frameSize().width, director().frameSize().height};
+    for (const auto& [body, lines] : kBodies) {
+        MessageBox* box = showStartMessage(*screen, "Your Save Cannot Be Read !!!", body, [] {});
+        advance(0.3);
+        const Rect panel = box->sprite()->screenBox();
+        const Rect title = box->title()->screenBox();
+        const Rect text = box->text()->screenBox();
+        const Rect ok = box->okButton()->screenBox();
+        SCOPED_TRACE(std::to_string(lines) + " lines");
+        EXPECT_EQ(std::lround(box->text()->contentSize().height / box->title()->contentSize().height), lines);
+        EXPECT_TRUE(frame.contains({panel.left, panel.bottom}) && frame.contains({panel.right, panel.top}));
+        for (const Rect& part : {title, text, ok})
+            EXPECT_TRUE(part.left > panel.left + edge.x && part.right < panel.right - edge.x &&
+                        part.bottom > panel.bottom + edge.y && part.top < panel.top - edge.y);
+        EXPECT_GT(title.bottom, text.top);
+        EXPECT_GT(text.bottom, ok.top);
+        // Over a whole pulse.
+        Rect icon = box->icon()->screenBox();
+        for (int moment = 0; moment < 20; ++moment) {
+            advance(0.05);
+            const Rect now = box->icon()->screenBox();
+            icon = {.bottom = std::min(icon.bottom, now.bottom), .top = std::max(icon.top, now.top)};
+        }
+        EXPECT_GT(icon.bottom, title.top);
+        EXPECT_LT(icon.top, panel.top - edge.y);
+        press(box->okButton());
+        advance(0.3);
     }
 }
 

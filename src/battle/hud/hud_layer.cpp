@@ -84,7 +84,9 @@ HudLayer::HudLayer() {
 void HudLayer::pointAt(HudButtonTag tag) {
     ActionButton* button = buttonFor(tag);
     button->setVisible(true);
-    tutorialHand_->pointBeside(*button, units(10, tag == HudButtonTag::Combo ? -10 : -20));
+    // Below the word of a button, but the combo button's word is too near the screen's bottom edge: the hand points at
+    // it from its right.
+    tutorialHand_->pointBeside(*button, tag == HudButtonTag::Combo ? units(29, -10) : units(10, -20));
 }
 
 void HudLayer::offer(HudButtonTag button, Vec2 place) {

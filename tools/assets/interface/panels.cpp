@@ -176,9 +176,11 @@ void valueBar(Canvas& canvas) {
     fadeOut(canvas, 150, 236);
 }
 
+// The plate stays opaque under the last balance of each bar that shows it, which ends at most at 98 % of its width
+// (the team result's keys), and fades out only past it.
 void currencyBar(Canvas& canvas) {
     drawPlate(canvas, {0, 0, 540, 54}, tone::kShadow, tone::kGold, 14);
-    fadeOut(canvas, 432, 474);
+    fadeOut(canvas, 486, 496);
 }
 
 constexpr Picture kPanels[] = {
