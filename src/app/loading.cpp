@@ -14,10 +14,13 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/label.h"
+#include "engine/settings.h"
 
 namespace qv {
 
 bool Loading::init() {
+    // Nothing is changed, nor a damaged file set aside, before it is known that the settings can be read.
+    if (refuseUnreadable(settings::unreadableFile())) return true;
     const SaveCheck check = checkSave();
     if (refuseUnreadable(check.unreadable)) return true;
     dataVersion_ = saved::dataVersion.get();

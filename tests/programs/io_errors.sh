@@ -64,8 +64,11 @@ for fault in "db.db write" "db.db sync" "db.db-journal unlink" "db.db-journal re
 done
 refused "$hot" db.db-journal "Permission denied" "" FAULT_DIR="$save" FAULT_OPS=open FAULT_MATCH=/db.db-journal \
     FAULT_ERR=EACCES FAULT_AT=1
+refused "$whole" settings.xml "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH=/settings.xml \
+    FAULT_AT=1
 
 # A file left by a game run as another user.
 refused "$whole" db.db "Permission denied" "chmod 000"
 refused "$hot" db.db-journal "Permission denied" "chmod 000"
-echo "the journal cannot be rolled back or read, and a file may not be opened"
+refused "$whole" settings.xml "Permission denied" "chmod 000"
+echo "the journal cannot be rolled back or read, settings.xml cannot be read, and a file may not be opened"
