@@ -149,6 +149,12 @@ std::variant<std::string, std::monostate, std::error_code> contentOf(const std::
     return content;
 }
 
+// The key of an entry, which is kept as the hexadecimal digits of its bytes where XML cannot hold it, as a text is.
+std::optional<std::string> readKey(pugi::xml_node entry) {
+    if (pugi::xml_attribute digits = entry.attribute("keyBytes")) return fromHex(digits.value());
+    return entry.attribute("key").value();
+}
+
 Reading readFile() {
     Reading reading;
     auto content = contentOf(path());
@@ -164,13 +170,14 @@ Reading readFile() {
         return reading;
     }
     for (pugi::xml_node entry : document.child("settings").children()) {
+        const std::optional<std::string> key = readKey(entry);
         const std::optional<Value> value = readValue(entry);
-        if (!value) {
+        if (!key || !value) {
             reading.damaged = true;
             return reading;
         }
-        const std::string key = entry.attribute("key").value();
-        if (const auto [at, isNew] = reading.values.insert_or_assign(key, *value); !isNew) reading.repeated.insert(key);
+        if (const auto [at, isNew] = reading.values.insert_or_assign(*key, *value); !isNew)
+            reading.repeated.insert(*key);
     }
     return reading;
 }
@@ -232,7 +239,10 @@ bool save() {
     for (const auto& [key, value] : store().values) {
         constexpr const char* kTypeNames[] = {kTypeName<int>, kTypeName<bool>, kTypeName<std::string>};
         pugi::xml_node entry = root.append_child(kTypeNames[value.index()]);
-        entry.append_attribute("key") = key.c_str();
+        if (isXmlText(key))
+            entry.append_attribute("key") = key.c_str();
+        else
+            entry.append_attribute("keyBytes") = toHex(key).c_str();
         const std::string text = toText(value);
         if (isXmlText(text))
             entry.append_attribute("value") = text.c_str();

@@ -155,6 +155,21 @@ TEST_F(Services, AnyTextIsStoredAsStrictXmlAndReadBackAsItWas) {
     EXPECT_EQ(settings::getInt("number"), 3);
 }
 
+// Keys too, whether the game writes them or finds them in a file that was written by hand.
+TEST_F(Services, AnyKeyIsStoredAsStrictXmlAndReadBackAsItWas) {
+    const std::string path = files::writablePath("settings.xml");
+    std::ofstream(path) << "<settings><int key=\"\xff\xfe\" value=\"-4\"/></settings>";
+    for (int value = 0; value < std::ssize(kAwkwardTexts); ++value)
+        EXPECT_TRUE(settings::setInt(kAwkwardTexts[value], value));
+    EXPECT_TRUE(isStrictXmlText(contentOf(path)));
+    settings::reload();
+    for (int value = 0; value < std::ssize(kAwkwardTexts); ++value)
+        EXPECT_EQ(settings::getInt(kAwkwardTexts[value]), value) << value;
+    EXPECT_EQ(settings::getInt("\xff\xfe"), -4);
+    EXPECT_EQ(settings::keyCount(), std::ssize(kAwkwardTexts) + 1);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
 // A file that says two things of a key, as one merged by hand may, counts as damaged: a copy of it is kept, the log
 // says so, and the last entry of the key holds, as it did before the file was found out.
 TEST_F(Services, AKeyGivenTwiceIsReadForItsLastEntryAndTheFileIsKept) {
@@ -162,6 +177,7 @@ TEST_F(Services, AKeyGivenTwiceIsReadForItsLastEntryAndTheFileIsKept) {
         {R"(<int key="k" value="9000"/><int key="other" value="7"/><int key="k" value="5"/>)", "5"},
         {R"(<int key="k" value="1"/><int key="other" value="7"/><text key="k" value="x"/><int key="k" value="2"/>)",
          "2"},
+        {R"(<text keyBytes="6b" value="a"/><int key="other" value="7"/><text key="k" value="b"/>)", "b"},
     };
     const std::string path = files::writablePath("settings.xml");
     for (const auto& [entries, value] : cases) {
