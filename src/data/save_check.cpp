@@ -91,7 +91,7 @@ SaveCheck cannotRead(sqlite3* handle, int result, const std::string& path) {
 }
 
 // What SQLite's answer says of the file at `path`. Nothing where it says only that the file cannot be looked at now,
-// as when a journal cannot be rolled back for want of room, or the file is read-only: it is then played as it is.
+// as when a journal cannot be rolled back for want of room: the file is then kept as it is, for a start with room.
 std::optional<SaveCheck> failure(sqlite3* handle, int result, const std::string& path) {
     const std::string message = fmt::format("SQLite says: {}", sqlite3_errmsg(handle));
     if (noteIfOutOfRoom(handle, result)) {

@@ -123,8 +123,8 @@ std::optional<Value> readValue(pugi::xml_node entry) {
 struct Reading {
     Values values;
     bool damaged = false;  // It is no settings file, or an entry says nothing of its type.
-    // Keys that it gives more than once, each of which holds its last entry: a file that says two things of a key
-    // is damaged too, but the game goes on from what it read, as it did before the file said so.
+    // Keys that it gives more than once. A file that says two things of a key is damaged too, but the last entry of
+    // each holds, as the game has always read it.
     std::set<std::string> repeated;
     std::optional<std::string> error;  // What the system said where the file is there but cannot be read now.
 };
@@ -136,15 +136,15 @@ std::variant<std::string, std::monostate, std::error_code> contentOf(const std::
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) return failed();
     if (!S_ISREG(status.st_mode)) return std::monostate{};
-    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return failed();
     std::string content;
     char bytes[4096];
     ssize_t count = 0;
-    while ((count = read(descriptor, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR))
+    while ((count = ::read(descriptor, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR))
         content.append(bytes, std::max<ssize_t>(count, 0));
     const std::error_code error = count < 0 ? failed() : std::error_code();
-    close(descriptor);
+    ::close(descriptor);
     if (error) return error;
     return content;
 }

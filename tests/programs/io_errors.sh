@@ -51,11 +51,19 @@ refused() {
 
 # One read of db.db fails while the start checks it: SQLite says "disk I/O error", or takes the page that it could
 # not read for damage.
-for read in ${IO_READS:-1 2 5 20}; do
+reads=$(echo ${IO_READS:-1 2 5 20})
+for read in $reads; do
     refused "$whole" db.db "Input/output error" "" FAULT_DIR="$save" FAULT_MATCH=/db.db FAULT_OPS=read FAULT_AT="$read" \
         FAULT_UNTIL=$((read + 1))
 done
-echo "the check meets an I/O error at read ${IO_READS:-1 2 5 20} of db.db"
+echo "the check meets an I/O error at read $reads of db.db"
+# In one run of the driver too: the refused start ends, and the next one, which reads the save whole, plays it.
+rm -rf "$save" && cp -r "$whole" "$save"
+{ printf '%s\n' 'allow sql-errors' start 'wait 0.5' 'expect text "The Game Cannot Start !!!"' 'press okBt.png' \
+    'expect ended' start 'until Home' && sound_save; } >"$scratch/again.play"
+FAULT_DIR=$save FAULT_MATCH=/db.db FAULT_OPS=read FAULT_AT=1 FAULT_UNTIL=2 LD_PRELOAD=$faults \
+    "$driver" --data "$save" "$scratch/again.play" >"$scratch/log" 2>&1 ||
+    fail "a start after a refused one: $(tail -n 5 "$scratch/log")"
 
 # The journal cannot be rolled back, or read.
 for fault in "db.db write" "db.db sync" "db.db-journal unlink" "db.db-journal read"; do
