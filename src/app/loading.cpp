@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/start_refusal.h"
 #include "common/fonts.h"
 #include "common/layout.h"
 #include "common/message_box.h"
@@ -10,13 +11,18 @@
 #include "data/save_check.h"
 #include "data/saved.h"
 #include "engine/actions.h"
+#include "engine/director.h"
 #include "engine/files.h"
 #include "engine/label.h"
+#include "engine/settings.h"
 
 namespace qv {
 
 bool Loading::init() {
+    // Nothing is changed, nor a damaged file set aside, before it is known that the settings can be read.
+    if (refuseUnreadable(settings::unreadableFile())) return true;
     const SaveCheck check = checkSave();
+    if (refuseUnreadable(check.unreadable)) return true;
     dataVersion_ = saved::dataVersion.get();
     if (check.damage != SaveDamage::None) {
         loadDefaultSetting();
@@ -27,6 +33,14 @@ bool Loading::init() {
         loadDefaultSetting();
         runAction(act::after(1, loadDone));
     }
+    return true;
+}
+
+// A file that cannot be read now is left as it is for a start that can read it: this one only says why, and stops.
+bool Loading::refuseUnreadable(const std::optional<files::UnreadableFile>& file) {
+    if (!file) return false;
+    // At the first step: the launch pushes this scene once it is made, after any push made while it is made.
+    runAction(act::call([reason = unreadableRefusal(*file)] { director().pushScene(refusalScene(reason)); }));
     return true;
 }
 

@@ -1,8 +1,12 @@
 // The first scene: it checks the save, brings it up to date and opens the home screen. Only a first start shows
-// anything, or a start that found "db.db" damaged, which says so and waits for the player's ok.
+// anything, or a start that found "db.db" damaged, which says so and waits for the player's ok. A save of which a file
+// cannot be read now is not played: the game says why in the window of a start that it refuses, and ends.
 #pragma once
 
+#include <optional>
+
 #include "common/screen.h"
+#include "engine/files.h"
 
 namespace qv {
 
@@ -19,6 +23,7 @@ public:
     bool init() override;
 
 private:
+    bool refuseUnreadable(const std::optional<files::UnreadableFile>& file);
     void runFirstStart();
     void loadDefaultSetting() const;
     void tellDamage(const SaveCheck& check);

@@ -44,13 +44,23 @@ std::optional<std::string> lockRefusal(files::SaveLock lock, const std::string& 
     return std::nullopt;
 }
 
+std::string unreadableRefusal(const files::UnreadableFile& file) {
+    return fmt::format(
+        "{} cannot be read now ({}). The save is kept as it is. The next start that can read it plays it.", file.path,
+        file.cause);
+}
+
+Scene* refusalScene(std::string reason) {
+    return sceneWith<Refusal>(std::move(reason));
+}
+
 SurfaceAttributes StartRefusal::surfaceAttributes() const {
     return GameApplication().surfaceAttributes();
 }
 
 bool StartRefusal::onLaunch() {
     if (!director().hasView() && !director().createView("Quorvane")) return false;
-    director().pushScene(sceneWith<Refusal>(reason_));
+    director().pushScene(refusalScene(reason_));
     return true;
 }
 

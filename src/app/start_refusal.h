@@ -13,6 +13,12 @@ namespace qv {
 
 // What keeps the game from the save in `directory`, in a sentence; nothing when it holds the lock.
 std::optional<std::string> lockRefusal(files::SaveLock lock, const std::string& directory);
+// What keeps the game from a save of which a file cannot be read now, in sentences.
+std::string unreadableRefusal(const files::UnreadableFile& file);
+
+class Scene;
+// The scene of StartRefusal's panel, for a start that the game refuses once it has looked at the save.
+Scene* refusalScene(std::string reason);
 
 // One panel with the reason and an ok button, which ends the game, as the back key and closing the window do.
 class StartRefusal : public Application {

@@ -1,8 +1,10 @@
 #include "data/save_check.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include "data/database.h"
 #include "data/schema.h"
+#include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -47,9 +50,49 @@ std::string_view textOf(sqlite3_stmt* row, int column) {
     return text ? text : "";
 }
 
-// What SQLite's answer says of the file. Nothing where it says only that the file cannot be looked at now, as when a
-// journal cannot be rolled back for want of room: the file is then kept as it is, for a start with room.
-std::optional<SaveCheck> failure(sqlite3* handle, int result) {
+const char* fileOf(sqlite3* handle) {
+    const char* file = sqlite3_db_filename(handle, "main");
+    return file ? file : "";
+}
+
+// The first of the file at `path` and its journal that is there, but cannot be opened or read to its end. Only plain
+// files are read: the rest is damage, which the check tells.
+std::optional<files::UnreadableFile> unreadableFile(const std::string& path) {
+    for (const std::string& file : {path, journalOf(path)}) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+            if (errno == ENOENT || errno == ELOOP) continue;
+            return files::UnreadableFile{file, std::strerror(errno)};
+        }
+        struct stat status {};
+        ssize_t count = 0;
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+            char bytes[4096];
+            while ((count = ::read(descriptor, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR)) {
+            }
+        }
+        const int error = errno;
+        ::close(descriptor);
+        if (count < 0) return files::UnreadableFile{file, std::strerror(error)};
+    }
+    return std::nullopt;
+}
+
+// The save cannot be read now, which is no damage: the file is the first of the save that cannot be read, or else the
+// journal where it could not be deleted, or else `path`.
+SaveCheck cannotRead(sqlite3* handle, int result, const std::string& path) {
+    std::optional<files::UnreadableFile> file = unreadableFile(path);
+    if (!file) {
+        const int error = sqlite3_system_errno(handle);
+        file = {result == SQLITE_IOERR_DELETE ? journalOf(path) : path,
+                error != 0 ? std::strerror(error) : sqlite3_errmsg(handle)};
+    }
+    return {.unreadable = std::move(file)};
+}
+
+// What SQLite's answer says of the file at `path`. Nothing where it says only that the file cannot be looked at now,
+// as when a journal cannot be rolled back for want of room: the file is then kept as it is, for a start with room.
+std::optional<SaveCheck> failure(sqlite3* handle, int result, const std::string& path) {
     const std::string message = fmt::format("SQLite says: {}", sqlite3_errmsg(handle));
     if (noteIfOutOfRoom(handle, result)) {
         logError("The save cannot be checked now: {}", message);
@@ -62,6 +105,13 @@ std::optional<SaveCheck> failure(sqlite3* handle, int result) {
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
         case SQLITE_INTERRUPT: logError("The save cannot be checked now: {}", message); return std::nullopt;
+        // The disk, or the rights to a file, keep it from being read now. A cut-off file reads short, and is damaged.
+        case SQLITE_IOERR:
+            if (result == SQLITE_IOERR_SHORT_READ) return SaveCheck{SaveDamage::Unreadable, message, {}};
+            [[fallthrough]];
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return cannotRead(handle, result, path);
         default: return SaveCheck{SaveDamage::Unreadable, message, {}};
     }
 }
@@ -73,13 +123,13 @@ std::optional<SaveCheck> query(sqlite3* handle, std::string_view sql, std::strin
     sqlite3_stmt* raw = nullptr;
     const int prepared = sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
     const Statement statement(raw, sqlite3_finalize);
-    if (prepared != SQLITE_OK) return failure(handle, prepared);
+    if (prepared != SQLITE_OK) return failure(handle, sqlite3_extended_errcode(handle), fileOf(handle));
     if (sqlite3_bind_parameter_count(raw) > 0)
         sqlite3_bind_text(raw, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(raw)) == SQLITE_ROW)
         if (std::optional<SaveCheck> found = visit(raw)) return found;
-    if (result != SQLITE_DONE) return failure(handle, result);
+    if (result != SQLITE_DONE) return failure(handle, sqlite3_extended_errcode(handle), fileOf(handle));
     return std::nullopt;
 }
 
@@ -143,12 +193,36 @@ Handle open(const std::string& path, int& result) {
         result = sqlite3_open_v2(path.c_str(), &raw, mode, nullptr);
         // SQLite looks at the file only when it first needs it.
         if (result == SQLITE_OK) result = sqlite3_exec(raw, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        if (result != SQLITE_OK) result = sqlite3_extended_errcode(raw);
         return Handle(raw, sqlite3_close);
     };
     Handle handle = openAs(SQLITE_OPEN_READONLY);
     if (result != SQLITE_OK && sqlite3_extended_errcode(handle.get()) == SQLITE_READONLY_ROLLBACK)
         handle = openAs(SQLITE_OPEN_READWRITE);
     return handle;
+}
+
+// One reading of the file.
+SaveCheck inspectOnce(const std::string& path) {
+    const std::string journal = journalOf(path);
+    if (exists(journal) && !isFile(journal))
+        return {SaveDamage::Unreadable, fmt::format("its journal {} is not a file", journal), {}};
+    if (!exists(path)) return {};
+    if (!isFile(path)) {
+        struct stat status {};
+        const bool dangling = stat(path.c_str(), &status) != 0;
+        return {SaveDamage::Unreadable, dangling ? "it is a link that leads nowhere" : "it is not a file", {}};
+    }
+    int result = SQLITE_OK;
+    const Handle handle = open(path, result);
+    std::optional<SaveCheck> found =
+        result == SQLITE_OK ? checkContent(handle.get()) : failure(handle.get(), result, path);
+    // A read that the disk failed leaves pages unread, which the check may take for faults. That is no verdict.
+    int error = 0;
+    sqlite3_file_control(handle.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    if (found && found->damage != SaveDamage::None && error != 0 && !disk::isOutOfRoom(error))
+        found = SaveCheck{.unreadable = files::UnreadableFile{path, std::strerror(error)}};
+    return found.value_or(SaveCheck{});
 }
 
 std::string asideName(const std::string& path) {
@@ -161,25 +235,27 @@ std::string asideName(const std::string& path) {
 }  // namespace
 
 SaveCheck inspectSave(const std::string& path) {
-    const std::string journal = journalOf(path);
-    if (exists(journal) && !isFile(journal))
-        return {SaveDamage::Unreadable, fmt::format("its journal {} is not a file", journal), {}};
-    if (!exists(path)) return {};
-    if (!isFile(path)) {
-        struct stat status {};
-        const bool dangling = stat(path.c_str(), &status) != 0;
-        return {SaveDamage::Unreadable, dangling ? "it is a link that leads nowhere" : "it is not a file", {}};
+    SaveCheck first = inspectOnce(path);
+    if (first.damage == SaveDamage::None) return first;
+    // A read that goes wrong on the way can look like damage. Damage is what is still there when the file is read
+    // again.
+    SaveCheck second = inspectOnce(path);
+    if (second.damage == SaveDamage::None) {
+        if (!second.unreadable)
+            logError("The save {} read as damaged ({}), but not when it was read again", path, first.reason);
+        return second;
     }
-    int result = SQLITE_OK;
-    const Handle handle = open(path, result);
-    const std::optional<SaveCheck> found =
-        result == SQLITE_OK ? checkContent(handle.get()) : failure(handle.get(), result);
-    return found.value_or(SaveCheck{});
+    // Nor is it damage where the disk fails to read the files to their end.
+    if (std::optional<files::UnreadableFile> file = unreadableFile(path)) return {.unreadable = std::move(file)};
+    return second;
 }
 
 SaveCheck checkSave() {
     const std::string path = files::writablePath(kDatabaseFile);
     SaveCheck check = inspectSave(path);
+    if (check.unreadable)
+        logError("The save {} cannot be read now ({}: {}); it is kept as it is", path, check.unreadable->path,
+                 check.unreadable->cause);
     if (check.damage == SaveDamage::None) return check;
 
     // The journal goes with the file, under the name that SQLite looks for beside the new one.

@@ -1,9 +1,14 @@
 // Looks at "db.db" before the game first opens it. A file that cannot be read as a database, that fails SQLite's quick
 // check, or whose tables are not those of schema.h is never written: it is set aside, with its journal, under a name
 // that says so, and the game goes on with a new save. Tables that are missing are no damage: the start fills them in.
+// Only what a second reading finds too is damage, and a file that cannot be read now (an error of the disk, no right
+// to open it) is none: it stays where it is, untouched, for a start that can read it.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/files.h"
 
 namespace qv {
 
@@ -18,9 +23,11 @@ struct SaveCheck {
     SaveDamage damage = SaveDamage::None;
     std::string reason;  // For the log: what was found.
     std::string keptAs;  // Where the damaged file now is; empty if it could not be moved, and is left where it was.
+    // Set, with no damage, where the save cannot be read now. It is then left as it is, and the game cannot start.
+    std::optional<files::UnreadableFile> unreadable;
 };
 
-// Only looks: the file at `path` and its journal are not changed.
+// Only looks: the file at `path` and its journal are not changed, but for the rollback of a journal that a kill left.
 SaveCheck inspectSave(const std::string& path);
 
 // Inspects the save's "db.db" and sets a damaged one aside, as "db.db.damaged" (or "db.db.damaged2", ...) beside it.

@@ -22,6 +22,13 @@ void setWritableDirectory(std::string directory);
 const std::string& writableDirectory();
 std::string writablePath(std::string_view name);
 
+// A file of the save that cannot be read as things stand: the game may not open it, or the disk fails to read it or
+// to write it back. That is no damage: it is never set aside or written over, and a later start may read it.
+struct UnreadableFile {
+    std::string path;
+    std::string cause;  // What the system said.
+};
+
 // Takes the lock file of the writable directory, which the process then holds until it ends or the directory changes.
 // Taken while another process holds it: another game is playing the same save. The system lets go of the lock when a
 // process ends, however it ends, so that none is ever left behind. A lock file that cannot be held (one that is not a

@@ -1,5 +1,11 @@
 #include "engine/settings.h"
 
+#include <fcntl.h>
+#include <fmt/ranges.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
@@ -7,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
+#include <set>
 #include <type_traits>
 #include <variant>
 
@@ -33,9 +40,11 @@ struct Store {
     bool unsaved = false;
     // An unreadable file that could not be set aside is still the only copy of what it holds.
     bool mayOverwrite = true;
+    std::optional<files::UnreadableFile> unreadable;  // Where the file cannot be read now.
 };
 
 std::optional<Store> loaded;
+bool save();  // Of what is loaded.
 int openBatches = 0;
 // What the outermost open batch has changed, as it was before; a key that was absent then has no value.
 std::map<std::string, std::optional<Value>, std::less<>> beforeBatch;
@@ -110,19 +119,67 @@ std::optional<Value> readValue(pugi::xml_node entry) {
     return readText(type, entry.attribute("value").value());
 }
 
-std::optional<Values> readFile() {
-    pugi::xml_document document;
-    // Only a file: the reader would take the size of a directory for a length of 2^63 bytes.
-    std::error_code error;
-    if (!fs::is_regular_file(path(), error) || !document.load_file(path().c_str()) || !document.child("settings"))
-        return std::nullopt;
+// What a reading of the file finds.
+struct Reading {
     Values values;
-    for (pugi::xml_node entry : document.child("settings").children()) {
-        const std::optional<Value> value = readValue(entry);
-        if (!value) return std::nullopt;
-        values[entry.attribute("key").value()] = *value;
+    bool damaged = false;  // It is no settings file, or an entry says nothing of its type.
+    // Keys that it gives more than once. A file that says two things of a key is damaged too, but the last entry of
+    // each holds, as the game has always read it.
+    std::set<std::string> repeated;
+    std::optional<std::string> error;  // What the system said where the file is there but cannot be read now.
+};
+
+// The bytes of the file: nothing where it is no plain file (whose size the reader would take for a length of 2^63
+// bytes, or where a pipe would keep it waiting), and an error where it is missing or cannot be opened or read.
+std::variant<std::string, std::monostate, std::error_code> contentOf(const std::string& file) {
+    const auto failed = [] { return std::error_code(errno, std::generic_category()); };
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return failed();
+    if (!S_ISREG(status.st_mode)) return std::monostate{};
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return failed();
+    std::string content;
+    char bytes[4096];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR))
+        content.append(bytes, std::max<ssize_t>(count, 0));
+    const std::error_code error = count < 0 ? failed() : std::error_code();
+    ::close(descriptor);
+    if (error) return error;
+    return content;
+}
+
+// The key of an entry, which is kept as the hexadecimal digits of its bytes where XML cannot hold it, as a text is.
+std::optional<std::string> readKey(pugi::xml_node entry) {
+    if (pugi::xml_attribute digits = entry.attribute("keyBytes")) return fromHex(digits.value());
+    return entry.attribute("key").value();
+}
+
+Reading readFile() {
+    Reading reading;
+    auto content = contentOf(path());
+    if (const std::error_code* error = std::get_if<std::error_code>(&content)) {
+        // A missing file, or a link that leads nowhere, is a new store.
+        if (*error != std::errc::no_such_file_or_directory) reading.error = error->message();
+        return reading;
     }
-    return values;
+    const std::string* bytes = std::get_if<std::string>(&content);
+    pugi::xml_document document;
+    if (!bytes || !document.load_buffer(bytes->data(), bytes->size()) || !document.child("settings")) {
+        reading.damaged = true;
+        return reading;
+    }
+    for (pugi::xml_node entry : document.child("settings").children()) {
+        const std::optional<std::string> key = readKey(entry);
+        const std::optional<Value> value = readValue(entry);
+        if (!key || !value) {
+            reading.damaged = true;
+            return reading;
+        }
+        if (const auto [at, isNew] = reading.values.insert_or_assign(*key, *value); !isNew)
+            reading.repeated.insert(*key);
+    }
+    return reading;
 }
 
 // Moves the file out of the way, or where `copy` leaves it in place and keeps a copy beside it. Where neither can be
@@ -147,11 +204,26 @@ void setAside(Store& into, bool copy) {
 Store& store() {
     if (loaded) return *loaded;
     loaded.emplace();
-    std::error_code error;
-    if (std::optional<Values> values = readFile())
-        loaded->values = std::move(*values);
-    else if (fs::exists(path(), error))
+    Reading reading = readFile();
+    if (reading.error) {
+        // It may hold all that the player has earned.
+        loaded->mayOverwrite = false;
+        loaded->unreadable = files::UnreadableFile{path(), *reading.error};
+        logError("The settings in {} cannot be read now ({}); they are kept as they are, and will not be saved", path(),
+                 *reading.error);
+    } else if (reading.damaged) {
         setAside(*loaded, false);
+    } else {
+        loaded->values = std::move(reading.values);
+        if (!reading.repeated.empty()) {
+            logError("The settings in {} give {} more than once; the last entry of each holds", path(),
+                     fmt::join(reading.repeated, ", "));
+            // The copy holds the other entries now, so the file need not.
+            setAside(*loaded, true);
+            loaded->unsaved = true;
+            save();
+        }
+    }
     return *loaded;
 }
 
@@ -167,7 +239,10 @@ bool save() {
     for (const auto& [key, value] : store().values) {
         constexpr const char* kTypeNames[] = {kTypeName<int>, kTypeName<bool>, kTypeName<std::string>};
         pugi::xml_node entry = root.append_child(kTypeNames[value.index()]);
-        entry.append_attribute("key") = key.c_str();
+        if (isXmlText(key))
+            entry.append_attribute("key") = key.c_str();
+        else
+            entry.append_attribute("keyBytes") = toHex(key).c_str();
         const std::string text = toText(value);
         if (isXmlText(text))
             entry.append_attribute("value") = text.c_str();
@@ -228,6 +303,10 @@ bool getBool(std::string_view key) {
 
 std::string getText(std::string_view key) {
     return get<std::string>(key);
+}
+
+std::optional<files::UnreadableFile> unreadableFile() {
+    return store().unreadable;
 }
 
 int keyCount() {

@@ -1,21 +1,27 @@
 // The key-value store, kept in "settings.xml" in the writable directory.
 //
 // Every write replaces the file in one step, so a kill never leaves it torn. A file that cannot be read is set aside
-// under another name, and the store starts empty; one that cannot be set aside is never written over.
+// under another name, and the store starts empty; one that cannot be set aside is never written over. So is a file
+// that the game may not open or the disk fails to read now, which is no damage and is not set aside.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/files.h"
+
 namespace qv::settings {
 
 // An absent key reads as 0, false or "". One written as another type is read for what it says where its text holds a
 // value of the type asked for; otherwise the file counts as damaged, a copy of it is kept, and the key reads as absent.
+// A file that gives a key twice counts as damaged too: a copy is kept, and the last entry holds.
 int getInt(std::string_view key);
 bool getBool(std::string_view key);
 std::string getText(std::string_view key);
 int keyCount();
+// Where the file is there but cannot be read now: the store is then empty, and writes do not reach the file.
+std::optional<files::UnreadableFile> unreadableFile();
 // The value as it is written in the file, whatever its type.
 std::optional<std::string> describe(std::string_view key);
 

@@ -131,11 +131,19 @@ bool isStrictXmlText(const std::string& text) {
     return true;
 }
 
+// Texts that XML cannot hold as they stand, and some that it can.
+const std::string kAwkwardTexts[] = {
+    "a\x01b\x1b[31m", "\xff\xfeV",    std::string("zero\0byte", 9), "\xc0\xaf overlong", "\xed\xa0\x80 surrogate",
+    "cut \xe2\x82",   "\xef\xbf\xbf", "tab\tline\nreturn\r",        "Vérud 🐉",           "",
+    "\x7f<&>\"'"};
+
+std::string contentOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
 TEST_F(Services, AnyTextIsStoredAsStrictXmlAndReadBackAsItWas) {
-    const std::string texts[] = {
-        "a\x01b\x1b[31m", "\xff\xfeV",    std::string("zero\0byte", 9), "\xc0\xaf overlong", "\xed\xa0\x80 surrogate",
-        "cut \xe2\x82",   "\xef\xbf\xbf", "tab\tline\nreturn\r",        "Vérud 🐉",           "",
-        "\x7f<&>\"'"};
+    const auto& texts = kAwkwardTexts;
     for (int key = 0; key < std::ssize(texts); ++key)
         EXPECT_TRUE(settings::setText(fmt::format("text{}", key), texts[key]));
     settings::setInt("number", 3);
@@ -145,6 +153,50 @@ TEST_F(Services, AnyTextIsStoredAsStrictXmlAndReadBackAsItWas) {
     for (int key = 0; key < std::ssize(texts); ++key)
         EXPECT_EQ(settings::getText(fmt::format("text{}", key)), texts[key]) << key;
     EXPECT_EQ(settings::getInt("number"), 3);
+}
+
+// Keys too, whether the game writes them or finds them in a file that was written by hand.
+TEST_F(Services, AnyKeyIsStoredAsStrictXmlAndReadBackAsItWas) {
+    const std::string path = files::writablePath("settings.xml");
+    std::ofstream(path) << "<settings><int key=\"\xff\xfe\" value=\"-4\"/></settings>";
+    for (int value = 0; value < std::ssize(kAwkwardTexts); ++value)
+        EXPECT_TRUE(settings::setInt(kAwkwardTexts[value], value));
+    EXPECT_TRUE(isStrictXmlText(contentOf(path)));
+    settings::reload();
+    for (int value = 0; value < std::ssize(kAwkwardTexts); ++value)
+        EXPECT_EQ(settings::getInt(kAwkwardTexts[value]), value) << value;
+    EXPECT_EQ(settings::getInt("\xff\xfe"), -4);
+    EXPECT_EQ(settings::keyCount(), std::ssize(kAwkwardTexts) + 1);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
+// A file that says two things of a key, as one merged by hand may, counts as damaged: a copy of it is kept, the log
+// says so, and the last entry of the key holds, as it did before the file was found out.
+TEST_F(Services, AKeyGivenTwiceIsReadForItsLastEntryAndTheFileIsKept) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<int key="k" value="9000"/><int key="other" value="7"/><int key="k" value="5"/>)", "5"},
+        {R"(<int key="k" value="1"/><int key="other" value="7"/><text key="k" value="x"/><int key="k" value="2"/>)",
+         "2"},
+        {R"(<text keyBytes="6b" value="a"/><int key="other" value="7"/><text key="k" value="b"/>)", "b"},
+    };
+    const std::string path = files::writablePath("settings.xml");
+    for (const auto& [entries, value] : cases) {
+        fs::remove(path + ".damaged");
+        const std::string content = "<settings>" + entries + "</settings>";
+        std::ofstream(path) << content;
+        settings::reload();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(settings::describe("k"), value) << entries;
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("give k more than once"), std::string::npos) << entries << log;
+        EXPECT_EQ(contentOf(path + ".damaged"), content) << entries;
+        // The file says one thing of each key from then on.
+        settings::reload();
+        EXPECT_EQ(settings::describe("k"), value) << entries;
+        EXPECT_EQ(settings::getInt("other"), 7) << entries;
+        EXPECT_EQ(settings::keyCount(), 2) << entries;
+        EXPECT_FALSE(fs::exists(path + ".damaged2")) << entries;
+    }
 }
 
 TEST_F(Services, ADirectoryInPlaceOfTheStoreIsSetAside) {

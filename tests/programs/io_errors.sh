@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# A save that cannot be read now is no damage: a file that the player may not open, or a disk that fails to read it or
+# to roll its journal back (with an error that is no full disk). The start says why in the window of a start that the
+# game refuses, and its ok ends the game; every file of the save stays as it was, byte for byte, and the next start
+# that can read it plays the same save. IO_READS lists the reads of db.db by the start's check that fail, each alone
+# in a run of its own (by default a few; see testing.md for all of them).
+source "$(dirname "$0")/common.sh"
+
+faults=$build/lib/libfile_faults.so
+# As a player runs it: root opens any file.
+as_player=()
+((EUID != 0)) || as_player=(setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-all)
+
+played_save | "$driver" --data "$scratch/whole" - >/dev/null
+whole=$(realpath "$scratch/whole")
+# The same save with a change cut short by a kill at its first write into db.db: a journal to roll back.
+hot=$scratch/hot
+cp -r "$whole" "$hot" && cp -r "$whole" "$scratch/count"
+printf '%s\n' start 'until Home' 'sql "UPDATE DataHero SET Win = 7"' >"$scratch/change.play"
+KILL_DIR=$(realpath "$scratch/count") KILL_LOG=$scratch/changes LD_PRELOAD=$build/lib/libkill_at_change.so \
+    "$driver" --data "$scratch/count" "$scratch/change.play" >/dev/null
+at=$(awk '$3 ~ /db\.db-journal$/ {journal = 1} journal && $3 ~ /db\.db$/ {print $1; exit}' "$scratch/changes")
+(KILL_DIR=$(realpath "$hot") KILL_AT=$at LD_PRELOAD=$build/lib/libkill_at_change.so "$driver" --data "$hot" \
+    "$scratch/change.play" || true) >/dev/null 2>&1
+[[ -s $hot/db.db-journal ]] || fail "no journal to roll back"
+
+save=$(realpath -m "$scratch/save")
+# refused FROM FILE CAUSE HARM [ENV...]: a copy of the save folder FROM, harmed by the command HARM with the file's
+# path and started as a player with the environment ENV, shows the refusal for FILE and what the system said, CAUSE.
+# Nothing is changed, nor added, and once the file's mode is mended the next start plays the same save.
+refused() {
+    local from=$1 file=$2 cause=$3 harm=$4 name
+    shift 4
+    name="$file, $cause, ${harm:+$harm }$*"
+    chmod -R u+rwX "$save" 2>/dev/null || true
+    rm -rf "$save" "$scratch/kept" && cp -r "$from" "$save" && cp -a "$save" "$scratch/kept"
+    [[ -z $harm ]] || $harm "$save/$file"
+    printf '%s\n' 'allow sql-errors' start 'wait 0.5' 'expect text "The Game Cannot Start !!!"' \
+        "expect text \"$save/$file cannot be read now ($cause).\"" 'expect text "The save is kept as it is."' \
+        'expect no-text "Your Save"' 'press okBt.png' 'expect ended' >"$scratch/refused.play"
+    env LD_PRELOAD="$faults" "$@" "${as_player[@]}" "$driver" --data "$save" "$scratch/refused.play" >"$scratch/log" 2>&1 ||
+        fail "$name: $(tail -n 5 "$scratch/log")"
+    chmod 644 "$save/$file"
+    diff -r "$scratch/kept" "$save" >"$scratch/changed" || fail "$name: the save was changed: $(cat "$scratch/changed")"
+    { printf '%s\n' start 'until Home' 'expect setting kUserGems 9000' \
+        'expect sql "SELECT COUNT(*) FROM DataHero WHERE Win = 7" 0' && sound_save; } >"$scratch/healthy.play"
+    "$driver" --data "$save" "$scratch/healthy.play" >"$scratch/log" 2>&1 ||
+        fail "$name, then on a healthy disk: $(tail -n 5 "$scratch/log")"
+    [[ -z $(set_aside_files "$save") ]] || fail "$name, then on a healthy disk: set aside as $(set_aside_files "$save")"
+}
+
+# One read of db.db fails while the start checks it: SQLite says "disk I/O error", or takes the page that it could
+# not read for damage.
+reads=$(echo ${IO_READS:-1 2 5 20})
+for read in $reads; do
+    refused "$whole" db.db "Input/output error" "" FAULT_DIR="$save" FAULT_MATCH=/db.db FAULT_OPS=read FAULT_AT="$read" \
+        FAULT_UNTIL=$((read + 1))
+done
+echo "the check meets an I/O error at read $reads of db.db"
+# In one run of the driver too: the refused start ends, and the next one, which reads the save whole, plays it.
+rm -rf "$save" && cp -r "$whole" "$save"
+{ printf '%s\n' 'allow sql-errors' start 'wait 0.5' 'expect text "The Game Cannot Start !!!"' 'press okBt.png' \
+    'expect ended' start 'until Home' && sound_save; } >"$scratch/again.play"
+FAULT_DIR=$save FAULT_MATCH=/db.db FAULT_OPS=read FAULT_AT=1 FAULT_UNTIL=2 LD_PRELOAD=$faults \
+    "$driver" --data "$save" "$scratch/again.play" >"$scratch/log" 2>&1 ||
+    fail "a start after a refused one: $(tail -n 5 "$scratch/log")"
+
+# The journal cannot be rolled back, or read.
+for fault in "db.db write" "db.db sync" "db.db-journal unlink" "db.db-journal read"; do
+    read -r file ops <<<"$fault"
+    refused "$hot" "$file" "Input/output error" "" FAULT_DIR="$save" FAULT_OPS="$ops" FAULT_MATCH="/$file" FAULT_AT=1
+done
+refused "$hot" db.db-journal "Permission denied" "" FAULT_DIR="$save" FAULT_OPS=open FAULT_MATCH=/db.db-journal \
+    FAULT_ERR=EACCES FAULT_AT=1
+refused "$whole" settings.xml "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH=/settings.xml \
+    FAULT_AT=1
+
+# A file left by a game run as another user.
+refused "$whole" db.db "Permission denied" "chmod 000"
+refused "$hot" db.db-journal "Permission denied" "chmod 000"
+refused "$whole" settings.xml "Permission denied" "chmod 000"
+echo "the journal cannot be rolled back or read, settings.xml cannot be read, and a file may not be opened"
