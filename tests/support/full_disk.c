@@ -1,7 +1,9 @@
 // Preloaded into a game that a test means to run on a disk that fills up: it counts every write that the process makes
-// to the files below $FULL_DIR (write, writev or pwrite), and from write number $FULL_AT on each of them fails with
-// ENOSPC, as on a full disk, where even overwriting in place may need room. With $FULL_LOG set, each write is also
-// written there as a line "NUMBER CALL PATH", so that one run without $FULL_AT tells how many writes a journey makes.
+// to the files below $FULL_DIR (write, writev or pwrite), and from write number $FULL_AT on each of them fails, as on a
+// full disk, where even overwriting in place may need room. They fail with ENOSPC, or with the errno that $FULL_ERRNO
+// names (EDQUOT for a quota that is used up, or EIO, EACCES, EROFS, or a number). With $FULL_LOG set, each write is
+// also written there as a line "NUMBER CALL PATH", so that one run without $FULL_AT tells how many writes a journey
+// makes.
 #include "preloaded.h"
 
 #include <errno.h>
@@ -11,12 +13,28 @@
 static struct Watch watch;
 static long writes;
 static long fullFrom = -1;
+static int failure = ENOSPC;
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+
+static int errorNamed(const char* name) {
+    static const struct {
+        const char* name;
+        int error;
+    } kErrors[] = {{"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EIO", EIO}, {"EACCES", EACCES}, {"EROFS", EROFS}};
+    for (size_t i = 0; i < sizeof kErrors / sizeof kErrors[0]; ++i)
+        if (strcmp(name, kErrors[i].name) == 0) return kErrors[i].error;
+    const int number = atoi(name);
+    if (number > 0) return number;
+    fprintf(stderr, "full_disk: $FULL_ERRNO=%s names no errno\n", name);
+    abort();
+}
 
 __attribute__((constructor)) static void start(void) {
     watch = watchFrom("FULL_DIR", "FULL_LOG");
     const char* at = getenv("FULL_AT");
     if (at) fullFrom = atol(at);
+    const char* error = getenv("FULL_ERRNO");
+    if (error && *error) failure = errorNamed(error);
 }
 
 // Whether this write to `fd` finds the disk full, in which case errno says so.
@@ -28,7 +46,7 @@ static int isFull(const char* call, int fd) {
     logCounted(&watch, number, call, path);
     pthread_mutex_unlock(&lock);
     if (fullFrom < 1 || number < fullFrom) return 0;
-    errno = ENOSPC;
+    errno = failure;
     return 1;
 }
 
