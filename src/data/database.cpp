@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "data/schema.h"
+#include "data/write_errors.h"
 #include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -246,7 +247,8 @@ int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
 bool noteIfOutOfRoom(sqlite3* handle, int result) {
     // The primary code: an extended one (SQLITE_IOERR_FSYNC, SQLITE_READONLY_DIRECTORY) only says where it failed.
     const int code = result & 0xff;
-    const int error = handle ? sqlite3_system_errno(handle) : 0;
+    int error = takeWriteErrno();
+    if (error == 0 && handle) error = sqlite3_system_errno(handle);
     const bool outOfRoom =
         code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && disk::isOutOfRoom(error));
     // The extended code tells a failed read from a failed write, where `result` is only the primary one.
