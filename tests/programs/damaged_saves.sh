@@ -164,10 +164,13 @@ play_on_save start 'until Home' 'expect sql "PRAGMA integrity_check" ok' || fail
 # root opens any file.)
 as_player=()
 ((EUID != 0)) || as_player=(setpriv --bounding-set=-dac_override,-dac_read_search)
-for harm in 'chmod 000' 'mkfifo -m 444' 'mkdir' 'ln -s /dev/null'; do
+# A FIFO that may be written is no lock either, and one in a folder that may not be written is not waited on.
+readonly in_read_only=' in a read-only folder'
+for harm in 'chmod 000' 'mkfifo -m 444' 'mkfifo -m 644' "mkfifo -m 444$in_read_only" 'mkdir' 'ln -s /dev/null'; do
     restore
     [[ $harm == chmod* ]] || rm -f "$save/quorvane.lock"
-    $harm "$save/quorvane.lock"
+    ${harm%"$in_read_only"} "$save/quorvane.lock"
+    [[ $harm != *"$in_read_only" ]] || chmod a-w "$save"
     expect_exit 1 "The save in $save cannot be kept from a second game. Remove $save/quorvane.lock, and start again." \
         timeout 60 "${as_player[@]}" "$driver" --data "$save" - </dev/null
 done
