@@ -2,7 +2,7 @@
 // to the files below $FULL_DIR (write, writev or pwrite) and every sync of such a file (fsync or fdatasync), and from
 // number $FULL_AT on each of them fails, as on a full disk, where even overwriting in place may need room and a sync
 // may find no room for what was written before it. They fail with ENOSPC, or with the errno that $FULL_ERRNO names
-// (EDQUOT for a quota that is used up, or EIO, EACCES, EROFS, or a number). With $FULL_LOG set, each of them is also
+// (EDQUOT for a quota that is used up, or EIO, EROFS, EACCES, EPERM). With $FULL_LOG set, each of them is also
 // written there as a line "NUMBER CALL PATH", so that one run without $FULL_AT tells how many a journey makes.
 // Syncs of a folder are not counted, since SQLite does not tell whether they fail.
 #include "preloaded.h"
@@ -18,25 +18,12 @@ static long fullFrom = -1;
 static int failure = ENOSPC;
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
-static int errorNamed(const char* name) {
-    static const struct {
-        const char* name;
-        int error;
-    } kErrors[] = {{"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EIO", EIO}, {"EACCES", EACCES}, {"EROFS", EROFS}};
-    for (size_t i = 0; i < sizeof kErrors / sizeof kErrors[0]; ++i)
-        if (strcmp(name, kErrors[i].name) == 0) return kErrors[i].error;
-    const int number = atoi(name);
-    if (number > 0) return number;
-    fprintf(stderr, "full_disk: $FULL_ERRNO=%s names no errno\n", name);
-    abort();
-}
-
 __attribute__((constructor)) static void start(void) {
     watch = watchFrom("FULL_DIR", "FULL_LOG");
     const char* at = getenv("FULL_AT");
     if (at) fullFrom = atol(at);
     const char* error = getenv("FULL_ERRNO");
-    if (error && *error) failure = errorNamed(error);
+    if (error && *error) failure = errnoNamed(error);
 }
 
 // Whether this write to `fd` or sync of it finds the disk full, in which case errno says so.
