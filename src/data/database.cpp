@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "data/schema.h"
+#include "data/write_errors.h"
 #include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -244,10 +245,21 @@ int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
 }  // namespace
 
 bool noteIfOutOfRoom(sqlite3* handle, int result) {
+    // The primary code: an extended one (SQLITE_IOERR_FSYNC, SQLITE_READONLY_DIRECTORY) only says where it failed.
     const int code = result & 0xff;
+    int error = takeWriteErrno();
+    if (error == 0 && handle) error = sqlite3_system_errno(handle);
     const bool outOfRoom =
-        code == SQLITE_FULL || (code == SQLITE_IOERR && handle && disk::isOutOfRoom(sqlite3_system_errno(handle)));
-    if (outOfRoom) disk::noteFull();
+        code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && disk::isOutOfRoom(error));
+    // The extended code tells a failed read from a failed write, where `result` is only the primary one.
+    const int extended =
+        handle && (sqlite3_extended_errcode(handle) & 0xff) == code ? sqlite3_extended_errcode(handle) : result;
+    const bool notRead =
+        extended != SQLITE_IOERR_READ && extended != SQLITE_IOERR_SHORT_READ && extended != SQLITE_IOERR_NOMEM;
+    if (outOfRoom)
+        disk::noteFull();
+    else if (code == SQLITE_READONLY || (code == SQLITE_IOERR && notRead))
+        disk::noteUnwritable();
     return outOfRoom;
 }
 

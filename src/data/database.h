@@ -141,7 +141,8 @@ private:
 [[nodiscard]] bool transact(const std::function<bool(Database&)>& change);
 
 // Whether SQLite's answer `result` (with the errno behind it, on `handle`) is that the disk has no room, which is then
-// noted (engine/disk.h). Such a failure is no damage of the save.
+// noted (engine/disk.h). Such a failure is no damage of the save. Any other failed write (a save or folder that may not
+// be written, a disk that fails) is noted too, as one that cannot be written.
 bool noteIfOutOfRoom(sqlite3* handle, int result);
 
 // Creates and fills those of the nine tables that are not there, in one transaction.

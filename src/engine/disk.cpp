@@ -8,7 +8,8 @@ namespace qv::disk {
 namespace {
 
 bool full = false;
-std::function<void()> fullListener;
+bool unwritable = false;
+std::function<void()> listener;
 
 }  // namespace
 
@@ -19,19 +20,37 @@ bool isOutOfRoom(int error) {
 void noteFull() {
     if (!full) logError("The disk has no room for the save: nothing can be saved until there is room");
     full = true;
-    if (fullListener) fullListener();
+    if (listener) listener();
+}
+
+void noteUnwritable() {
+    if (!unwritable) logError("The save cannot be written: nothing can be saved until it can be written");
+    unwritable = true;
+    if (listener) listener();
+}
+
+void noteFailedWrite(int error) {
+    if (isOutOfRoom(error))
+        noteFull();
+    else
+        noteUnwritable();
 }
 
 bool wasFull() {
     return full;
 }
 
-void forget() {
-    full = false;
+bool wasUnwritable() {
+    return unwritable;
 }
 
-void setFullListener(std::function<void()> listener) {
-    fullListener = std::move(listener);
+void forget() {
+    full = false;
+    unwritable = false;
+}
+
+void setListener(std::function<void()> newListener) {
+    listener = std::move(newListener);
 }
 
 }  // namespace qv::disk

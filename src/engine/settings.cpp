@@ -227,11 +227,6 @@ Store& store() {
     return *loaded;
 }
 
-// A disk without room is told apart from other failures to write, since it damages nothing.
-void noteIfOutOfRoom(int error) {
-    if (disk::isOutOfRoom(error)) disk::noteFull();
-}
-
 bool save() {
     if (!store().unsaved || openBatches > 0) return true;
     pugi::xml_document document;
@@ -256,8 +251,8 @@ bool save() {
     std::ofstream file(draft, std::ios::binary);
     document.save(file, "  ");
     file.close();
-    if (!file) noteIfOutOfRoom(errno);
     if (!file || !store().mayOverwrite || std::rename(draft.c_str(), path().c_str()) != 0) {
+        disk::noteFailedWrite(errno);
         logError("The settings cannot be saved to {}", path());
         return false;
     }

@@ -93,6 +93,42 @@ TEST_F(Pieces, AFullDiskIsToldOnceAfterTheMessageThatIsUp) {
     EXPECT_FALSE(showsText(kTold));
 }
 
+// Any other failed write is told once a run too, as one that cannot be written; where the disk is also full, that is
+// told when the first message is answered, and neither again.
+TEST_F(Pieces, AWriteThatFailsOtherwiseIsToldOnceBesideAFullDisk) {
+    constexpr std::string_view kUnwritable = "Your Save Cannot Be Written !!!";
+    constexpr std::string_view kFull = "There Is No Room To Save !!!";
+    watchForFullDisk();
+    const std::string draft = files::writablePath("settings.xml.new");
+    std::filesystem::create_directory(draft);
+    EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
+    advance(0.5);
+    EXPECT_TRUE(showsText(kUnwritable));
+    EXPECT_FALSE(showsText(kFull));
+    std::filesystem::remove(draft);
+    std::filesystem::create_symlink("/dev/full", draft);
+    EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
+    advance(0.5);
+    EXPECT_TRUE(showsText(kUnwritable));
+    EXPECT_FALSE(showsText(kFull));
+    for (const std::string_view shown : {kFull, std::string_view{}}) {
+        tap(layout::at({0, -90}));
+        advance(0.5);
+        EXPECT_FALSE(showsText(kUnwritable));
+        EXPECT_EQ(showsText(kFull), !shown.empty());
+    }
+    EXPECT_EQ(Wallet::balance(Currency::Gems), 150);
+    std::filesystem::remove(draft);
+    std::filesystem::create_directory(draft);
+    EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
+    advance(0.5);
+    EXPECT_FALSE(showsText(kUnwritable));
+    run(sceneWith<Screen>());
+    advance(0.5);
+    EXPECT_FALSE(showsText(kUnwritable));
+    EXPECT_FALSE(showsText(kFull));
+}
+
 // Drawn alone, each line of the body is centred under the title, and the screen beside the panel is shaded.
 TEST_F(Pieces, ACentredMessageSetsItsBodyApartAndBreaksItsLinesInsideThePanel) {
     screen->addSprite("BgSceen.png", {});

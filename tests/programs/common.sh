@@ -113,11 +113,12 @@ set_aside_files() {
 }
 
 # full_disk_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to count the
-# writes that it makes to the save, then once for each of them with the disk full from that write on. JOURNEY plays
-# without its expectations, which a full disk cannot meet, and after each of its lines every balance that the game
-# shows must be the stored one; then the game starts once more on the full disk. The save is never set aside, and with
-# room again the script CHECK holds on the same save. With FULL_EVERY=N (or else KILL_EVERY=N) in the environment only
-# every N-th write is tried.
+# writes and syncs that it makes to the save, then once for each of them with the disk full from that one on. JOURNEY
+# plays without its expectations, which a full disk cannot meet, and after each of its lines every balance that the
+# game shows must be the stored one; then the game starts once more on the full disk. The game notes that the disk is
+# full, and no other failure to write; the save is never set aside, and with room again the script CHECK holds on the
+# same save. With FULL_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th of them is tried; with
+# FULL_ERRNO=EDQUOT the disk is full as a used-up quota is.
 full_disk_sweep() {
     local save=$1 journey=$2 check=$3 every=${FULL_EVERY:-${KILL_EVERY:-1}} copy=$scratch/full log=$scratch/writes
     local shim=$build/lib/libfull_disk.so full=$scratch/full.play count at aside
@@ -142,6 +143,8 @@ full_disk_sweep() {
         (FULL_DIR=$copy FULL_AT=$at LD_PRELOAD=$shim "$driver" --data "$copy" "$full" || true) >"$scratch/full.log" 2>&1
         ! grep -q 'as in settings.xml' "$scratch/full.log" ||
             fail "$when, a balance is shown that is not stored: $(grep 'as in settings.xml' "$scratch/full.log")"
+        grep -q 'The disk has no room for the save' "$scratch/full.log" || fail "$when, the full disk is not told"
+        ! grep -q 'The save cannot be written' "$scratch/full.log" || fail "$when, it is told as another failure"
         aside=$(set_aside_files "$copy")
         [[ $aside == "$kept_aside" ]] ||
             fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/full.log")"
@@ -150,5 +153,6 @@ full_disk_sweep() {
         aside=$(set_aside_files "$copy")
         [[ $aside == "$kept_aside" ]] || fail "$when, then with room the save is set aside as $aside"
     done
-    echo "$(basename "$journey"): the disk full from $(((count + every - 1) / every)) of its $count writes"
+    local tried=$(((count + every - 1) / every))
+    echo "$(basename "$journey"): the disk full (${FULL_ERRNO:-ENOSPC}) from $tried of its $count writes and syncs"
 }

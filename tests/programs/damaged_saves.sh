@@ -164,10 +164,13 @@ play_on_save start 'until Home' 'expect sql "PRAGMA integrity_check" ok' || fail
 # root opens any file.)
 as_player=()
 ((EUID != 0)) || as_player=(setpriv --bounding-set=-dac_override,-dac_read_search)
-for harm in 'chmod 000' 'mkfifo -m 444' 'mkdir' 'ln -s /dev/null'; do
+# A FIFO that may be written is no lock either, and one in a folder that may not be written is not waited on.
+readonly in_read_only=' in a read-only folder'
+for harm in 'chmod 000' 'mkfifo -m 444' 'mkfifo -m 644' "mkfifo -m 444$in_read_only" 'mkdir' 'ln -s /dev/null'; do
     restore
     [[ $harm == chmod* ]] || rm -f "$save/quorvane.lock"
-    $harm "$save/quorvane.lock"
+    ${harm%"$in_read_only"} "$save/quorvane.lock"
+    [[ $harm != *"$in_read_only" ]] || chmod a-w "$save"
     expect_exit 1 "The save in $save cannot be kept from a second game. Remove $save/quorvane.lock, and start again." \
         timeout 60 "${as_player[@]}" "$driver" --data "$save" - </dev/null
 done
@@ -177,4 +180,43 @@ chmod -R a-w "$save"
 ((EUID != 0)) || runner=(setpriv --bounding-set=-dac_override) # Or root would write all the same.
 survives "a read-only folder" "cannot be saved"
 diff -r "$scratch/whole" "$save" || fail "the read-only folder was changed"
+restore
+
+# A save that cannot be written says so once a run and keeps what it holds: buying a hero stores nothing and shows no
+# price taken. So with a db.db that may not be written, with a disk that fails each write from the purchase on, and in a
+# folder that may not be written, where it is told at the start, which already writes the settings.
+play_on_save 'set text kUserLastHero Broly' start 'until Home' >/dev/null
+cp -r "$save" "$scratch/hero"
+hero_save() { restore && rm -rf "$save" && cp -r "$scratch/hero" "$save"; }
+start=('allow sql-errors' start 'until Home' 'wait 0.5')
+roster=('open CharacterScene false' 'wait 0.5')
+buy=('press UnlockHeroBt.png' 'press BlankBt.png 1' 'wait 0.5')
+told=('expect text "Your Save Cannot Be Written !!!"' 'press okBt.png' 'wait 0.5')
+unbought=('expect no-text "Cannot Be Written"' 'expect no-text "There Is No Room To Save !!!"'
+    "expect sql \"SELECT COUNT(*) FROM DataHero WHERE Unlock = 'No'\" 8" 'expect setting kUserGems 9000'
+    'expect stored kUserGems')
+# buys WHAT LINE...: the driver plays the lines on the save, with the array `runner` before it.
+buys() {
+    local what=$1
+    shift
+    printf '%s\n' "$@" >"$scratch/buy.play"
+    "${runner[@]}" "$driver" --data "$save" "$scratch/buy.play" >/dev/null 2>"$scratch/log" ||
+        fail "$what: $(tail -n 5 "$scratch/log")"
+}
+hero_save
+chmod a-w "$save/db.db"
+buys "a read-only db.db" "${start[@]}" "${roster[@]}" 'expect no-text "Cannot Be Written"' "${buy[@]}" "${told[@]}" \
+    "${buy[@]:1}" "${unbought[@]}"
+hero_save
+save=$(realpath "$save")
+rm -f "$scratch/writes"
+FULL_DIR=$save FULL_LOG=$scratch/writes LD_PRELOAD=$build/lib/libfull_disk.so \
+    buys "the way to buy" "${start[@]}" "${roster[@]}"
+FULL_DIR=$save FULL_AT=$(($(wc -l <"$scratch/writes") + 1)) FULL_ERRNO=EIO LD_PRELOAD=$build/lib/libfull_disk.so \
+    buys "a disk that fails each write" "${start[@]}" "${roster[@]}" 'expect no-text "Cannot Be Written"' \
+    "${buy[@]}" "${told[@]}" "${buy[@]:1}" "${unbought[@]}"
+hero_save
+chmod -R a-w "$save"
+buys "a read-only folder" "${start[@]}" "${told[@]}" "${roster[@]}" "${buy[@]}" "${unbought[@]}"
+diff -r "$scratch/hero" "$save" || fail "a read-only folder: the save was changed"
 restore

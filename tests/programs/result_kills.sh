@@ -94,12 +94,14 @@ expect setting kWinGame false
 expect sql \"SELECT TOTAL(Win) FROM DataHero\" 0
 expect sql \"SELECT MapStar FROM DataMap WHERE ID = 2\" 0
 expect sql \"SELECT TOTAL(MapStar) FROM DataMapTeam\" 0"
+# The result screen says so before it can be closed, and then that the save cannot be written.
+told='expect text "Cannot Save This Result !!!"\npress okBt.png\nwait 0.5\n'
+told+='expect text "Your Save Cannot Be Written !!!"\npress okBt.png\nwait 0.5\n'
 for journey in story-win raid team-win; do
     save=$scratch/read-only
     rm -rf "$save" && cp -r "$scratch/$journey" "$save" && chmod a-w "$save/db.db"
-    # The result screen says so before it can be closed.
     { echo 'allow sql-errors' &&
-        sed 's/^press Close-icon.png$/expect text "Cannot Save This Result !!!"\npress okBt.png\nwait 0.5\n&/' \
+        sed "s/^press Close-icon.png\$/$told&/" \
             "$scratch/$journey.play" && echo "$unpaid" && echo start && echo 'until Home' && echo "$unpaid"; } \
         >"$scratch/read-only.play"
     "${runner[@]}" "$driver" --data "$save" "$scratch/read-only.play" 2>"$scratch/log" ||

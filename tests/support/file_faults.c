@@ -20,18 +20,6 @@ static long failUntil = -1;
 static int failWith = EIO;
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
-static int errnoNamed(const char* name) {
-    static const struct {
-        const char* name;
-        int value;
-    } known[] = {{"EIO", EIO},     {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT},
-                 {"EROFS", EROFS}, {"EACCES", EACCES}, {"EPERM", EPERM}};
-    for (size_t at = 0; at < sizeof known / sizeof known[0]; ++at)
-        if (strcmp(name, known[at].name) == 0) return known[at].value;
-    fprintf(stderr, "file_faults: no errno is named %s\n", name);
-    abort();
-}
-
 __attribute__((constructor)) static void start(void) {
     watch = watchFrom("FAULT_DIR", "FAULT_LOG");
     if (getenv("FAULT_OPS")) kinds = getenv("FAULT_OPS");

@@ -1,25 +1,32 @@
 // Preloaded into a game that a test means to run on a disk that fills up: it counts every write that the process makes
-// to the files below $FULL_DIR (write, writev or pwrite), and from write number $FULL_AT on each of them fails with
-// ENOSPC, as on a full disk, where even overwriting in place may need room. With $FULL_LOG set, each write is also
-// written there as a line "NUMBER CALL PATH", so that one run without $FULL_AT tells how many writes a journey makes.
+// to the files below $FULL_DIR (write, writev or pwrite) and every sync of such a file (fsync or fdatasync), and from
+// number $FULL_AT on each of them fails, as on a full disk, where even overwriting in place may need room and a sync
+// may find no room for what was written before it. They fail with ENOSPC, or with the errno that $FULL_ERRNO names
+// (EDQUOT for a quota that is used up, or EIO, EROFS, EACCES, EPERM). With $FULL_LOG set, each of them is also
+// written there as a line "NUMBER CALL PATH", so that one run without $FULL_AT tells how many a journey makes.
+// Syncs of a folder are not counted, since SQLite does not tell whether they fail.
 #include "preloaded.h"
 
 #include <errno.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 
 static struct Watch watch;
 static long writes;
 static long fullFrom = -1;
+static int failure = ENOSPC;
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
 __attribute__((constructor)) static void start(void) {
     watch = watchFrom("FULL_DIR", "FULL_LOG");
     const char* at = getenv("FULL_AT");
     if (at) fullFrom = atol(at);
+    const char* error = getenv("FULL_ERRNO");
+    if (error && *error) failure = errnoNamed(error);
 }
 
-// Whether this write to `fd` finds the disk full, in which case errno says so.
+// Whether this write to `fd` or sync of it finds the disk full, in which case errno says so.
 static int isFull(const char* call, int fd) {
     char path[PATH_MAX];
     if (fd == watch.log || !isOpenBelow(watch.folder, watch.length, fd, path)) return 0;
@@ -28,8 +35,13 @@ static int isFull(const char* call, int fd) {
     logCounted(&watch, number, call, path);
     pthread_mutex_unlock(&lock);
     if (fullFrom < 1 || number < fullFrom) return 0;
-    errno = ENOSPC;
+    errno = failure;
     return 1;
+}
+
+static int isFullSync(const char* call, int fd) {
+    struct stat status;
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && isFull(call, fd);
 }
 
 ssize_t write(int fd, const void* bytes, size_t count) {
@@ -49,4 +61,14 @@ ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset) {
 ssize_t pwrite64(int fd, const void* bytes, size_t count, off64_t offset) {
     REAL(pwrite64);
     return isFull("pwrite", fd) ? -1 : realpwrite64(fd, bytes, count, offset);
+}
+
+int fsync(int fd) {
+    REAL(fsync);
+    return isFullSync("fsync", fd) ? -1 : realfsync(fd);
+}
+
+int fdatasync(int fd) {
+    REAL(fdatasync);
+    return isFullSync("fdatasync", fd) ? -1 : realfdatasync(fd);
 }

@@ -4,6 +4,7 @@
 
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdio.h>
@@ -56,4 +57,18 @@ static inline void logCounted(const struct Watch* watch, long number, const char
     char line[PATH_MAX + 64];
     const int length = snprintf(line, sizeof line, "%ld %s %s\n", number, call, path);
     if (length > 0) watch->write(watch->log, line, (size_t)length < sizeof line ? (size_t)length : sizeof line - 1);
+}
+
+// The errno of that name (EIO, ENOSPC, EDQUOT, EROFS, EACCES or EPERM), as the environment gives it to a library. Stops
+// the program at any other.
+static inline int errnoNamed(const char* name) {
+    static const struct {
+        const char* name;
+        int value;
+    } known[] = {{"EIO", EIO},     {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT},
+                 {"EROFS", EROFS}, {"EACCES", EACCES}, {"EPERM", EPERM}};
+    for (size_t at = 0; at < sizeof known / sizeof known[0]; ++at)
+        if (strcmp(name, known[at].name) == 0) return known[at].value;
+    fprintf(stderr, "no errno is named %s\n", name);
+    abort();
 }

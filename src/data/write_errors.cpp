@@ -1,0 +1,159 @@
+#include "data/write_errors.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <utility>
+
+namespace qv {
+namespace {
+
+thread_local int lastError = 0;
+
+sqlite3_vfs* underlying = nullptr;
+sqlite3_vfs layer;
+
+// The underlying file is kept right after it.
+struct File {
+    sqlite3_file base;
+};
+
+sqlite3_file* inner(sqlite3_file* file) {
+    return &(reinterpret_cast<File*>(file) + 1)->base;
+}
+
+// Passes on the result of a change to `file`, keeping the errno behind it when it failed.
+int kept(sqlite3_file* file, int result) {
+    if (result == SQLITE_OK) return result;
+    const int error = errno;
+    int known = 0;
+    if (file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &known) != SQLITE_OK || known == 0) known = error;
+    lastError = known;
+    return result;
+}
+
+int close(sqlite3_file* file) {
+    return inner(file)->pMethods->xClose(inner(file));
+}
+
+int read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
+    return inner(file)->pMethods->xRead(inner(file), bytes, count, offset);
+}
+
+int write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
+    return kept(inner(file), inner(file)->pMethods->xWrite(inner(file), bytes, count, offset));
+}
+
+int truncate(sqlite3_file* file, sqlite3_int64 size) {
+    return kept(inner(file), inner(file)->pMethods->xTruncate(inner(file), size));
+}
+
+int sync(sqlite3_file* file, int flags) {
+    return kept(inner(file), inner(file)->pMethods->xSync(inner(file), flags));
+}
+
+int fileSize(sqlite3_file* file, sqlite3_int64* size) {
+    return inner(file)->pMethods->xFileSize(inner(file), size);
+}
+
+int lock(sqlite3_file* file, int level) {
+    return inner(file)->pMethods->xLock(inner(file), level);
+}
+
+int unlock(sqlite3_file* file, int level) {
+    return inner(file)->pMethods->xUnlock(inner(file), level);
+}
+
+int checkReservedLock(sqlite3_file* file, int* reserved) {
+    return inner(file)->pMethods->xCheckReservedLock(inner(file), reserved);
+}
+
+int fileControl(sqlite3_file* file, int operation, void* argument) {
+    return inner(file)->pMethods->xFileControl(inner(file), operation, argument);
+}
+
+int sectorSize(sqlite3_file* file) {
+    return inner(file)->pMethods->xSectorSize(inner(file));
+}
+
+int deviceCharacteristics(sqlite3_file* file) {
+    return inner(file)->pMethods->xDeviceCharacteristics(inner(file));
+}
+
+int shmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+    return inner(file)->pMethods->xShmMap(inner(file), region, size, extend, memory);
+}
+
+int shmLock(sqlite3_file* file, int offset, int count, int flags) {
+    return inner(file)->pMethods->xShmLock(inner(file), offset, count, flags);
+}
+
+void shmBarrier(sqlite3_file* file) {
+    inner(file)->pMethods->xShmBarrier(inner(file));
+}
+
+int shmUnmap(sqlite3_file* file, int remove) {
+    return inner(file)->pMethods->xShmUnmap(inner(file), remove);
+}
+
+int fetch(sqlite3_file* file, sqlite3_int64 offset, int count, void** memory) {
+    return inner(file)->pMethods->xFetch(inner(file), offset, count, memory);
+}
+
+int unfetch(sqlite3_file* file, sqlite3_int64 offset, void* memory) {
+    return inner(file)->pMethods->xUnfetch(inner(file), offset, memory);
+}
+
+constexpr sqlite3_io_methods methodsOf(int version) {
+    return {.iVersion = version,
+            .xClose = close,
+            .xRead = read,
+            .xWrite = write,
+            .xTruncate = truncate,
+            .xSync = sync,
+            .xFileSize = fileSize,
+            .xLock = lock,
+            .xUnlock = unlock,
+            .xCheckReservedLock = checkReservedLock,
+            .xFileControl = fileControl,
+            .xSectorSize = sectorSize,
+            .xDeviceCharacteristics = deviceCharacteristics,
+            .xShmMap = shmMap,
+            .xShmLock = shmLock,
+            .xShmBarrier = shmBarrier,
+            .xShmUnmap = shmUnmap,
+            .xFetch = fetch,
+            .xUnfetch = unfetch};
+}
+
+// One table for each version of the underlying file's methods, which says what SQLite may ask of it.
+constexpr std::array<sqlite3_io_methods, 3> kMethods = {methodsOf(1), methodsOf(2), methodsOf(3)};
+
+int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    file->pMethods = nullptr;
+    const int result = underlying->xOpen(underlying, name, inner(file), flags, outFlags);
+    // Where the underlying file has methods, even after a failure, SQLite closes it.
+    if (inner(file)->pMethods) file->pMethods = &kMethods[std::clamp(inner(file)->pMethods->iVersion, 1, 3) - 1];
+    return result;
+}
+
+const bool registered = [] {
+    underlying = sqlite3_vfs_find(nullptr);
+    if (!underlying) return false;
+    layer = *underlying;
+    layer.zName = "quorvane";
+    layer.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
+    layer.xOpen = open;
+    return sqlite3_vfs_register(&layer, 1) == SQLITE_OK;
+}();
+
+}  // namespace
+
+int takeWriteErrno() {
+    (void)registered;
+    return std::exchange(lastError, 0);
+}
+
+}  // namespace qv
