@@ -100,6 +100,7 @@ kill_sweep() {
     done
     echo "$(basename "$journey"): killed before $(((count + every - 1) / every)) of its $count changes"
     full_disk_sweep "$save" "$journey" "$check"
+    read_error_sweep "$save" "$journey" "$check"
 }
 
 # Lines that check that each balance that the game holds, and so shows, is the one stored in settings.xml.
@@ -155,4 +156,49 @@ full_disk_sweep() {
     done
     local tried=$(((count + every - 1) / every))
     echo "$(basename "$journey"): the disk full (${FULL_ERRNO:-ENOSPC}) from $tried of its $count writes and syncs"
+}
+
+# unchecked JOURNEY: the lines of the script JOURNEY without its expectations, which a failing disk cannot meet, each
+# followed by the check that every balance that the game shows is the stored one; then the game starts once more.
+unchecked() {
+    echo 'allow sql-errors'
+    grep -v '^ *expect ' "$1" | while IFS= read -r line; do
+        echo "$line"
+        [[ $line =~ ^\ *(#|$) ]] || stored_balances
+    done
+    printf '%s\n' start 'until Home'
+    stored_balances
+}
+
+# read_error_sweep SAVE JOURNEY CHECK: plays the script JOURNEY, as full_disk_sweep does, on a copy of the save folder
+# SAVE once to count the reads that it makes of the save, then once for each of them with that one read failing (EIO).
+# No balance is shown that is not stored, and on a sound disk the script CHECK holds on what is left. The save is never
+# set aside: a start that cannot read it leaves it as it is, or else sets aside only what the journey itself does. With
+# READ_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th read is tried.
+read_error_sweep() {
+    local save=$1 journey=$2 check=$3 every=${READ_EVERY:-${KILL_EVERY:-1}} copy=$scratch/unread log=$scratch/reads
+    local faults=(LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_OPS=read FAULT_ERR=EIO) failing=$scratch/unread.play
+    local count at aside kept_aside
+    unchecked "$journey" >"$failing"
+    rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
+    env "${faults[@]}" FAULT_DIR="$copy" FAULT_LOG="$log" "$driver" --data "$copy" "$failing" >"$scratch/unread.log" 2>&1 ||
+        fail "$journey does not pass when every read succeeds: $(tail -n 5 "$scratch/unread.log")"
+    count=$(wc -l <"$log")
+    kept_aside=$(set_aside_files "$copy")
+    for ((at = 1; at <= count; at += every)); do
+        local when="read $at of $count ($(sed -n "${at}p" "$log")) of $journey failing"
+        rm -rf "$copy" && cp -r "$save" "$copy"
+        (env "${faults[@]}" FAULT_DIR="$copy" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" "$failing" ||
+            true) >"$scratch/unread.log" 2>&1
+        ! grep -q 'as in settings.xml' "$scratch/unread.log" ||
+            fail "$when, a balance is shown that is not stored: $(grep 'as in settings.xml' "$scratch/unread.log")"
+        aside=$(set_aside_files "$copy")
+        [[ -z $aside || $aside == "$kept_aside" ]] ||
+            fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/unread.log")"
+        "$driver" --data "$copy" "$check" >"$scratch/check.log" 2>&1 ||
+            fail "$when, then on a sound disk: $(tail -n 5 "$scratch/check.log")"
+        aside=$(set_aside_files "$copy")
+        [[ $aside == "$kept_aside" ]] || fail "$when, then on a sound disk the save is set aside as $aside"
+    done
+    echo "$(basename "$journey"): one failed read at $(((count + every - 1) / every)) of its $count reads"
 }
