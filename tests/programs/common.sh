@@ -178,7 +178,7 @@ unchecked() {
 read_error_sweep() {
     local save=$1 journey=$2 check=$3 every=${READ_EVERY:-${KILL_EVERY:-1}} copy=$scratch/unread log=$scratch/reads
     local faults=(LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_OPS=read FAULT_ERR=EIO) failing=$scratch/unread.play
-    local count at aside kept_aside
+    local count at aside kept_aside shown
     unchecked "$journey" >"$failing"
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
     env "${faults[@]}" FAULT_DIR="$copy" FAULT_LOG="$log" "$driver" --data "$copy" "$failing" >"$scratch/unread.log" 2>&1 ||
@@ -190,8 +190,9 @@ read_error_sweep() {
         rm -rf "$copy" && cp -r "$save" "$copy"
         (env "${faults[@]}" FAULT_DIR="$copy" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" "$failing" ||
             true) >"$scratch/unread.log" 2>&1
-        ! grep -q 'as in settings.xml' "$scratch/unread.log" ||
-            fail "$when, a balance is shown that is not stored: $(grep 'as in settings.xml' "$scratch/unread.log")"
+        # A game that holds no balance, as one whose start is refused, shows none.
+        shown=$(grep 'as in settings.xml' "$scratch/unread.log" | grep -v 'got no such key$' || true)
+        [[ -z $shown ]] || fail "$when, a balance is shown that is not stored: $shown"
         aside=$(set_aside_files "$copy")
         [[ -z $aside || $aside == "$kept_aside" ]] ||
             fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/unread.log")"
