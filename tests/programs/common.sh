@@ -177,19 +177,19 @@ unchecked() {
 # READ_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th read is tried.
 read_error_sweep() {
     local save=$1 journey=$2 check=$3 every=${READ_EVERY:-${KILL_EVERY:-1}} copy=$scratch/unread log=$scratch/reads
-    local faults=(LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_OPS=read FAULT_ERR=EIO) failing=$scratch/unread.play
-    local count at aside kept_aside shown
+    local failing=$scratch/unread.play count at aside kept_aside shown faulty
     unchecked "$journey" >"$failing"
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
-    env "${faults[@]}" FAULT_DIR="$copy" FAULT_LOG="$log" "$driver" --data "$copy" "$failing" >"$scratch/unread.log" 2>&1 ||
+    faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$copy" FAULT_OPS=read FAULT_ERR=EIO)
+    "${faulty[@]}" FAULT_LOG="$log" "$driver" --data "$copy" "$failing" >"$scratch/unread.log" 2>&1 ||
         fail "$journey does not pass when every read succeeds: $(tail -n 5 "$scratch/unread.log")"
     count=$(wc -l <"$log")
     kept_aside=$(set_aside_files "$copy")
     for ((at = 1; at <= count; at += every)); do
         local when="read $at of $count ($(sed -n "${at}p" "$log")) of $journey failing"
         rm -rf "$copy" && cp -r "$save" "$copy"
-        (env "${faults[@]}" FAULT_DIR="$copy" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" "$failing" ||
-            true) >"$scratch/unread.log" 2>&1
+        ("${faulty[@]}" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" "$failing" || true) \
+            >"$scratch/unread.log" 2>&1
         # A game that holds no balance, as one whose start is refused, shows none.
         shown=$(grep 'as in settings.xml' "$scratch/unread.log" | grep -v 'got no such key$' || true)
         [[ -z $shown ]] || fail "$when, a balance is shown that is not stored: $shown"
