@@ -24,7 +24,9 @@ constexpr Vec2 iconPlace(int icon) {
 bool CharacterScene::init() {
     {
         const Connection db;
+        const ReadCheck reads;
         roster_ = {db->GetDataHero(), db->GetDataMap()};
+        rosterRead_ = !reads.failed();
     }
     addBackdrop();
     CreateMenu();

@@ -78,6 +78,7 @@ private:
     struct Lessons;
 
     Roster roster_;
+    bool rosterRead_ = true;  // Whether both tables were read whole.
 
     std::array<MenuItem*, kIconsPerPage> iconButtons_{};
     std::array<Sprite*, kIconsPerPage> iconStars_{};

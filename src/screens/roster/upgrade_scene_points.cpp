@@ -1,6 +1,7 @@
 // Moving and saving points, and the message and the warning with which the screen refuses a click.
 #include "common/message_box.h"
 #include "common/stat_texts.h"
+#include "data/database.h"
 #include "data/payment.h"
 #include "data/wallet.h"
 #include "screens/roster/hero_store.h"
@@ -52,10 +53,16 @@ void UpgradeScene::DownStatClick(Stat stat) {
 }
 
 void UpgradeScene::SaveClick() {
-    const DataHero raised = plan_.appliedTo(hero_);
-    if (payFor(Currency::Points, plan_.pointsSpent(), [&](Database&) { return UpdateDataHero(raised); }) !=
-        Payment::Done)
-        return;
+    // The points go to the hero as it is stored now, read in the same change, so that a read that fails stores none.
+    DataHero raised;
+    const auto raise = [&](Database& db) {
+        const std::vector<DataHero> heroes = db.GetDataHero();
+        const DataHero* stored = findRow(heroes, &DataHero::HeroName, heroName_);
+        if (!stored) return false;
+        raised = plan_.appliedTo(*stored);
+        return UpdateDataHero(raised);
+    };
+    if (payFor(Currency::Points, plan_.pointsSpent(), raise) != Payment::Done) return;
 
     const settings::Batch batch;
     sound::effect("UpSkill.mp3");
