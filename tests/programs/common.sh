@@ -123,15 +123,7 @@ set_aside_files() {
 full_disk_sweep() {
     local save=$1 journey=$2 check=$3 every=${FULL_EVERY:-${KILL_EVERY:-1}} copy=$scratch/full log=$scratch/writes
     local shim=$build/lib/libfull_disk.so full=$scratch/full.play count at aside
-    {
-        echo 'allow sql-errors'
-        grep -v '^ *expect ' "$journey" | while IFS= read -r line; do
-            echo "$line"
-            [[ $line =~ ^\ *(#|$) ]] || stored_balances
-        done
-        printf '%s\n' start 'until Home'
-        stored_balances
-    } >"$full"
+    unchecked "$journey" >"$full"
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
     FULL_DIR=$copy FULL_LOG=$log LD_PRELOAD=$shim "$driver" --data "$copy" "$full" >"$scratch/full.log" 2>&1 ||
         fail "$journey does not pass with room: $(tail -n 5 "$scratch/full.log")"
