@@ -113,6 +113,16 @@ set_aside_files() {
     find "$1" -name '*.damaged*' -printf '%f '
 }
 
+# holds_again WHEN CHECK COPY KEPT: on a sound disk the script CHECK holds on the save folder COPY, and what is set
+# aside there is still only KEPT. WHEN says what went before, for the failure.
+holds_again() {
+    local when=$1 check=$2 copy=$3 kept=$4 aside
+    "$driver" --data "$copy" "$check" >"$scratch/check.log" 2>&1 ||
+        fail "$when, then on a sound disk: $(tail -n 5 "$scratch/check.log")"
+    aside=$(set_aside_files "$copy")
+    [[ $aside == "$kept" ]] || fail "$when, then on a sound disk the save is set aside as $aside"
+}
+
 # full_disk_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to count the
 # writes and syncs that it makes to the save, then once for each of them with the disk full from that one on. JOURNEY
 # plays without its expectations, which a full disk cannot meet, and after each of its lines every balance that the
@@ -141,10 +151,7 @@ full_disk_sweep() {
         aside=$(set_aside_files "$copy")
         [[ $aside == "$kept_aside" ]] ||
             fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/full.log")"
-        "$driver" --data "$copy" "$check" >"$scratch/check.log" 2>&1 ||
-            fail "$when, then with room: $(tail -n 5 "$scratch/check.log")"
-        aside=$(set_aside_files "$copy")
-        [[ $aside == "$kept_aside" ]] || fail "$when, then with room the save is set aside as $aside"
+        holds_again "$when" "$check" "$copy" "$kept_aside"
     done
     local tried=$(((count + every - 1) / every))
     echo "$(basename "$journey"): the disk full (${FULL_ERRNO:-ENOSPC}) from $tried of its $count writes and syncs"
@@ -188,10 +195,7 @@ read_error_sweep() {
         aside=$(set_aside_files "$copy")
         [[ -z $aside || $aside == "$kept_aside" ]] ||
             fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/unread.log")"
-        "$driver" --data "$copy" "$check" >"$scratch/check.log" 2>&1 ||
-            fail "$when, then on a sound disk: $(tail -n 5 "$scratch/check.log")"
-        aside=$(set_aside_files "$copy")
-        [[ $aside == "$kept_aside" ]] || fail "$when, then on a sound disk the save is set aside as $aside"
+        holds_again "$when" "$check" "$copy" "$kept_aside"
     done
     echo "$(basename "$journey"): one failed read at $(((count + every - 1) / every)) of its $count reads"
 }
