@@ -1,10 +1,8 @@
 #include "data/save_check.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -59,21 +57,11 @@ const char* fileOf(sqlite3* handle) {
 // files are read: the rest is damage, which the check tells.
 std::optional<files::UnreadableFile> unreadableFile(const std::string& path) {
     for (const std::string& file : {path, journalOf(path)}) {
-        const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) {
-            if (errno == ENOENT || errno == ELOOP) continue;
-            return files::UnreadableFile{file, std::strerror(errno)};
-        }
-        struct stat status {};
-        ssize_t count = 0;
-        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-            char bytes[4096];
-            while ((count = ::read(descriptor, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR)) {
-            }
-        }
-        const int error = errno;
-        ::close(descriptor);
-        if (count < 0) return files::UnreadableFile{file, std::strerror(error)};
+        const files::PlainFile content = files::readPlainFile(file);
+        const auto* error = std::get_if<std::error_code>(&content);
+        if (error && *error != std::errc::no_such_file_or_directory &&
+            *error != std::errc::too_many_symbolic_link_levels)
+            return files::UnreadableFile{file, error->message()};
     }
     return std::nullopt;
 }

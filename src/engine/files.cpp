@@ -53,6 +53,29 @@ Lock& heldLock() {
 
 }  // namespace
 
+PlainFile readPlainFile(const std::string& path) {
+    const auto failed = [] { return std::error_code(errno, std::generic_category()); };
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return failed();
+    PlainFile result = std::monostate{};
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        result = failed();
+    } else if (S_ISREG(status.st_mode)) {
+        std::string content;
+        char bytes[4096];
+        ssize_t count = 0;
+        while ((count = ::read(descriptor, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR))
+            if (count > 0) content.append(bytes, static_cast<std::size_t>(count));
+        if (count < 0)
+            result = failed();
+        else
+            result = std::move(content);
+    }
+    ::close(descriptor);
+    return result;
+}
+
 void setAssetDirectory(std::string directory) {
     assets() = std::move(directory);
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <variant>
 
 namespace qv::files {
 
@@ -28,6 +30,12 @@ struct UnreadableFile {
     std::string path;
     std::string cause;  // What the system said.
 };
+
+// The bytes of the file at `path`, read to its end with the system's own calls, so that a read that fails is told and
+// never taken for the end of the file. Nothing where it is no plain file (whose size a reader would take for a length
+// of 2^63 bytes, or where a pipe would keep it waiting); the error where it cannot be opened or read.
+using PlainFile = std::variant<std::string, std::monostate, std::error_code>;
+PlainFile readPlainFile(const std::string& path);
 
 // Takes the lock file of the writable directory, which the process then holds until it ends or the directory changes.
 // Taken while another process holds it: another game is playing the same save. The system lets go of the lock when a

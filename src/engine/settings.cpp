@@ -1,11 +1,7 @@
 #include "engine/settings.h"
 
-#include <fcntl.h>
 #include <fmt/ranges.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
@@ -129,26 +125,6 @@ struct Reading {
     std::optional<std::string> error;  // What the system said where the file is there but cannot be read now.
 };
 
-// The bytes of the file: nothing where it is no plain file (whose size the reader would take for a length of 2^63
-// bytes, or where a pipe would keep it waiting), and an error where it is missing or cannot be opened or read.
-std::variant<std::string, std::monostate, std::error_code> contentOf(const std::string& file) {
-    const auto failed = [] { return std::error_code(errno, std::generic_category()); };
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) return failed();
-    if (!S_ISREG(status.st_mode)) return std::monostate{};
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return failed();
-    std::string content;
-    char bytes[4096];
-    ssize_t count = 0;
-    while ((count = ::read(descriptor, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR))
-        content.append(bytes, std::max<ssize_t>(count, 0));
-    const std::error_code error = count < 0 ? failed() : std::error_code();
-    ::close(descriptor);
-    if (error) return error;
-    return content;
-}
-
 // The key of an entry, which is kept as the hexadecimal digits of its bytes where XML cannot hold it, as a text is.
 std::optional<std::string> readKey(pugi::xml_node entry) {
     if (pugi::xml_attribute digits = entry.attribute("keyBytes")) return fromHex(digits.value());
@@ -157,7 +133,7 @@ std::optional<std::string> readKey(pugi::xml_node entry) {
 
 Reading readFile() {
     Reading reading;
-    auto content = contentOf(path());
+    auto content = files::readPlainFile(path());
     if (const std::error_code* error = std::get_if<std::error_code>(&content)) {
         // A missing file, or a link that leads nowhere, is a new store.
         if (*error != std::errc::no_such_file_or_directory) reading.error = error->message();
