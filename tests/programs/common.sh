@@ -129,10 +129,13 @@ holds_again() {
 # game shows must be the stored one; then the game starts once more on the full disk. The game notes that the disk is
 # full, and no other failure to write; the save is never set aside, and with room again the script CHECK holds on the
 # same save. With FULL_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th of them is tried; with
-# FULL_ERRNO=EDQUOT the disk is full as a used-up quota is.
+# FULL_ERRNO=EDQUOT the disk is full as a used-up quota is, and with another errno (EIO, EROFS, EACCES) the writes fail
+# for another reason than room, which the game notes as a save that cannot be written, and no full disk.
 full_disk_sweep() {
     local save=$1 journey=$2 check=$3 every=${FULL_EVERY:-${KILL_EVERY:-1}} copy=$scratch/full log=$scratch/writes
     local shim=$build/lib/libfull_disk.so full=$scratch/full.play count at aside
+    local told='The disk has no room for the save' other='The save cannot be written'
+    [[ ${FULL_ERRNO:-ENOSPC} == ENOSPC || $FULL_ERRNO == EDQUOT ]] || { local swap=$told; told=$other; other=$swap; }
     unchecked "$journey" >"$full"
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
     FULL_DIR=$copy FULL_LOG=$log LD_PRELOAD=$shim "$driver" --data "$copy" "$full" >"$scratch/full.log" 2>&1 ||
@@ -141,20 +144,20 @@ full_disk_sweep() {
     local kept_aside # What the journey itself sets aside, as a damaged save that it starts on.
     kept_aside=$(set_aside_files "$copy")
     for ((at = 1; at <= count; at += every)); do
-        local when="the disk full from write $at of $count ($(sed -n "${at}p" "$log")) of $journey"
+        local when="writes failing (${FULL_ERRNO:-ENOSPC}) from write $at of $count ($(sed -n "${at}p" "$log")) of $journey"
         rm -rf "$copy" && cp -r "$save" "$copy"
         (FULL_DIR=$copy FULL_AT=$at LD_PRELOAD=$shim "$driver" --data "$copy" "$full" || true) >"$scratch/full.log" 2>&1
         ! grep -q 'as in settings.xml' "$scratch/full.log" ||
             fail "$when, a balance is shown that is not stored: $(grep 'as in settings.xml' "$scratch/full.log")"
-        grep -q 'The disk has no room for the save' "$scratch/full.log" || fail "$when, the full disk is not told"
-        ! grep -q 'The save cannot be written' "$scratch/full.log" || fail "$when, it is told as another failure"
+        grep -q "$told" "$scratch/full.log" || fail "$when, it is not told: $told"
+        ! grep -q "$other" "$scratch/full.log" || fail "$when, it is told as another failure: $other"
         aside=$(set_aside_files "$copy")
         [[ $aside == "$kept_aside" ]] ||
             fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/full.log")"
         holds_again "$when" "$check" "$copy" "$kept_aside"
     done
     local tried=$(((count + every - 1) / every))
-    echo "$(basename "$journey"): the disk full (${FULL_ERRNO:-ENOSPC}) from $tried of its $count writes and syncs"
+    echo "$(basename "$journey"): writes failing (${FULL_ERRNO:-ENOSPC}) from $tried of its $count writes and syncs"
 }
 
 # unchecked JOURNEY: the lines of the script JOURNEY without its expectations, which a failing disk cannot meet, each
