@@ -124,28 +124,20 @@ int ftruncate64(int fd, off64_t length) {
     return failsOnFile("trunc", "ftruncate", fd) ? -1 : realftruncate64(fd, length);
 }
 
-// The mode is there only when the file may be created, and is read only then.
-static mode_t modeOf(int flags, va_list arguments) {
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? (mode_t)va_arg(arguments, int) : 0;
-}
-
-int open(const char* path, int flags, ...) {
-    REAL(open);
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
-    return failsOnPath("open", "open", path) ? -1 : realopen(path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-    REAL(open64);
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = modeOf(flags, arguments);
-    va_end(arguments);
-    return failsOnPath("open", "open", path) ? -1 : realopen64(path, flags, mode);
-}
+// Both names of open, which differ only in the real function behind them. The mode is there only when the file may be
+// created, and is read only then.
+#define OPEN(name)                                                                                       \
+    int name(const char* path, int flags, ...) {                                                       \
+        REAL(name);                                                                                    \
+        va_list arguments;                                                                             \
+        va_start(arguments, flags);                                                                    \
+        const int create = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;                      \
+        const mode_t mode = create ? (mode_t)va_arg(arguments, int) : 0;                               \
+        va_end(arguments);                                                                             \
+        return failsOnPath("open", "open", path) ? -1 : real##name(path, flags, mode);                 \
+    }
+OPEN(open)
+OPEN(open64)
 
 int unlink(const char* path) {
     REAL(unlink);
