@@ -39,8 +39,9 @@ double tour(BenchGame& game) {
 
 // Every hero, against the enemy of every story map.
 void meetEveryFighter(BenchGame& game) {
-    const std::vector<DataHero> heroes = Connection()->GetDataHero();
-    for (const DataMap& map : Connection()->GetDataMap()) {
+    const std::vector<DataHero> heroes = Connection()->GetDataHero().value();
+    const std::vector<DataMap> maps = Connection()->GetDataMap().value();
+    for (const DataMap& map : maps) {
         game.play({fmt::format("set int kUserLastMap {}", map.ID),
                    "set text kUserLastHero " + heroes[map.ID % heroes.size()].HeroName, "open GameScene", "wait 4"});
         game.drawFrame();

@@ -58,8 +58,8 @@ bool storeHeroStats(const DataHero& hero) {
 
 bool resetHero(std::string_view name) {
     return transact([&](Database& db) {
-        const std::vector<DataHero> heroes = db.GetDataHero();
-        const DataHero* stored = findRow(heroes, &DataHero::HeroName, name);
+        const Rows<DataHero> heroes = db.GetDataHero();
+        const DataHero* stored = heroes ? findRow(*heroes, &DataHero::HeroName, name) : nullptr;
         if (!stored) return false;
         const DataHero& h = *stored;
         if (!db.Execute("UPDATE DataItem SET Used = ?, HeroUsed = ? WHERE HeroUsed = ? OR ID IN (?, ?, ?, ?, ?, ?)",

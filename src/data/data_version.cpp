@@ -19,8 +19,8 @@ void resetAdvertCount() {
 // The settings may have been lost beside a played database. The guide begins with buying the first hero, so for
 // somebody who owns one it would never let go.
 GuideStep firstGuideStep() {
-    return std::ranges::all_of(Connection()->GetDataHero(), &DataHero::isLocked) ? GuideStep::UnlockHero
-                                                                                 : GuideStep::Finished;
+    return std::ranges::all_of(rowsOrEmpty(Connection()->GetDataHero()), &DataHero::isLocked) ? GuideStep::UnlockHero
+                                                                                              : GuideStep::Finished;
 }
 
 // The keys that name rows of the database, or follow from what it holds.

@@ -315,9 +315,25 @@ bool Database::run(std::string_view sql, std::span<const SqlValue> values) {
     return sqlite3_reset(statement) == SQLITE_OK;
 }
 
+bool Database::refusesStatement() {
+    if (changes_ == 0 || changeFailed_) return changeFailed_;
+    // SQLite ends a transaction by itself on some failures (an I/O error, a full disk, no memory): what would run now
+    // would be stored statement by statement, outside the change.
+    if (sqlite3_get_autocommit(handle_)) {
+        logError("The change's transaction has ended, so nothing more of the change runs");
+        changeFailed_ = true;
+    }
+    return changeFailed_;
+}
+
+void Database::failChange() {
+    if (changes_ > 0) changeFailed_ = true;
+}
+
 bool Database::execute(std::string_view sql, std::span<const SqlValue> values) {
-    if (!isOpen()) return false;
+    if (!isOpen() || refusesStatement()) return false;
     if (!run(sql, values)) {
+        failChange();
         noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
         reportFault(Fault::FailedStatement, fmt::format("Execute failed，error :{} ，cause:{} ",
                                                         sqlite3_errcode(handle_), sqlite3_errmsg(handle_)));
@@ -332,8 +348,9 @@ bool Database::Execute(std::string_view sql, std::initializer_list<SqlValue> val
 }
 
 bool Database::CreateTable(std::string_view sql) {
-    if (!isOpen()) return false;
+    if (!isOpen() || refusesStatement()) return false;
     if (!run(sql, {})) {
+        failChange();
         noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
         reportFault(Fault::FailedStatement, fmt::format("create table failed ，error :{} ，cause: {} ",
                                                         sqlite3_errcode(handle_), sqlite3_errmsg(handle_)));
@@ -351,30 +368,32 @@ int Database::changedRows() const {
     return isOpen() ? sqlite3_changes(handle_) : 0;
 }
 
-void Database::forEachRow(std::string_view sql, const std::function<void(sqlite3_stmt*)>& visit) {
-    if (!isOpen()) {
+bool Database::forEachRow(std::string_view sql, const std::function<void(sqlite3_stmt*)>& visit) {
+    if (!isOpen() || refusesStatement()) {
         ++failedReads_;
-        return;
+        return false;
     }
     sqlite3_stmt* statement = prepare(sql);
     while (statement && sqlite3_step(statement) == SQLITE_ROW)
         visit(statement);
-    if (!statement || sqlite3_reset(statement) != SQLITE_OK) {
-        ++failedReads_;
-        noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
-        reportFault(Fault::FailedStatement, fmt::format("error: {}!\n", sqlite3_errmsg(handle_)));
-    }
+    if (statement && sqlite3_reset(statement) == SQLITE_OK) return true;
+    ++failedReads_;
+    failChange();
+    noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
+    reportFault(Fault::FailedStatement, fmt::format("error: {}!\n", sqlite3_errmsg(handle_)));
+    return false;
 }
 
 template <class Record>
-std::vector<Record> Database::readTable() {
+Rows<Record> Database::readTable() {
     using T = RecordTable<Record>;
     std::vector<Record> records;
-    forEachRow(selectStatement(*findTable(T::name)), [&](sqlite3_stmt* row) {
+    const bool read = forEachRow(selectStatement(*findTable(T::name)), [&](sqlite3_stmt* row) {
         Record& record = records.emplace_back();
         int column = 0;
         std::apply([&](const auto&... field) { (readColumn(row, column++, record.*field.member), ...); }, T::fields);
     });
+    if (!read) return std::nullopt;
     return records;
 }
 
@@ -392,54 +411,57 @@ bool Database::insertRow(const Record& record) {
     return execute(insertStatement(*findTable(T::name)), values);
 }
 
-std::vector<DataMap> Database::GetDataMap() {
+Rows<DataMap> Database::GetDataMap() {
     return readTable<DataMap>();
 }
 
-std::vector<DataMapTeam> Database::GetDataMapTeam() {
+Rows<DataMapTeam> Database::GetDataMapTeam() {
     return readTable<DataMapTeam>();
 }
 
-std::vector<DataHero> Database::GetDataHero() {
+Rows<DataHero> Database::GetDataHero() {
     return readTable<DataHero>();
 }
 
-std::vector<DataItem> Database::GetDataItem() {
+Rows<DataItem> Database::GetDataItem() {
     return readTable<DataItem>();
 }
 
-std::vector<DataSkill> Database::GetDataSkill() {
+Rows<DataSkill> Database::GetDataSkill() {
     return readTable<DataSkill>();
 }
 
-std::vector<DataBonus> Database::GetDataBonus() {
+Rows<DataBonus> Database::GetDataBonus() {
     return readTable<DataBonus>();
 }
 
-std::vector<DataArenaMap> Database::GetDataArenaMap() {
+Rows<DataArenaMap> Database::GetDataArenaMap() {
     return readTable<DataArenaMap>();
 }
 
-std::vector<std::string> Database::GetDataTeam() {
+Rows<std::string> Database::GetDataTeam() {
     std::vector<std::string> names;
     const schema::Table& table = *findTable("DataTeam");
-    forEachRow(selectStatement(table),
-               [&](sqlite3_stmt* row) { appendColumns(row, std::ssize(table.columns), names); });
+    if (!forEachRow(selectStatement(table),
+                    [&](sqlite3_stmt* row) { appendColumns(row, std::ssize(table.columns), names); }))
+        return std::nullopt;
     return names;
 }
 
-std::vector<int> Database::GetDataShard() {
+Rows<int> Database::GetDataShard() {
     std::vector<int> counts;
     const schema::Table& table = *findTable("DataShard");
-    forEachRow(selectStatement(table),
-               [&](sqlite3_stmt* row) { appendColumns(row, std::ssize(table.columns), counts); });
+    if (!forEachRow(selectStatement(table),
+                    [&](sqlite3_stmt* row) { appendColumns(row, std::ssize(table.columns), counts); }))
+        return std::nullopt;
     return counts;
 }
 
-std::vector<std::string> Database::tableNames() {
+Rows<std::string> Database::tableNames() {
     std::vector<std::string> names;
-    forEachRow("select name from sqlite_master where type = 'table'",
-               [&](sqlite3_stmt* row) { appendColumns(row, 1, names); });
+    if (!forEachRow("select name from sqlite_master where type = 'table'",
+                    [&](sqlite3_stmt* row) { appendColumns(row, 1, names); }))
+        return std::nullopt;
     return names;
 }
 
@@ -537,15 +559,40 @@ Connection::~Connection() {
     if (opened_) Database::sharedDB()->CloseDB();
 }
 
+bool Database::endChange(std::string_view sql) {
+    if (run(sql, {})) return true;
+    noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
+    reportFault(Fault::FailedStatement, fmt::format("{} failed，error :{} ，cause:{} ", sql, sqlite3_errcode(handle_),
+                                                    sqlite3_errmsg(handle_)));
+    return false;
+}
+
+bool Database::change(const std::function<bool(Database&)>& change) {
+    // Inside a change that has failed, this one fails too; its SAVEPOINT is refused.
+    if (!Execute("SAVEPOINT change")) return false;
+    ++changes_;
+    const bool made = change(*this);
+    const bool failed = refusesStatement();
+    --changes_;
+    const bool outermost = changes_ == 0;
+    if (failed && made) logError("A statement of the change failed, so the change is not stored");
+    bool stored = false;
+    if (made && !failed) {
+        // The outermost RELEASE commits, which may fail too.
+        stored = endChange("RELEASE change");
+        if (!stored) failChange();
+    }
+    // A failed change is undone by the outermost one, as a whole, unless SQLite has ended the transaction already; a
+    // part that only returned false is undone alone.
+    if (!stored && (outermost || !failed) && !sqlite3_get_autocommit(handle_) && endChange("ROLLBACK TO change"))
+        endChange("RELEASE change");
+    if (outermost) changeFailed_ = false;
+    return stored;
+}
+
 bool transact(const std::function<bool(Database&)>& change) {
     const Connection db;
-    if (!db->Execute("SAVEPOINT change")) return false;
-    const ReadCheck reads;
-    const bool made = change(*Database::sharedDB());
-    if (made && reads.failed()) logError("A read of the change failed, so the change is not stored");
-    if (made && !reads.failed() && db->Execute("RELEASE change")) return true;
-    if (db->Execute("ROLLBACK TO change")) db->Execute("RELEASE change");
-    return false;
+    return db && Database::sharedDB()->change(change);
 }
 
 }  // namespace qv

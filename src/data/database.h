@@ -4,9 +4,10 @@
 //     Connection()->Execute("UPDATE DataHero SET Win = ? WHERE ID = ?", {wins, hero.ID});
 //     const bool stored = transact([&](Database& db) { return db.Execute(...) && db.InsertDataItem(item); });
 //
-// When the file cannot be opened, reads are empty and writes return false. A read that fails part way gives the rows
-// before the failure, and is counted: a transaction in which a read fails stores nothing, and a ReadCheck tells a
-// table that could not be read from one that has no rows.
+// A read gives its rows, or nothing where the file cannot be opened or the read fails on the way: a table that could
+// not be read is never one without rows. Writes return false then. A change (transact) stops at its first failure: once
+// any of its statements fails, or SQLite has ended its transaction by itself, no further statement of it runs, and
+// nothing of it is stored.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,10 @@ namespace qv {
 
 inline constexpr const char* kDatabaseFile = "db.db";
 
+// The rows of a table, in ID order, or nothing where they could not be read.
+template <class Record>
+using Rows = std::optional<std::vector<Record>>;
+
 // What a "?" of a statement stands for. Reals are stored rounded to six decimals.
 using SqlValue = std::variant<std::monostate, int, double, std::string_view>;
 
@@ -39,7 +44,7 @@ public:
     void CloseDB();
     bool isOpen() const { return handle_ != nullptr; }
 
-    // One statement. A failure is reported as a fault.
+    // One statement. A failure is reported as a fault. Inside a change that has failed, none runs.
     bool Execute(std::string_view sql, std::initializer_list<SqlValue> values = {});
     bool CreateTable(std::string_view sql);
     int lastInsertedId() const;
@@ -49,16 +54,16 @@ public:
     int failedReads() const { return failedReads_; }
 
     // Whole tables, in ID order.
-    std::vector<DataMap> GetDataMap();
-    std::vector<DataMapTeam> GetDataMapTeam();
-    std::vector<DataHero> GetDataHero();
-    std::vector<DataItem> GetDataItem();
-    std::vector<DataSkill> GetDataSkill();
-    std::vector<DataBonus> GetDataBonus();
-    std::vector<DataArenaMap> GetDataArenaMap();
+    Rows<DataMap> GetDataMap();
+    Rows<DataMapTeam> GetDataMapTeam();
+    Rows<DataHero> GetDataHero();
+    Rows<DataItem> GetDataItem();
+    Rows<DataSkill> GetDataSkill();
+    Rows<DataBonus> GetDataBonus();
+    Rows<DataArenaMap> GetDataArenaMap();
     // The four hero names, and the four shard counts.
-    std::vector<std::string> GetDataTeam();
-    std::vector<int> GetDataShard();
+    Rows<std::string> GetDataTeam();
+    Rows<int> GetDataShard();
 
     // The record's ID is ignored: the table assigns the next one.
     bool InsertDataMap(const DataMap& map);
@@ -89,16 +94,27 @@ public:
 
 private:
     friend bool createMissingTables();
+    friend bool transact(const std::function<bool(Database&)>& change);
 
     Database() = default;
     sqlite3_stmt* prepare(std::string_view sql);
     bool run(std::string_view sql, std::span<const SqlValue> values);
     bool execute(std::string_view sql, std::span<const SqlValue> values);
-    void forEachRow(std::string_view sql, const std::function<void(sqlite3_stmt*)>& visit);
-    std::vector<std::string> tableNames();
+    // False where the rows could not all be read.
+    [[nodiscard]] bool forEachRow(std::string_view sql, const std::function<void(sqlite3_stmt*)>& visit);
+    Rows<std::string> tableNames();
+    // Whether a statement must not run, as one of a change that has failed. It notes a change whose transaction
+    // SQLite has ended by itself as failed.
+    bool refusesStatement();
+    // A statement of a change has failed.
+    void failChange();
+    bool change(const std::function<bool(Database&)>& change);
+    // Ends the running change's transaction, or its part of an outer one, with ROLLBACK TO or RELEASE, even where
+    // the change has failed.
+    bool endChange(std::string_view sql);
     // The statements come from schema.h, which reads every column by its name.
     template <class Record>
-    std::vector<Record> readTable();
+    Rows<Record> readTable();
     template <class Record>
     bool insertRow(const Record& record);
     bool insertRow(std::string_view table, std::span<const SqlValue> values);
@@ -107,10 +123,18 @@ private:
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;  // The last one, kept because rows are written in runs of the same statement.
     int failedReads_ = 0;
+    int changes_ = 0;            // How many changes are running, one inside another.
+    bool changeFailed_ = false;  // Whether one of their statements has failed, which fails them all.
 };
 
-// Whether any read has failed since it was made. A decision that rests on what was read, outside a transaction, asks
-// it: a table that could not be read is not one without rows.
+// The rows, or none where they could not be read, for a caller that does not yet tell the two apart. Every one is to
+// go: no decision may take a table that could not be read for one without rows.
+template <class Record>
+std::vector<Record> rowsOrEmpty(Rows<Record> rows) {
+    return rows ? std::move(*rows) : std::vector<Record>{};
+}
+
+// Whether any read has failed since it was made.
 class ReadCheck {
 public:
     ReadCheck() : before_(Database::sharedDB()->failedReads()) {}
@@ -135,9 +159,10 @@ private:
     bool opened_;
 };
 
-// Stores all of `change` or none of it: it is undone if it returns false, or if a read fails on the way, whatever
-// `change` made of what it read. True once it is stored. Inside another transaction it becomes a part of that one,
-// which then fails too when a read of it failed.
+// Stores all of `change` or none of it: it is undone if it returns false, or if any of its statements fails (a read
+// too), whatever `change` made of what it read; from that failure on, no further statement of it runs. True once it
+// is stored. Inside another transaction it becomes a part of that one: a statement of it that fails fails the outer
+// one too, while a part that only returns false is undone alone.
 [[nodiscard]] bool transact(const std::function<bool(Database&)>& change);
 
 // Whether SQLite's answer `result` (with the errno behind it, on `handle`) is that the disk has no room, which is then

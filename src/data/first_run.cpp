@@ -111,10 +111,10 @@ bool Database::CreateDataArenaMap() {
 
 bool createMissingTables() {
     return transact([](Database& db) {
-        const std::vector<std::string> present = db.tableNames();
-        return std::ranges::all_of(kTables, [&](const Table& table) {
-            return std::ranges::find(present, table.name) != present.end() || (db.*table.create)();
-        });
+        const Rows<std::string> present = db.tableNames();
+        return present && std::ranges::all_of(kTables, [&](const Table& table) {
+                   return std::ranges::find(*present, table.name) != present->end() || (db.*table.create)();
+               });
     });
 }
 

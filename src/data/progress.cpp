@@ -40,8 +40,8 @@ bool openFirstForms(Database& db) {
 
 bool countFight(std::string_view hero, bool won) {
     return transact([&](Database& db) {
-        const auto heroes = db.GetDataHero();
-        const DataHero* row = findRow(heroes, &DataHero::HeroName, hero);
+        const Rows<DataHero> heroes = db.GetDataHero();
+        const DataHero* row = heroes ? findRow(*heroes, &DataHero::HeroName, hero) : nullptr;
         return row && db.Execute(won ? "UPDATE DataHero SET Win = MIN(Win + 1, 2147483647) WHERE ID = ?"
                                      : "UPDATE DataHero SET Lose = MIN(Lose + 1, 2147483647) WHERE ID = ?",
                                  {row->ID});
@@ -51,8 +51,8 @@ bool countFight(std::string_view hero, bool won) {
 bool winStoryMap(int mapId, int stars) {
     return transact([&](Database& db) {
         const DataMap* next = nullptr;
-        const auto maps = db.GetDataMap();
-        return raiseStarsAndOpenNext(db, "DataMap", maps, mapId, stars, next) &&
+        const Rows<DataMap> maps = db.GetDataMap();
+        return maps && raiseStarsAndOpenNext(db, "DataMap", *maps, mapId, stars, next) &&
                (!next || next->MapName != kFirstBoss || openFirstForms(db));
     });
 }
@@ -60,15 +60,16 @@ bool winStoryMap(int mapId, int stars) {
 bool winTeamMap(int mapId, int stars) {
     return transact([&](Database& db) {
         const DataMapTeam* next = nullptr;
-        const auto maps = db.GetDataMapTeam();
-        return raiseStarsAndOpenNext(db, "DataMapTeam", maps, mapId, stars, next);
+        const Rows<DataMapTeam> maps = db.GetDataMapTeam();
+        return maps && raiseStarsAndOpenNext(db, "DataMapTeam", *maps, mapId, stars, next);
     });
 }
 
 bool addShard(std::string_view shard) {
     const auto column = std::ranges::find(kShards, shard);
     return column != kShards.end() && transact([&](Database& db) {
-               return !db.GetDataShard().empty() &&
+               const Rows<int> counts = db.GetDataShard();
+               return counts && !counts->empty() &&
                       db.Execute(fmt::format("UPDATE DataShard SET {0} = MIN({0} + 1, 2147483647)", *column));
            });
 }

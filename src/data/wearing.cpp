@@ -31,7 +31,10 @@ void applyBonus(DataHero& hero, const DataBonus& bonus, Sign sign) {
 class Wardrobe {
 public:
     explicit Wardrobe(Database& db)
-        : db_(db), heroes_(db.GetDataHero()), items_(db.GetDataItem()), bonuses_(db.GetDataBonus()) {}
+        : db_(db),
+          heroes_(rowsOrEmpty(db.GetDataHero())),
+          items_(rowsOrEmpty(db.GetDataItem())),
+          bonuses_(rowsOrEmpty(db.GetDataBonus())) {}
 
     DataHero* hero(std::string_view name) { return findRow(heroes_, &DataHero::HeroName, name); }
     DataItem* item(int id) { return findRow(items_, &DataItem::ID, id); }

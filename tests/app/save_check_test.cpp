@@ -14,6 +14,7 @@
 #include "engine/files.h"
 #include "screens/home/home.h"
 #include "support/engine_test.h"
+#include "support/rows.h"
 
 namespace qv {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(SaveCheckTest, AJournalThatAKillLeftIsRolledBackAndTheSaveKept) {
     EXPECT_TRUE(showsHome());
     EXPECT_FALSE(fs::exists(path("db.db.damaged")));
     EXPECT_FALSE(fs::exists(path("db.db-journal")));
-    EXPECT_EQ(Connection()->GetDataHero()[0].Win, 0);
+    EXPECT_EQ(rowsOf(Connection()->GetDataHero())[0].Win, 0);
 }
 
 // What is checked is the file as the rollback leaves it, so that a journal hides no damage.
@@ -130,7 +131,7 @@ TEST_F(SaveCheckTest, EveryDamagedFileIsKeptUnderItsOwnName) {
         advance(2);
         EXPECT_TRUE(showsText("Your Save Cannot Be Read !!!"));
         EXPECT_FALSE(showsHome());
-        EXPECT_EQ(Connection()->GetDataHero().size(), 16u);  // The new save is there before the ok.
+        EXPECT_EQ(rowsOf(Connection()->GetDataHero()).size(), 16u);  // The new save is there before the ok.
     }
     EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged2") + "\nA New Game Begins"));
     EXPECT_EQ(contentOf(path("db.db.damaged")), damaged[0]);

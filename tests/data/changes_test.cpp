@@ -65,7 +65,7 @@ protected:
     static std::string dbFile() { return files::writablePath(kDatabaseFile); }
     static int newItem(ItemKind kind, int star) { return storeItem(makeItem(kind, star)).value().ID; }
     static bool hasItem(int id) {
-        const auto items = Connection()->GetDataItem();
+        const auto items = rowsOf(Connection()->GetDataItem());
         return findRow(items, &DataItem::ID, id) != nullptr;
     }
     // No settings write succeeds while a directory stands where the next file is drafted.
@@ -96,9 +96,9 @@ TEST_F(Changes, ANewSaveHasTheColumnsAndTypesOfTodaysTables) {
 TEST_F(Changes, ColumnsAreReadByTheirNamesInATableOfAnotherOrder) {
     ASSERT_TRUE(equipItem("Goku", 2));
     sql("UPDATE DataHero SET Win = 7, Lose = 3, Power = 1050.25 WHERE HeroName = 'Goku'");
-    const auto heroes = Connection()->GetDataHero();
-    const auto items = Connection()->GetDataItem();
-    const auto shards = Connection()->GetDataShard();
+    const auto heroes = rowsOf(Connection()->GetDataHero());
+    const auto items = rowsOf(Connection()->GetDataItem());
+    const auto shards = rowsOf(Connection()->GetDataShard());
     sql("UPDATE DataShard SET Shard1 = 1, Shard2 = 2, Shard3 = 3, Shard4 = 4");
     for (const char* reorder :
          {"CREATE TABLE Moved(Lose int, Win int, Unlock nvarchar(16), KiMeterID int, EarringID int, ScouterID int, "
@@ -118,7 +118,7 @@ TEST_F(Changes, ColumnsAreReadByTheirNamesInATableOfAnotherOrder) {
           "ALTER TABLE Moved RENAME TO DataShard"})
         sql(reorder);
 
-    const auto moved = Connection()->GetDataHero();
+    const auto moved = rowsOf(Connection()->GetDataHero());
     ASSERT_EQ(moved.size(), heroes.size());
     for (std::size_t i = 0; i < heroes.size(); ++i) {
         EXPECT_EQ(moved[i].HeroName, heroes[i].HeroName);
@@ -128,16 +128,16 @@ TEST_F(Changes, ColumnsAreReadByTheirNamesInATableOfAnotherOrder) {
     }
     EXPECT_EQ(storedHero("Goku").Power, 1050.25f);
     EXPECT_EQ(storedHero("Goku").GloveID, 2);
-    const auto movedItems = Connection()->GetDataItem();
+    const auto movedItems = rowsOf(Connection()->GetDataItem());
     ASSERT_EQ(movedItems.size(), items.size());
     EXPECT_EQ(movedItems[1].HeroUsed, "Goku");
     EXPECT_EQ(movedItems[1].ItemImage, items[1].ItemImage);
     EXPECT_EQ(movedItems[1].PowerAdd, items[1].PowerAdd);
-    EXPECT_THAT(Connection()->GetDataShard(), testing::ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(rowsOf(Connection()->GetDataShard()), testing::ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(shards, testing::ElementsAre(0, 0, 0, 0));
     // And a row written now lands in the columns of its names.
     ASSERT_TRUE(storeItem(makeItem(ItemKind::Boot, 3)));
-    EXPECT_EQ(Connection()->GetDataItem().back().ItemImage, "Boot3Sao.png");
+    EXPECT_EQ(rowsOf(Connection()->GetDataItem()).back().ItemImage, "Boot3Sao.png");
 }
 
 TEST_F(Changes, AWornItemThePlaceholderOrAMissingOneIsNotSold) {
@@ -162,14 +162,14 @@ TEST_F(Changes, ANegativePriceIsRefused) {
     EXPECT_FALSE(spendShards(-5));
     EXPECT_TRUE(storedHero("Goku").isLocked());
     EXPECT_EQ((std::array{storedBalance(Currency::Gems), Wallet::balance(Currency::Honors)}), (std::array{150, 500}));
-    EXPECT_THAT(Connection()->GetDataShard(), testing::ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(rowsOf(Connection()->GetDataShard()), testing::ElementsAre(0, 0, 0, 0));
 }
 
 TEST_F(Changes, ShardsAreOnlySpentWhenEveryCountHasThem) {
     sql("UPDATE DataShard SET Shard1 = 5, Shard2 = 5, Shard3 = 4, Shard4 = 5");
     EXPECT_FALSE(spendShards(5));
     EXPECT_TRUE(spendShards(4));
-    EXPECT_THAT(Connection()->GetDataShard(), testing::ElementsAre(1, 1, 0, 1));
+    EXPECT_THAT(rowsOf(Connection()->GetDataShard()), testing::ElementsAre(1, 1, 0, 1));
 }
 
 TEST_F(Changes, AResetLeavesNoSlotPointingAtAnItem) {
@@ -185,7 +185,7 @@ TEST_F(Changes, AResetLeavesNoSlotPointingAtAnItem) {
         const DataHero hero = storedHero(name);
         for (const ItemTypeInfo& type : kItemTypes)
             EXPECT_EQ(hero.*type.slot, 0) << name << " " << type.name;
-        const auto items = Connection()->GetDataItem();
+        const auto items = rowsOf(Connection()->GetDataItem());
         for (const int id : {glove, armor})
             EXPECT_EQ(findRow(items, &DataItem::ID, id)->HeroUsed, kNobody) << name;
         EXPECT_EQ(hero.Unlock, name == std::string_view("Goku") ? kYes : kNo);
@@ -196,7 +196,7 @@ TEST_F(Changes, AResetLeavesNoSlotPointingAtAnItem) {
 
 TEST_F(Changes, APriceThatCannotBeWrittenGivesTheGoodsBack) {
     const int material = newItem(ItemKind::Boot, 1);
-    const auto skills = Connection()->GetDataSkill();
+    const auto skills = rowsOf(Connection()->GetDataSkill());
     const int lockedSkill = findRow(skills, &DataSkill::Unlock, kYes)->ID;
     settings::setInt("kUserGems", 5000);
     blockSettings();
@@ -210,7 +210,7 @@ TEST_F(Changes, APriceThatCannotBeWrittenGivesTheGoodsBack) {
     EXPECT_EQ((std::array{Wallet::balance(Currency::Gems), Wallet::balance(Currency::Honors)}),
               (std::array{5000, 500}));
     EXPECT_TRUE(storedHero("Goku").isLocked());
-    const auto after = Connection()->GetDataSkill();
+    const auto after = rowsOf(Connection()->GetDataSkill());
     EXPECT_EQ(findRow(after, &DataSkill::ID, lockedSkill)->Unlock, kYes);
     EXPECT_TRUE(hasItem(material));
 

@@ -19,7 +19,7 @@ TEST_F(Saving, ValuesAreBoundAndNullReadsAsEmpty) {
     // Matches only if the float was stored as its six decimals.
     sql("UPDATE DataItem SET ItemImage = NULL WHERE PowerAdd = 7.2");
 
-    const DataItem item = db->GetDataItem().back();
+    const DataItem item = rowsOf(db->GetDataItem()).back();
     EXPECT_EQ(item.ItemName, hostile);
     EXPECT_EQ(item.PowerAdd, 7.2f);
     EXPECT_EQ(item.ItemImage, "");
@@ -33,7 +33,7 @@ TEST_F(Saving, AFailedStatementIsReportedAndUndoesItsTransaction) {
     EXPECT_EQ(storedHero("Goku").Win, 0);
 
     sql("DROP TABLE DataShard");
-    EXPECT_TRUE(Connection()->GetDataShard().empty());
+    EXPECT_FALSE(Connection()->GetDataShard()) << "a table that cannot be read has no rows to give";
     EXPECT_EQ(faults.size(), 2u);
 }
 
@@ -52,12 +52,16 @@ TEST_F(Saving, AnInnerTransactionStandsOrFallsWithTheOuter) {
 TEST_F(Saving, AChangeInWhichAReadFailsStoresNothing) {
     allowFaults();
     failReadsFrom("DataMap", 3);
+    // Each change goes on as if the read had not failed.
     const std::function<bool(Database&)> changes[] = {
-        [](Database& db) { return setWins(db, 1) && !db.GetDataMap().empty(); },
-        [](Database& db) { return setWins(db, 1) && db.GetDataMap().size() < 40; },
+        [](Database& db) { return setWins(db, 1) && (db.GetDataMap(), true); },
+        [](Database& db) { return (db.GetDataMap(), true) && setWins(db, 1); },
         // The part that read is undone, and the whole with it, though its caller goes on.
         [](Database& db) {
-            return setWins(db, 1) && (transact([](Database& inner) { return inner.GetDataMap().size() > 1; }) || true);
+            return setWins(db, 1) && (transact([](Database& inner) { return (inner.GetDataMap(), true); }) || true);
+        },
+        [](Database& db) {
+            return (transact([](Database& inner) { return (inner.GetDataMap(), true); }) || true) && setWins(db, 1);
         },
     };
     for (const auto& change : changes) {
@@ -68,17 +72,47 @@ TEST_F(Saving, AChangeInWhichAReadFailsStoresNothing) {
     }
 }
 
-TEST_F(Saving, AReadCheckTellsATableThatCannotBeReadFromAnEmptyOne) {
+TEST_F(Saving, ATableThatCannotBeReadIsNoEmptyOne) {
     allowFaults();
     sql("DELETE FROM DataArenaMap");
     failReadsFrom("DataMap", 3);
     const Connection db;
     const ReadCheck empty;
-    EXPECT_TRUE(db->GetDataArenaMap().empty());
+    const Rows<DataArenaMap> none = db->GetDataArenaMap();
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
     EXPECT_FALSE(empty.failed());
     const ReadCheck shortened;
-    EXPECT_EQ(db->GetDataMap().size(), 2u);
+    EXPECT_FALSE(db->GetDataMap()) << "the rows before the failure are not the table";
     EXPECT_TRUE(shortened.failed());
+}
+
+// SQLite ends a transaction by itself on some failures (an I/O error, a full disk): what the change would run after
+// that must not be stored statement by statement. Here the change ends it, or a statement of it fails, and the change
+// goes on as if nothing had happened.
+TEST_F(Saving, AChangeStopsAtItsFirstFailure) {
+    allowFaults();
+    const std::function<bool(Database&)> changes[] = {
+        [](Database& db) { return db.Execute("ROLLBACK") && (setWins(db, 1) || true) && (setWins(db, 2) || true); },
+        [](Database& db) { return (db.Execute("DELETE FROM Nowhere") || true) && setWins(db, 1); },
+        [](Database& db) {
+            return (transact([](Database& inner) { return inner.Execute("ROLLBACK"); }) || true) && setWins(db, 1) &&
+                   (transact([](Database& inner) { return setWins(inner, 2); }) || true);
+        },
+        [](Database& db) {
+            return setWins(db, 1) && (transact([](Database& inner) { return inner.Execute("DELETE FROM Nowhere"); }) ||
+                                      transact([](Database& inner) { return setWins(inner, 2); }) || true);
+        },
+    };
+    for (const auto& change : changes) {
+        EXPECT_FALSE(transact(change));
+        EXPECT_EQ(storedHero("Goku").Win, 0);
+        EXPECT_FALSE(Connection()->transactRecorded(change));
+        EXPECT_EQ(storedHero("Goku").Win, 0);
+    }
+    // The next change runs as any other.
+    EXPECT_TRUE(transact([](Database& db) { return setWins(db, 3); }));
+    EXPECT_EQ(storedHero("Goku").Win, 3);
 }
 
 // What cannot be undone is not stored, so that an undo never reports a success that left the rows.

@@ -16,7 +16,7 @@ TEST_F(PicturesTest, EveryItemAndRewardHasOne) {
         for (int star = 1; star <= kMaxItemStar; ++star)
             names.push_back(makeItem(type.kind, star).ItemImage);
     }
-    for (const DataMapTeam& map : Connection()->GetDataMapTeam()) {
+    for (const DataMapTeam& map : rowsOf(Connection()->GetDataMapTeam())) {
         names.push_back(map.ItemTypeDrop1 + ".png");
         if (map.ItemTypeDrop2 != kNo) names.push_back(map.ItemTypeDrop2 + ".png");
     }

@@ -15,9 +15,9 @@ protected:
                 all += std::to_string(row.MapStar) + row.MapUnlock + " ";
         };
         if (table == "DataMap")
-            add(Connection()->GetDataMap());
+            add(rowsOf(Connection()->GetDataMap()));
         else
-            add(Connection()->GetDataMapTeam());
+            add(rowsOf(Connection()->GetDataMapTeam()));
         return all;
     }
 };
@@ -39,7 +39,7 @@ TEST_F(Progress, AWinKeepsTheBestStarsAndOpensTheNextMapOnly) {
 TEST_F(Progress, ReachingTheFirstBossOpensEveryFirstForm) {
     const auto openForms = [] {
         int open = 0;
-        for (const DataSkill& skill : Connection()->GetDataSkill())
+        for (const DataSkill& skill : rowsOf(Connection()->GetDataSkill()))
             open += skill.Mode == 5 && !skill.isLocked();
         return open;
     };
@@ -47,7 +47,7 @@ TEST_F(Progress, ReachingTheFirstBossOpensEveryFirstForm) {
     EXPECT_EQ(openForms(), 0);
     ASSERT_TRUE(progress::winStoryMap(14, 3));
     EXPECT_EQ(openForms(), 16);
-    EXPECT_FALSE(Connection()->GetDataMap().at(14).isLocked());
+    EXPECT_FALSE(rowsOf(Connection()->GetDataMap()).at(14).isLocked());
 }
 
 TEST_F(Progress, FightsAndShardsAreCountedForWhatExists) {
@@ -59,7 +59,7 @@ TEST_F(Progress, FightsAndShardsAreCountedForWhatExists) {
     EXPECT_FALSE(progress::countFight("Nobody", true));
 
     ASSERT_TRUE(progress::addShard("Shard3"));
-    EXPECT_EQ(Connection()->GetDataShard(), (std::vector{0, 0, 1, 0}));
+    EXPECT_EQ(rowsOf(Connection()->GetDataShard()), (std::vector{0, 0, 1, 0}));
     EXPECT_FALSE(progress::addShard("Shard5"));
     EXPECT_FALSE(progress::addShard("Shard1 = 9, Shard2"));
     sql("DELETE FROM DataShard");

@@ -30,9 +30,11 @@ protected:
 
     static void expectWholeSave() {
         const Connection db;
-        EXPECT_THAT((std::vector{db->GetDataMap().size(), db->GetDataMapTeam().size(), db->GetDataHero().size(),
-                                 db->GetDataItem().size(), db->GetDataSkill().size(), db->GetDataBonus().size(),
-                                 db->GetDataTeam().size(), db->GetDataShard().size(), db->GetDataArenaMap().size()}),
+        EXPECT_THAT((std::vector{rowsOf(db->GetDataMap()).size(), rowsOf(db->GetDataMapTeam()).size(),
+                                 rowsOf(db->GetDataHero()).size(), rowsOf(db->GetDataItem()).size(),
+                                 rowsOf(db->GetDataSkill()).size(), rowsOf(db->GetDataBonus()).size(),
+                                 rowsOf(db->GetDataTeam()).size(), rowsOf(db->GetDataShard()).size(),
+                                 rowsOf(db->GetDataArenaMap()).size()}),
                     ElementsAre(120, 64, 16, 8, 116, 8, 4, 4, 0));
         EXPECT_EQ(settings::keyCount(), 23);
     }
@@ -70,21 +72,21 @@ TEST_F(Start, TheLoadingSceneSeedsAfterTwoSecondsOfAFirstStartAndAtOnceLater) {
 TEST_F(Start, FirstRunRowsStandWhereScreensLookForThem) {
     start();
     const Connection db;
-    const auto maps = db->GetDataMap();
+    const auto maps = rowsOf(db->GetDataMap());
     EXPECT_EQ(std::ranges::count_if(maps, &DataMap::isLocked), 119);
     EXPECT_FALSE(maps[0].isLocked());
     EXPECT_THAT(maps[14], testing::Field(&DataMap::MapName, "Frieza"));
     EXPECT_THAT(maps[119], testing::FieldsAre(120, "SuperGod", "GokuGs3", 0, "Yes", 70000, 600, "Armor", 8));
-    EXPECT_THAT(db->GetDataMapTeam()[63],
+    EXPECT_THAT(rowsOf(db->GetDataMapTeam())[63],
                 testing::FieldsAre(64, "GokuGs3", 40000, 0, "Yes", "GemShop4", "Shard4", "Boss"));
-    const DataHero hero = db->GetDataHero()[0];
+    const DataHero hero = rowsOf(db->GetDataHero())[0];
     EXPECT_THAT(std::tie(hero.HeroName, hero.OverAll, hero.Power, hero.Defence, hero.Heath, hero.Ki, hero.Unlock),
                 testing::FieldsAre("Verud", 110, 80, 13, 660, 130, "Yes"));
-    EXPECT_THAT(db->GetDataItem()[6],
+    EXPECT_THAT(rowsOf(db->GetDataItem())[6],
                 testing::FieldsAre(7, "KiMeter1Sao", 0, 1, 0, 40, 1, "No", "KiMeter", "KiMeter1Sao.png", "Unknow", 5));
-    EXPECT_EQ(db->GetDataBonus()[3].Power, 43.2f);
+    EXPECT_EQ(rowsOf(db->GetDataBonus())[3].Power, 43.2f);
 
-    const auto skills = db->GetDataSkill();
+    const auto skills = rowsOf(db->GetDataSkill());
     EXPECT_EQ(std::ranges::count_if(skills, &DataSkill::isLocked), 116 - 32);
     EXPECT_THAT(skills[0], testing::FieldsAre(1, "Ki Blast", 110, "Enemy Can Evade or Block", 0, 100, "No", "Verud", 1,
                                               80, "VerudSkill1.png"));
@@ -101,9 +103,9 @@ TEST_F(Start, EachLaterStartTakesOneVersionStep) {
     saved::clickAdv.set(7);
 
     start();
-    EXPECT_TRUE(Connection()->GetDataArenaMap().empty());
+    EXPECT_TRUE(rowsOf(Connection()->GetDataArenaMap()).empty());
     EXPECT_TRUE(saved::newEnemy.get());
-    EXPECT_EQ(Connection()->GetDataItem().back().ItemImage, "Boot6Sao.png");
+    EXPECT_EQ(rowsOf(Connection()->GetDataItem()).back().ItemImage, "Boot6Sao.png");
     EXPECT_EQ(saved::clickAdv.get(), 7);
 
     Connection()->InsertDataArenaMap({});
@@ -113,7 +115,7 @@ TEST_F(Start, EachLaterStartTakesOneVersionStep) {
     start();
     EXPECT_EQ(saved::dataVersion.get(), 3);
     EXPECT_EQ(saved::clickAdv.get(), 7);
-    EXPECT_EQ(Connection()->GetDataArenaMap().at(0).ID, 1);
+    EXPECT_EQ(rowsOf(Connection()->GetDataArenaMap()).at(0).ID, 1);
 }
 
 TEST_F(Start, LostSettingsKeepTheTablesAndLostTablesKeepTheSettings) {
@@ -123,7 +125,7 @@ TEST_F(Start, LostSettingsKeepTheTablesAndLostTablesKeepTheSettings) {
     std::filesystem::remove(files::writablePath("settings.xml"));
     start();
     expectWholeSave();
-    EXPECT_EQ(Connection()->GetDataHero()[0].Win, 5);
+    EXPECT_EQ(rowsOf(Connection()->GetDataHero())[0].Win, 5);
 
     Wallet::add(Currency::Gems, 1);
     saved::dataVersion.set(3);
@@ -184,7 +186,7 @@ TEST_F(Start, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
     testing::internal::CaptureStderr();
     start();
     start();
-    EXPECT_TRUE(Connection()->GetDataHero().empty());
+    EXPECT_FALSE(Connection()->GetDataHero());
     EXPECT_FALSE(storeItem(makeItem(ItemKind::Boot, 1)));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("file is not a database"));
 

@@ -88,7 +88,7 @@ TEST_F(Wearing, ARaisedWornItemKeepsTheStatsThatItsTypeDoesNotCarry) {
             expected[4] = 3;
         }
         EXPECT_EQ(statsOf(raised), expected) << worn;
-        EXPECT_EQ(statsOf(Connection()->GetDataItem().back()), expected) << worn;
+        EXPECT_EQ(statsOf(rowsOf(Connection()->GetDataItem()).back()), expected) << worn;
         if (!worn) continue;
         const Stats after = statsOf(storedHero("Cell"));
         const Stats gain = statsOf(makeItem(ItemKind::Glove, 4));
@@ -106,7 +106,7 @@ TEST_F(Wearing, NoSequenceOfChangesLetsStatsDrift) {
     EXPECT_TRUE(transact([](Database& db) {
         for (int round = 0; round < 400; ++round) {
             const char* hero = randomInt(0, 1) ? "Cell" : "Verud";
-            const auto items = db.GetDataItem();
+            const auto items = rowsOf(db.GetDataItem());
             const int id = items[randomInt(1, static_cast<int>(items.size()) - 1)].ID;
             if (items.size() < 8 || round % 20 == 0) wearSet(hero, randomInt(1, 4));
             switch (randomInt(0, 3)) {
@@ -120,21 +120,21 @@ TEST_F(Wearing, NoSequenceOfChangesLetsStatsDrift) {
     }));
     for (const char* hero : {"Cell", "Verud"})
         EXPECT_EQ(statsOf(storedHero(hero)), statsOf(*firstRunHero(hero)));
-    EXPECT_TRUE(std::ranges::none_of(Connection()->GetDataItem(), &DataItem::isWorn));
+    EXPECT_TRUE(std::ranges::none_of(rowsOf(Connection()->GetDataItem()), &DataItem::isWorn));
 }
 
 TEST_F(Wearing, AChangeThatCannotBeStoredLeavesNoTrace) {
     allowFaults();
     sql("CREATE TRIGGER refuse BEFORE UPDATE ON DataHero BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(equipItem("Verud", 2));
-    EXPECT_FALSE(Connection()->GetDataItem()[1].isWorn());
+    EXPECT_FALSE(rowsOf(Connection()->GetDataItem())[1].isWorn());
 }
 
 TEST_F(Wearing, ListsShowWornItemsFirstThenFreeOnesByStar) {
     const int best = newItem(ItemKind::Glove, 5);
     ASSERT_TRUE(equipItem("Goku", 8));
     std::vector<int> ids;
-    for (const DataItem& item : listItems(Connection()->GetDataItem()))
+    for (const DataItem& item : listItems(rowsOf(Connection()->GetDataItem())))
         ids.push_back(item.ID);
     EXPECT_EQ(ids, (std::vector{8, best, 2, 3, 4, 5, 6, 7}));
 }

@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/saved.h"
 #include "support/engine_test.h"
+#include "support/rows.h"
 
 namespace qv {
 
@@ -39,7 +40,7 @@ protected:
 
     // The row as it is stored now.
     static DataHero storedHero(std::string_view name) {
-        const auto heroes = Connection()->GetDataHero();
+        const auto heroes = rowsOf(Connection()->GetDataHero());
         const DataHero* hero = findRow(heroes, &DataHero::HeroName, name);
         EXPECT_TRUE(hero) << name;
         return hero ? *hero : DataHero{};

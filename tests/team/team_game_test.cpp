@@ -64,9 +64,9 @@ protected:
 
 // The heroes take turns, each in all its forms, at strengths that range from hopeless to overwhelming.
 TEST_F(TeamGameTest, EveryMapRunsToItsEnd) {
-    const std::vector<DataHero> heroes = Connection()->GetDataHero();
+    const std::vector<DataHero> heroes = rowsOf(Connection()->GetDataHero());
     std::set<int> results;
-    for (const DataMapTeam& map : Connection()->GetDataMapTeam()) {
+    for (const DataMapTeam& map : rowsOf(Connection()->GetDataMapTeam())) {
         SCOPED_TRACE(map.ID);
         const auto hero = [&](int slot) -> std::string_view { return heroes[(map.ID * 4 + slot) % 16].HeroName; };
         pickTeam({hero(0), hero(1), hero(2), hero(3)});

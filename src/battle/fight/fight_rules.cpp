@@ -72,7 +72,7 @@ FightPlan legendFight(std::string_view legend) {
 FightPlan chosenFight(GameMode mode) {
     if (mode == GameMode::Story) return storyFight(saved::lastSaga.get(), saved::lastMap.get());
     if (mode == GameMode::Legend) return legendFight(saved::lastLegend.get());
-    const auto opponents = Connection()->GetDataArenaMap();
+    const auto opponents = rowsOrEmpty(Connection()->GetDataArenaMap());
     const DataArenaMap* opponent = findRow(opponents, &DataArenaMap::ID, saved::lastArenaMap.get());
     return arenaFight(opponent ? opponent->MapsStar : 1);
 }

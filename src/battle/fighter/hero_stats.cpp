@@ -13,7 +13,7 @@ Contender enemyRated(std::string heroId, float overAll, double powerFactor) {
 }
 
 Contender storyEnemy(int mapId) {
-    const auto maps = Connection()->GetDataMap();
+    const auto maps = rowsOrEmpty(Connection()->GetDataMap());
     const DataMap* map = findRow(maps, &DataMap::ID, mapId);
     const DataMap* named =
         map && map->isRematch() ? findRow(maps, &DataMap::ID, cappedInt(std::int64_t{mapId} - 1)) : map;
@@ -24,7 +24,7 @@ Contender storyEnemy(int mapId) {
 }
 
 Contender arenaEnemy(int opponentId) {
-    const auto opponents = Connection()->GetDataArenaMap();
+    const auto opponents = rowsOrEmpty(Connection()->GetDataArenaMap());
     const DataArenaMap* row = findRow(opponents, &DataArenaMap::ID, opponentId);
     return row ? enemyRated(row->MapsName, row->MapsOverAll, kEnemyPower) : storyEnemy(1);
 }
@@ -51,8 +51,8 @@ void GetDataSkillHero(HeroStats& stats, std::vector<DataSkill> rows) {
 std::optional<Contender> getDataHeroStat() {
     const Connection db;
     const ReadCheck reads;
-    const auto heroes = db->GetDataHero();
-    const auto skills = db->GetDataSkill();
+    const auto heroes = rowsOrEmpty(db->GetDataHero());
+    const auto skills = rowsOrEmpty(db->GetDataSkill());
     if (reads.failed()) return std::nullopt;
     const DataHero* picked = findRow(heroes, &DataHero::HeroName, saved::lastHero.get());
     const DataHero hero = picked ? *picked : heroes.empty() ? DataHero{} : heroes.front();

@@ -3,7 +3,7 @@
 #include "battle/fight/game_layer.h"
 #include "battle/fighter/hero_stats.h"
 #include "battle/tutorial/tut_layer.h"
-#include "common/message_box.h"
+#include "common/save_notices.h"
 #include "common/screen.h"
 #include "engine/director.h"
 
@@ -15,14 +15,12 @@ class UnreadHero : public Screen {
 public:
     bool init() override {
         addSprite("BgMapScene.png", {});
-        add<MessageBox>(MessageBox::centred(0, 300))
-            ->show({.title = "Your Save Cannot Be Read !!!", .text = "This Fight Cannot Start", .onOk = [] {
-                        sound::click();
-                        if (saved::gameMode.get() == GameMode::Arena)
-                            openArenaMap();
-                        else
-                            openSelectHero();
-                    }});
+        tellUnread(*this, "This Fight Cannot Start", [] {
+            if (saved::gameMode.get() == GameMode::Arena)
+                openArenaMap();
+            else
+                openSelectHero();
+        });
         return true;
     }
 };

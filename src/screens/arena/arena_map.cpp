@@ -14,7 +14,7 @@ constexpr float kGiveUpY = 350;
 }  // namespace
 
 bool ArenaMap::init() {
-    listArenaMap_ = Connection()->GetDataArenaMap();
+    listArenaMap_ = rowsOrEmpty(Connection()->GetDataArenaMap());
     addSprite("BgMapScene.png", {});
     CreateMenu();
     CreateEnemy();

@@ -66,7 +66,7 @@ void ArenaMap::EnemyClick() {
 std::optional<DataArenaMap> ArenaMap::RandomArenaMap() {
     std::optional<DataArenaMap> opponent;
     const bool stored = transact([&](Database& db) {
-        opponent = drawOpponent(listArenaMap_, db.GetDataHero(), saved::lastHero.get());
+        opponent = drawOpponent(listArenaMap_, rowsOrEmpty(db.GetDataHero()), saved::lastHero.get());
         if (!opponent || !db.InsertDataArenaMap(*opponent)) return false;
         opponent->ID = db.lastInsertedId();
         return true;

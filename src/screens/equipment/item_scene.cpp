@@ -68,8 +68,8 @@ bool ItemScene::onTouchBegan(const Touch&) {
 
 void ItemScene::readTables() {
     const Connection db;
-    allItems_ = db->GetDataItem();
-    const auto heroes = db->GetDataHero();
+    allItems_ = rowsOrEmpty(db->GetDataItem());
+    const auto heroes = rowsOrEmpty(db->GetDataHero());
     if (const DataHero* hero = findRow(heroes, &DataHero::HeroName, heroName_)) hero_ = *hero;
 }
 

@@ -23,7 +23,7 @@ constexpr TabLook kTabs[] = {
 
 }  // namespace
 
-ItemScreen::ItemScreen(Origin origin) : allItems_(Connection()->GetDataItem()), origin_(origin) {}
+ItemScreen::ItemScreen(Origin origin) : allItems_(rowsOrEmpty(Connection()->GetDataItem())), origin_(origin) {}
 
 void ItemScreen::CreateBackground(Tab own, std::string_view panel, const Place& place) {
     ownTab_ = own;
@@ -94,7 +94,7 @@ void ItemScreen::showHonorsLess(int cost) {
 void ItemScreen::reload() {
     currencyBar_->refresh(Currency::Honors);
     // A file that has become unreadable does not empty the lists.
-    if (const Connection db; db) allItems_ = db->GetDataItem();
+    if (const Connection db; db) allItems_ = rowsOrEmpty(db->GetDataItem());
 }
 
 void ItemScreen::setResultText(Label* label, const TradeOutcome& outcome) {

@@ -60,7 +60,7 @@ constexpr Vec2 placeOf(int boss, const RowHeights& rows = kButtonRows) {
 }  // namespace
 
 bool LegendMap::init() {
-    dataMaps_ = Connection()->GetDataMap();
+    dataMaps_ = rowsOrEmpty(Connection()->GetDataMap());
     addSprite("BgMapScene.png", {});
     CreateMenu();
     CreateText();

@@ -25,7 +25,7 @@ struct Stakes {
 };
 
 Stakes storyStakes(bool won, int stars, float heroOverAll) {
-    const auto maps = Connection()->GetDataMap();
+    const auto maps = rowsOrEmpty(Connection()->GetDataMap());
     const DataMap* found = findRow(maps, &DataMap::ID, saved::lastMap.get());
     const DataMap map = found ? *found : DataMap{};
     return {.reward = storyReward(won, stars, map, heroOverAll),
@@ -35,7 +35,7 @@ Stakes storyStakes(bool won, int stars, float heroOverAll) {
 }
 
 Stakes arenaStakes(bool won, int stars, float heroOverAll) {
-    const auto ladder = Connection()->GetDataArenaMap();
+    const auto ladder = rowsOrEmpty(Connection()->GetDataArenaMap());
     const int place = saved::lastArenaMap.get();
     const DataArenaMap* found = findRow(ladder, &DataArenaMap::ID, place);
     const DataArenaMap opponent = found ? *found : DataArenaMap{};
@@ -111,7 +111,7 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
     // What the result is worth is read inside its transaction, so that a read that fails stores none of it.
     const Connection keptOpen;
     const std::optional<std::string> rows = keptOpen->transactRecorded([&](Database& db) {
-        const auto heroes = db.GetDataHero();
+        const auto heroes = rowsOrEmpty(db.GetDataHero());
         const DataHero* hero = findRow(heroes, &DataHero::HeroName, heroName);
         const float overAll = hero ? hero->OverAll : DataHero{}.OverAll;
         stakes = mode == GameMode::Story   ? storyStakes(won, stars, overAll)
@@ -173,7 +173,7 @@ void settleTeamBattle(bool won, int stars) {
     const Connection keptOpen;
     const std::optional<std::string> rows = keptOpen->transactRecorded([&](Database& db) {
         if (!won) return true;
-        const auto maps = db.GetDataMapTeam();
+        const auto maps = rowsOrEmpty(db.GetDataMapTeam());
         const DataMapTeam* found = findRow(maps, &DataMapTeam::ID, mapId);
         const DataMapTeam map = found ? *found : DataMapTeam{};
         const TeamStakes stakes = teamStakes(mapId, stars);

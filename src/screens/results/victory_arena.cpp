@@ -20,7 +20,7 @@ ActionPtr spin() {
 }  // namespace
 
 std::string_view VictoryArena::LoadData() {
-    const auto ladder = Connection()->GetDataArenaMap();
+    const auto ladder = rowsOrEmpty(Connection()->GetDataArenaMap());
     if (const DataArenaMap* fought = findRow(ladder, &DataArenaMap::ID, saved::lastArenaMap.get())) opponent = *fought;
     const int rank = opponent.MapsStar;
     return kChapters[rank >= 1 && rank <= kHighestRank ? rank - 1 : 0].picture;

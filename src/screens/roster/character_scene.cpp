@@ -25,7 +25,7 @@ bool CharacterScene::init() {
     {
         const Connection db;
         const ReadCheck reads;
-        roster_ = {db->GetDataHero(), db->GetDataMap()};
+        roster_ = {rowsOrEmpty(db->GetDataHero()), rowsOrEmpty(db->GetDataMap())};
         rosterRead_ = !reads.failed();
     }
     addBackdrop();

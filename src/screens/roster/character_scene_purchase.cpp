@@ -39,7 +39,7 @@ void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const cha
     const settings::Batch batch;
     sound::effect("PaidCoin.mp3");
     currencyBar_->refresh(currency);
-    roster_.heroes = Connection()->GetDataHero();
+    roster_.heroes = rowsOrEmpty(Connection()->GetDataHero());
     ClearIsHero();
     CheckHero();
     if (guideStep_ == GuideStep::UnlockHero) {

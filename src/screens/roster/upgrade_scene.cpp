@@ -21,7 +21,7 @@ constexpr float kPointsY = -140;
 bool UpgradeScene::init() {
     {
         const Connection db;
-        skills_ = skillsOf(db->GetDataSkill(), heroName_);
+        skills_ = skillsOf(rowsOrEmpty(db->GetDataSkill()), heroName_);
         GetHeroByName();
         if (hasNegativeStat(hero_) && ResetCharacter(hero_)) GetHeroByName();
     }
@@ -47,7 +47,7 @@ bool UpgradeScene::init() {
 }
 
 void UpgradeScene::GetHeroByName() {
-    const std::vector<DataHero> heroes = Connection()->GetDataHero();
+    const std::vector<DataHero> heroes = rowsOrEmpty(Connection()->GetDataHero());
     if (const DataHero* stored = findRow(heroes, &DataHero::HeroName, heroName_)) hero_ = *stored;
     // The default record must not be saved over the hero whose name it bears.
     hero_.HeroName = heroName_;

@@ -56,7 +56,7 @@ void UpgradeScene::SaveClick() {
     // The points go to the hero as it is stored now, read in the same change, so that a read that fails stores none.
     DataHero raised;
     const auto raise = [&](Database& db) {
-        const std::vector<DataHero> heroes = db.GetDataHero();
+        const std::vector<DataHero> heroes = rowsOrEmpty(db.GetDataHero());
         const DataHero* stored = findRow(heroes, &DataHero::HeroName, heroName_);
         if (!stored) return false;
         raised = plan_.appliedTo(*stored);

@@ -83,8 +83,8 @@ void SelectHero::Choice::show(bool shown) const {
 bool SelectHero::init() {
     gameMode = saved::gameMode.get();
     if (const Connection db; db) {
-        dataMaps = db->GetDataMap();
-        sortedHeroes = SortDataHeroByName(db->GetDataHero());
+        dataMaps = rowsOrEmpty(db->GetDataMap());
+        sortedHeroes = SortDataHeroByName(rowsOrEmpty(db->GetDataHero()));
     }
     centred = heroToShow(sortedHeroes, saved::lastHero.get());
     // The fight is the shown hero's.

@@ -49,7 +49,7 @@ Purchase buy(const Offer& offer) {
 }
 
 ShardCounts storedShards() {
-    const std::vector<int> stored = Connection()->GetDataShard();
+    const std::vector<int> stored = rowsOrEmpty(Connection()->GetDataShard());
     ShardCounts shards{};
     std::copy_n(stored.begin(), std::min(stored.size(), shards.size()), shards.begin());
     return shards;

@@ -49,8 +49,8 @@ bool ShopScene::init() {
 void ShopScene::readSave() {
     const Connection db;
     Shards = storedShards();
-    Heroes = db->GetDataHero();
-    Skills = db->GetDataSkill();
+    Heroes = rowsOrEmpty(db->GetDataHero());
+    Skills = rowsOrEmpty(db->GetDataSkill());
 }
 
 void ShopScene::CreateBackground() {

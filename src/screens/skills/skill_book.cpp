@@ -28,9 +28,9 @@ void remember(std::vector<DataSkill>& skills, const std::vector<DataSkill>& chan
 
 SkillBook::SkillBook(std::string_view heroName) {
     const Connection db;
-    const auto heroes = db->GetDataHero();
+    const auto heroes = rowsOrEmpty(db->GetDataHero());
     if (const DataHero* hero = findRow(heroes, &DataHero::HeroName, heroName)) hero_ = *hero;
-    skills_ = skillsOf(db->GetDataSkill(), heroName);
+    skills_ = skillsOf(rowsOrEmpty(db->GetDataSkill()), heroName);
     std::erase_if(skills_, [](const DataSkill& skill) { return skill.Unlock != kYes && skill.Unlock != kNo; });
     CheckUnlockSkillHero();
     std::ranges::stable_partition(skills_, std::not_fn(&DataSkill::isLocked));
@@ -39,7 +39,7 @@ SkillBook::SkillBook(std::string_view heroName) {
 void SkillBook::CheckUnlockSkillHero() {
     const DataSkill* form = findRow(skills_, &DataSkill::Mode, kFirstFormMode);
     if (!form || !form->isLocked()) return;
-    const auto maps = Connection()->GetDataMap();
+    const auto maps = rowsOrEmpty(Connection()->GetDataMap());
     if (const DataMap* map = rowAt(maps, kFirstFormMapIndex); map && map->isOpen()) store({opened(*form)});
 }
 

@@ -70,8 +70,8 @@ constexpr GuideOverlay::Lesson kGoFight{.text = "Now Tap Fight To Go Map", .hand
 
 bool StoryMap::init() {
     if (const Connection db; db) {
-        heroOverAll = currentOverAll(db->GetDataHero());
-        dataMaps = db->GetDataMap();
+        heroOverAll = currentOverAll(rowsOrEmpty(db->GetDataHero()));
+        dataMaps = rowsOrEmpty(db->GetDataMap());
     }
     chapters_.setLastPage(kLastChapter);
     chapters_.setPage(chapterOf(saved::lastSaga.get()));

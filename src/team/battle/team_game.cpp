@@ -36,11 +36,11 @@ TeamGame::TeamGame()
 
 void TeamGame::GetData() {
     const Connection db;
-    const std::vector<DataSkill> skills = db->GetDataSkill();
-    for (const DataHero& hero : playerTeamRows(db->GetDataTeam(), db->GetDataHero()))
+    const std::vector<DataSkill> skills = rowsOrEmpty(db->GetDataSkill());
+    for (const DataHero& hero : playerTeamRows(rowsOrEmpty(db->GetDataTeam()), rowsOrEmpty(db->GetDataHero())))
         InitHero(Side::Hero, {hero, skillsOf(skills, hero.HeroName)});
 
-    const std::vector<DataMapTeam> maps = db->GetDataMapTeam();
+    const std::vector<DataMapTeam> maps = rowsOrEmpty(db->GetDataMapTeam());
     const int mapId = saved::lastTeamMap.get();
     for (const DataHero& enemy : enemyTeamRows(maps, mapId))
         InitHero(Side::Enemy, {enemy, BuiltInEnemySkills()});

@@ -44,7 +44,8 @@ void showDrop(Sprite* icon, std::string_view drop) {
 
 }  // namespace
 
-TeamMap::TeamMap() : dataMapTeam_(Connection()->GetDataMapTeam()), page_(GetPage(saved::lastTeamMap.get())) {
+TeamMap::TeamMap()
+    : dataMapTeam_(rowsOrEmpty(Connection()->GetDataMapTeam())), page_(GetPage(saved::lastTeamMap.get())) {
     addSprite("BgMapScene.png", {});
     CreateText();
     CreateMenu();

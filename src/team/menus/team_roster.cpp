@@ -9,8 +9,8 @@ namespace qv {
 
 TeamRoster::TeamRoster() {
     const Connection db;
-    dataHeroes_ = db->GetDataHero();
-    dataTeam_ = db->GetDataTeam();
+    dataHeroes_ = rowsOrEmpty(db->GetDataHero());
+    dataTeam_ = rowsOrEmpty(db->GetDataTeam());
     dataTeam_.resize(kTeamSlots, kEmptyTeamSlot);
 }
 

@@ -30,8 +30,8 @@ protected:
 
     // The hero is made a match for its enemy, so that the fight lasts.
     static void chooseFight(int number) {
-        const auto heroes = Connection()->GetDataHero();
-        const DataMap map = anyOf(Connection()->GetDataMap());
+        const auto heroes = rowsOf(Connection()->GetDataHero());
+        const DataMap map = anyOf(rowsOf(Connection()->GetDataMap()));
         const auto mode = static_cast<GameMode>(number % 3);
         const settings::Batch together;
         saved::gameMode.set(mode);

@@ -48,17 +48,17 @@ TEST_F(FighterAssetsTest, EveryFighterHasItsFramesVoiceAndPortrait) {
 
 TEST_F(FighterAssetsTest, EveryFirstRunRowNamesWhatExists) {
     const Connection db;
-    for (const DataHero& hero : db->GetDataHero()) {
+    for (const DataHero& hero : rowsOf(db->GetDataHero())) {
         for (int form = 0; form <= static_cast<int>(HeroClass::Class6); ++form)
             EXPECT_TRUE(findFighterAssets(formIdOf(hero.HeroName, static_cast<HeroClass>(form)))) << hero.HeroName;
         expectFile(hero.HeroName + "Icon.png");
         expectFile(hero.HeroName + "Avt.png");
     }
-    for (const DataMap& map : db->GetDataMap())
+    for (const DataMap& map : rowsOf(db->GetDataMap()))
         EXPECT_TRUE(map.isRematch() || findFighterAssets(map.MapName)) << map.MapName;
-    for (const DataMapTeam& map : db->GetDataMapTeam())
+    for (const DataMapTeam& map : rowsOf(db->GetDataMapTeam()))
         EXPECT_TRUE(findFighterAssets(map.MapName)) << map.MapName;
-    for (const DataSkill& skill : db->GetDataSkill())
+    for (const DataSkill& skill : rowsOf(db->GetDataSkill()))
         expectFile(skill.Image);
 }
 

@@ -32,7 +32,7 @@ TEST_F(StatsTest, AnEnemyDerivesEverythingFromItsRating) {
 }
 
 TEST_F(StatsTest, TheModeChoosesTheEnemy) {
-    const auto maps = Connection()->GetDataMap();
+    const auto maps = rowsOf(Connection()->GetDataMap());
     saved::lastMap.set(14);
     const Contender rematch = getDataEnemy(GameMode::Story);
     EXPECT_EQ(rematch.heroId, maps[12].MapName);
@@ -42,7 +42,7 @@ TEST_F(StatsTest, TheModeChoosesTheEnemy) {
     EXPECT_FLOAT_EQ(getDataEnemy(GameMode::Story).stats.power, 1.3f * maps[14].MapOverAll);
 
     ASSERT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "Dabura", .MapsOverAll = 1000}));
-    saved::lastArenaMap.set(Connection()->GetDataArenaMap().back().ID);
+    saved::lastArenaMap.set(rowsOf(Connection()->GetDataArenaMap()).back().ID);
     EXPECT_EQ(getDataEnemy(GameMode::Arena).heroId, "Dabura");
     EXPECT_FLOAT_EQ(getDataEnemy(GameMode::Arena).stats.power, 1300);
 

@@ -18,7 +18,7 @@ protected:
         std::ranges::generate(inputs, [star] { return give(ItemKind::Boot, star); });
         return inputs;
     }
-    static int itemCount() { return std::ssize(Connection()->GetDataItem()); }
+    static int itemCount() { return std::ssize(rowsOf(Connection()->GetDataItem())); }
     static int honors() { return Wallet::balance(Currency::Honors); }
 };
 

@@ -50,22 +50,22 @@ protected:
     // What a result may change in the database.
     static std::string progress() {
         std::string all;
-        const auto maps = Connection()->GetDataMap();
-        const auto teamMaps = Connection()->GetDataMapTeam();
-        const auto heroes = Connection()->GetDataHero();
+        const auto maps = rowsOf(Connection()->GetDataMap());
+        const auto teamMaps = rowsOf(Connection()->GetDataMapTeam());
+        const auto heroes = rowsOf(Connection()->GetDataHero());
         for (const DataMap& map : maps)
             all += fmt::format("{}{} ", map.MapStar, map.MapUnlock);
         for (const DataMapTeam& map : teamMaps)
             all += fmt::format("{}{} ", map.MapStar, map.MapUnlock);
         for (const DataHero& hero : heroes)
             all += fmt::format("{}/{} ", hero.Win, hero.Lose);
-        for (const int shards : Connection()->GetDataShard())
+        for (const int shards : rowsOf(Connection()->GetDataShard()))
             all += fmt::format("{} ", shards);
         return all + std::to_string(itemCount());
     }
 
-    static std::size_t itemCount() { return Connection()->GetDataItem().size(); }
-    static std::string newestItem() { return Connection()->GetDataItem().back().ItemName; }
+    static std::size_t itemCount() { return rowsOf(Connection()->GetDataItem()).size(); }
+    static std::string newestItem() { return rowsOf(Connection()->GetDataItem()).back().ItemName; }
 };
 
 TEST_F(Results, AWinIsStoredWholeWhenItEndsAndItsScreenOnlyShowsIt) {
@@ -73,8 +73,8 @@ TEST_F(Results, AWinIsStoredWholeWhenItEndsAndItsScreenOnlyShowsIt) {
     const std::string stored = progress();
     const Balances paid = balances();
     EXPECT_EQ(storedHero("Verud").Win, 1);
-    EXPECT_EQ(Connection()->GetDataMap().at(0).MapStar, 3);
-    EXPECT_FALSE(Connection()->GetDataMap().at(1).isLocked());
+    EXPECT_EQ(rowsOf(Connection()->GetDataMap()).at(0).MapStar, 3);
+    EXPECT_FALSE(rowsOf(Connection()->GetDataMap()).at(1).isLocked());
     EXPECT_EQ(Wallet::balance(Currency::Honors), 550);
     EXPECT_TRUE(saved::winGame.get());
     run(VictoryStory::createScene());
@@ -90,7 +90,7 @@ TEST_F(Results, ARaidSpendsItsTicketWithTheWinItStores) {
     run(VictoryStory::createScene());
     EXPECT_EQ(Wallet::balance(Currency::RaidTickets), 0);
     EXPECT_EQ(storedHero("Verud").Win, 1);
-    EXPECT_FALSE(Connection()->GetDataMap().at(1).isLocked());
+    EXPECT_FALSE(rowsOf(Connection()->GetDataMap()).at(1).isLocked());
     const std::string stored = progress();
     EXPECT_FALSE(settleRaid()) << "without a ticket";
     EXPECT_EQ(progress(), stored);
@@ -105,7 +105,7 @@ TEST_F(Results, ATeamBattlePaysItsKeyWithItsResult) {
         run(VictoryTeam::createScene());
         EXPECT_EQ(Wallet::balance(Currency::TeamKeys), keys - 1) << "and its screen takes nothing more";
     }
-    EXPECT_EQ(Connection()->GetDataMapTeam().at(0).MapStar, 3);
+    EXPECT_EQ(rowsOf(Connection()->GetDataMapTeam()).at(0).MapStar, 3);
 }
 
 // A result that cannot be stored whole stores nothing: no pay, and no key or ticket is spent.
@@ -146,7 +146,7 @@ TEST_F(Results, AResultWhoseRowsCannotBeReadPaysNothingAndSpendsNothing) {
     allowFaults();
     Wallet::add(Currency::TeamKeys, 1);
     ASSERT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "Dabura", .MapsOverAll = 1000}));
-    saved::lastArenaMap.set(Connection()->GetDataArenaMap().back().ID);
+    saved::lastArenaMap.set(rowsOf(Connection()->GetDataArenaMap()).back().ID);
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"DataMap", [] { settleDuel(GameMode::Story, true, 3); }},
         {"DataHero", [] { settleDuel(GameMode::Story, false, 0); }},
@@ -262,17 +262,17 @@ TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasShownItsItem) {
 
 TEST_F(Results, EveryTeamMapOpensInTurnAndShardsAreStored) {
     sql("UPDATE DataMapTeam SET ItemTypeDrop1 = 'Shard2', ItemTypeDrop2 = 'Shard2'");
-    const auto shardsBefore = Connection()->GetDataShard();
+    const auto shardsBefore = rowsOf(Connection()->GetDataShard());
     for (int id = 1; id <= 64; ++id) {
-        ASSERT_FALSE(Connection()->GetDataMapTeam().at(id - 1).isLocked()) << id;
+        ASSERT_FALSE(rowsOf(Connection()->GetDataMapTeam()).at(id - 1).isLocked()) << id;
         const int gems = Wallet::balance(Currency::Gems);
         saved::lastTeamMap.set(id);
         win<VictoryTeam>();
-        EXPECT_EQ(Connection()->GetDataMapTeam().at(id - 1).MapStar, 3);
+        EXPECT_EQ(rowsOf(Connection()->GetDataMapTeam()).at(id - 1).MapStar, 3);
         EXPECT_GE(Wallet::balance(Currency::Gems), gems + 2) << "a win without a currency is consoled";
         EXPECT_FALSE(saved::winGame.get());
     }
-    const auto shards = Connection()->GetDataShard();
+    const auto shards = rowsOf(Connection()->GetDataShard());
     EXPECT_GT(shards.at(1), shardsBefore.at(1));
     EXPECT_EQ(shards.at(0), shardsBefore.at(0));
 }
@@ -282,7 +282,7 @@ TEST_F(Results, ALostTeamBattlePaysAQuarterAndOpensNothing) {
     const int before = Wallet::balance(Currency::Honors);
     run(VictoryTeam::createScene());
     EXPECT_EQ(Wallet::balance(Currency::Honors), before + 37);
-    EXPECT_TRUE(Connection()->GetDataMapTeam().at(8).isLocked());
+    EXPECT_TRUE(rowsOf(Connection()->GetDataMapTeam()).at(8).isLocked());
 }
 
 }  // namespace

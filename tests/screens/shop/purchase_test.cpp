@@ -14,7 +14,7 @@ class PurchaseTest : public SaveTest {
 protected:
     static Offer offerAt(ShopTab tab, int cell) {
         const Connection db;
-        return offerFor(goodsOf(tab)[cell - 1], db->GetDataHero(), db->GetDataSkill());
+        return offerFor(goodsOf(tab)[cell - 1], rowsOf(db->GetDataHero()), rowsOf(db->GetDataSkill()));
     }
 
     static void setBalance(Currency currency, int amount) { Wallet::add(currency, amount - Wallet::balance(currency)); }
@@ -80,7 +80,7 @@ TEST_F(PurchaseTest, EveryItemCellStoresItsItem) {
         const auto* gear = std::get_if<Gear>(&offer.goods->content);
         if (!gear) continue;
         ASSERT_EQ(buy(offer).sale, Sale::Done);
-        const DataItem stored = Connection()->GetDataItem().back();
+        const DataItem stored = rowsOf(Connection()->GetDataItem()).back();
         EXPECT_EQ(stored.ItemName, fmt::format("{}{}", itemType(gear->kind).name, gear->star));
         EXPECT_EQ(stored.ItemImage, offer.goods->picture);
         names.push_back(stored.ItemName);
@@ -128,7 +128,7 @@ TEST_F(PurchaseTest, EachPackSellsOnce) {
         EXPECT_EQ(buy(offerAt(ShopTab::Packs, cell)).sale, Sale::Failed);
     }
     EXPECT_EQ(Wallet::balance(Currency::Gems), 20000 - 6600 - 3000 - 700 - 600);
-    EXPECT_TRUE(std::ranges::none_of(Connection()->GetDataHero(), &DataHero::isLocked));
+    EXPECT_TRUE(std::ranges::none_of(rowsOf(Connection()->GetDataHero()), &DataHero::isLocked));
 }
 
 TEST_F(PurchaseTest, ASwapTakesItsCostOfEveryKind) {
@@ -143,7 +143,7 @@ TEST_F(PurchaseTest, ASwapTakesItsCostOfEveryKind) {
         sql("UPDATE DataShard SET Shard3 = Shard3 + 1");
         EXPECT_EQ(swapShards(swap), Sale::Done);
         EXPECT_EQ(storedShards(), (ShardCounts{1, 2, 0, 4}));
-        const std::string name = Connection()->GetDataItem().back().ItemName;
+        const std::string name = rowsOf(Connection()->GetDataItem()).back().ItemName;
         EXPECT_EQ(name, fmt::format("{}{}", itemType(swap.gear.kind).name, swap.gear.star));
         if (pinned.contains(row)) {
             EXPECT_EQ(std::pair(name, swap.cost), pinned.at(row));
