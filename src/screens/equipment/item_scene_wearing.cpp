@@ -104,6 +104,8 @@ void ItemScene::reportEquipped(const SetChange& change) {
                           [this, bonus = *change.gained] { stats_->showChanges(bonusChanges(bonus, Trend::Up)); });
     else if (earnsSetHint(setCount(hero_, allItems_, star)))
         setMessage_->open(fmt::format("Equip Full Set Items Lv{} Get 20% All Stats Items", star));
+    else if (change.lost)  // Broken by a piece of another star: no message, yet the next close answers for it.
+        setMessage_->openSilently();
 }
 
 void ItemScene::reportLostBonus(const SetChange& change) {

@@ -14,6 +14,8 @@ public:
 
     // Folds what is up, then shows the text and calls `onShown` while it unfolds.
     void open(std::string text, Callback onShown = {});
+    // Counts as open without showing anything, so that the next close answers for a change that went untold.
+    void openSilently() { open_ = true; }
     void close();
     bool isOpen() const { return open_; }
 

@@ -76,8 +76,10 @@ bool hasNegativeStat(const DataHero& hero) {
 std::optional<std::string> kiWarning(const DataHero& hero, const std::vector<DataSkill>& skills) {
     for (int mode = 1; mode < kKiRecoveryMode; ++mode) {
         const DataSkill* skill = rowAt(skills, mode - 1);
-        if (!skill || skill->isLocked() || skill->ManaCost <= wholePart(hero.Ki)) continue;
-        const int shortfall = wholePart(static_cast<float>(skill->ManaCost) - hero.Ki);
+        if (!skill || skill->isLocked()) continue;
+        // Counted from the whole part of the Ki, as the skill screen counts it: a fraction of a point short is one.
+        const int shortfall = wholePart(static_cast<double>(skill->ManaCost) - wholePart(hero.Ki));
+        if (shortfall <= 0) continue;
         return fmt::format("You Need More {} Ki To Use Skill {}", shortfall, skill->SkillName);
     }
     return std::nullopt;

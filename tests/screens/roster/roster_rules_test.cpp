@@ -1,5 +1,6 @@
 #include <limits>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "data/heroes.h"
@@ -51,6 +52,14 @@ TEST(StatPlan, OnlyTheFirstOpenAttackThatIsShortOfKiIsReported) {
     const float infinite = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(kiWarning({.Ki = infinite}, skills));
     EXPECT_EQ(kiWarning({.Ki = -infinite}, skills), "You Need More 2000000000 Ki To Use Skill A");
+}
+
+TEST(StatPlan, AKiWarningNamesWhatIsShortInWholePointsRoundedUp) {
+    const std::vector<DataSkill> skills{{.SkillName = "Ki Blast", .Unlock = kNo, .ManaCost = 80}};
+    for (const auto& [ki, shortfall] : {std::pair{79.9f, 1}, {79.f, 1}, {78.5f, 2}, {10.f, 70}, {0.25f, 80}})
+        EXPECT_EQ(kiWarning({.Ki = ki}, skills), fmt::format("You Need More {} Ki To Use Skill Ki Blast", shortfall))
+            << ki;
+    EXPECT_FALSE(kiWarning({.Ki = 80}, skills));
 }
 
 }  // namespace
