@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/scene/d_direct.h"
+#include "data/wallet.h"
 #include "engine/menu.h"
 #include "engine/pictures.h"
 #include "engine/random.h"
@@ -162,6 +163,31 @@ TEST_F(TeamGameTest, ADamagedTeamFightsWithWhatIsLeft) {
     sql("UPDATE DataHero SET Power = 1e30");
     openBattle(99);
     EXPECT_EQ(finish(), 3);
+}
+
+// No team fights without what could not be read of it, whole tables or the heroes after the first: the battle does
+// not start, the screen says so, and neither its result nor its key is taken.
+TEST_F(TeamGameTest, ABattleWhoseRowsCannotBeReadDoesNotStartAndCostsNothing) {
+    allowFaults();
+    pickTeam({"Verud", "Goku", "Select", "Select"});
+    sql("UPDATE DataHero SET Power = 1e30");
+    Wallet::add(Currency::TeamKeys, 1);
+    const int keys = Wallet::balance(Currency::TeamKeys);
+    const std::pair<const char*, int> cases[] = {
+        {"DataSkill", 1}, {"DataTeam", 1}, {"DataHero", storedHero("Goku").ID}, {"DataMapTeam", 1}};
+    for (const auto& [table, fromId] : cases) {
+        SCOPED_TRACE(table);
+        failReadsFrom(table, fromId);
+        openBattle(1);
+        advance(60);
+        ASSERT_TRUE(game);
+        EXPECT_TRUE(game->match().team(Side::Hero).empty());
+        EXPECT_TRUE(showsText("Your Save Cannot Be Read !!!"));
+        EXPECT_EQ(saved::winStar.get(), kUnwritten);
+        EXPECT_EQ(Wallet::balance(Currency::TeamKeys), keys);
+        mendReads(table);
+        EXPECT_EQ(rowsOf(Connection()->GetDataMapTeam()).front().MapStar, 0);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "common/chapters.h"
-#include "data/database.h"
 
 namespace qv {
 namespace {
@@ -69,12 +68,10 @@ FightPlan legendFight(std::string_view legend) {
     return plan;
 }
 
-FightPlan chosenFight(GameMode mode) {
+FightPlan chosenFight(GameMode mode, int arenaStars) {
     if (mode == GameMode::Story) return storyFight(saved::lastSaga.get(), saved::lastMap.get());
     if (mode == GameMode::Legend) return legendFight(saved::lastLegend.get());
-    const auto opponents = rowsOrEmpty(Connection()->GetDataArenaMap());
-    const DataArenaMap* opponent = findRow(opponents, &DataArenaMap::ID, saved::lastArenaMap.get());
-    return arenaFight(opponent ? opponent->MapsStar : 1);
+    return arenaFight(arenaStars);
 }
 
 int starsFor(float hpPercent) {

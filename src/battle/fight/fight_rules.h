@@ -21,8 +21,9 @@ struct FightPlan {
 FightPlan storyFight(std::string_view saga, int map);
 FightPlan arenaFight(int stars);
 FightPlan legendFight(std::string_view legend);
-// That of the map, opponent or legend that the player chose last.
-FightPlan chosenFight(GameMode mode);
+// That of the map, opponent or legend that the player chose last; an arena opponent's by its stars, as they were read
+// with it.
+FightPlan chosenFight(GameMode mode, int arenaStars);
 
 // For a win, by the health that is left.
 int starsFor(float hpPercent);

@@ -24,7 +24,7 @@ OpenScreen mapOf(GameMode mode) {
 
 }  // namespace
 
-GameLayer::GameLayer(GameMode mode, const FightPlan& plan, Contender player)
+GameLayer::GameLayer(GameMode mode, const FightPlan& plan, Duel duel)
     : BattleStage({.mode = mode,
                    .background = plan.background,
                    .musicOff = sound::isOff(),
@@ -32,7 +32,7 @@ GameLayer::GameLayer(GameMode mode, const FightPlan& plan, Contender player)
                    .titleBannerScale = {0.68f, 0.72f},
                    .hitStopDelay = 0.22f,
                    .heldKiDivisor = 1200},
-                  std::move(player)),
+                  std::move(duel)),
       temperament_(temperamentOf(plan.difficultyLevel)),
       round_{.rageLives = plan.rageLives},
       pauseMenu_(*this),

@@ -14,11 +14,12 @@ namespace qv {
 
 class GameLayer : public BattleStage {
 public:
-    // For the fight that the settings describe, with the player's hero as it was read.
-    static GameLayer* create(Contender player) {
-        return make<GameLayer>(saved::gameMode.get(), chosenFight(saved::gameMode.get()), std::move(player));
+    // For the fight that the settings describe, with its fighters as they were read.
+    static GameLayer* create(Duel duel) {
+        const GameMode mode = saved::gameMode.get();
+        return make<GameLayer>(mode, chosenFight(mode, duel.arenaStars), std::move(duel));
     }
-    GameLayer(GameMode mode, const FightPlan& plan, Contender player);
+    GameLayer(GameMode mode, const FightPlan& plan, Duel duel);
 
     void onEnterTransitionDidFinish() override;
     void update(float seconds) override;

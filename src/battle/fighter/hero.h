@@ -85,8 +85,8 @@ struct HeroActions {
 
 class Hero : public Sprite {
 public:
-    // The player's fighter is the hero that was picked last, or null when its rows cannot be read; the enemy is chosen
-    // by `mode`. It shows no frame, and is neither scaled nor placed, until its owner sees to that.
+    // The player's fighter is the hero that was picked last; the enemy is chosen by `mode`. Null when its rows cannot
+    // be read. It shows no frame, and is neither scaled nor placed, until its owner sees to that.
     static Hero* initWithHeroType(bool isEnemy, HeroClass heroClass, GameMode mode);
     Hero(Contender contender, bool isEnemy, HeroClass form);
 

@@ -8,25 +8,40 @@
 namespace qv {
 namespace {
 
+// An enemy, and the stars of the arena opponent that it is.
+struct Opponent {
+    Contender contender;
+    int stars = 1;
+};
+
 Contender enemyRated(std::string heroId, float overAll, double powerFactor) {
     return {std::move(heroId), enemyStats(overAll, powerFactor)};
 }
 
-Contender storyEnemy(int mapId) {
-    const auto maps = rowsOrEmpty(Connection()->GetDataMap());
+// A map that the save lacks gives way to the first, and a save without maps to a stand-in.
+Contender storyEnemy(const std::vector<DataMap>& maps, int mapId) {
     const DataMap* map = findRow(maps, &DataMap::ID, mapId);
     const DataMap* named =
         map && map->isRematch() ? findRow(maps, &DataMap::ID, cappedInt(std::int64_t{mapId} - 1)) : map;
     if (named) return enemyRated(named->MapName, map->MapOverAll, storyEnemyPower(mapId));
-    if (mapId != 1) return storyEnemy(1);
+    if (mapId != 1) return storyEnemy(maps, 1);
     const DataMap standIn;
     return enemyRated(standIn.MapName, standIn.MapOverAll, storyEnemyPower(1));
 }
 
-Contender arenaEnemy(int opponentId) {
-    const auto opponents = rowsOrEmpty(Connection()->GetDataArenaMap());
-    const DataArenaMap* row = findRow(opponents, &DataArenaMap::ID, opponentId);
-    return row ? enemyRated(row->MapsName, row->MapsOverAll, kEnemyPower) : storyEnemy(1);
+std::optional<Opponent> readStoryEnemy(int mapId) {
+    const auto maps = Connection()->GetDataMap();
+    if (!maps) return std::nullopt;
+    return Opponent{storyEnemy(*maps, mapId)};
+}
+
+// An opponent that the ladder lacks gives way to the enemy of the first story map.
+std::optional<Opponent> readArenaEnemy(int opponentId) {
+    const auto opponents = Connection()->GetDataArenaMap();
+    if (!opponents) return std::nullopt;
+    const DataArenaMap* row = findRow(*opponents, &DataArenaMap::ID, opponentId);
+    if (!row) return readStoryEnemy(1);
+    return Opponent{enemyRated(row->MapsName, row->MapsOverAll, kEnemyPower), row->MapsStar};
 }
 
 Contender legendEnemy(const std::string& id) {
@@ -46,27 +61,41 @@ void GetDataSkillHero(HeroStats& stats, std::vector<DataSkill> rows) {
     }
 }
 
+// A legend reads nothing: its rating is the game's own.
+std::optional<Opponent> readEnemy(GameMode mode) {
+    if (mode == GameMode::Story || mode == GameMode::Tutorial) return readStoryEnemy(saved::lastMap.get());
+    if (mode == GameMode::Arena) return readArenaEnemy(saved::lastArenaMap.get());
+    return Opponent{legendEnemy(saved::lastLegend.get())};
+}
+
 }  // namespace
 
 std::optional<Contender> getDataHeroStat() {
     const Connection db;
-    const ReadCheck reads;
-    const auto heroes = rowsOrEmpty(db->GetDataHero());
-    const auto skills = rowsOrEmpty(db->GetDataSkill());
-    if (reads.failed()) return std::nullopt;
-    const DataHero* picked = findRow(heroes, &DataHero::HeroName, saved::lastHero.get());
-    const DataHero hero = picked ? *picked : heroes.empty() ? DataHero{} : heroes.front();
+    const auto heroes = db->GetDataHero();
+    const auto skills = heroes ? db->GetDataSkill() : std::nullopt;
+    if (!skills) return std::nullopt;
+    const DataHero* picked = findRow(*heroes, &DataHero::HeroName, saved::lastHero.get());
+    const DataHero hero = picked ? *picked : heroes->empty() ? DataHero{} : heroes->front();
 
     HeroStats stats{
         .overAll = hero.OverAll, .power = hero.Power, .defence = hero.Defence, .heath = hero.Heath, .ki = hero.Ki};
-    GetDataSkillHero(stats, skillsOf(skills, hero.HeroName));
+    GetDataSkillHero(stats, skillsOf(*skills, hero.HeroName));
     return Contender{hero.HeroName, std::move(stats)};
 }
 
-Contender getDataEnemy(GameMode mode) {
-    if (mode == GameMode::Story || mode == GameMode::Tutorial) return storyEnemy(saved::lastMap.get());
-    if (mode == GameMode::Arena) return arenaEnemy(saved::lastArenaMap.get());
-    return legendEnemy(saved::lastLegend.get());
+std::optional<Contender> getDataEnemy(GameMode mode) {
+    std::optional<Opponent> enemy = readEnemy(mode);
+    if (!enemy) return std::nullopt;
+    return std::move(enemy->contender);
+}
+
+std::optional<Duel> getDataDuel(GameMode mode) {
+    const Connection db;
+    std::optional<Contender> player = getDataHeroStat();
+    std::optional<Opponent> enemy = player ? readEnemy(mode) : std::nullopt;
+    if (!enemy) return std::nullopt;
+    return Duel{std::move(*player), std::move(enemy->contender), enemy->stars};
 }
 
 }  // namespace qv

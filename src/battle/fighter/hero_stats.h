@@ -51,10 +51,21 @@ struct Contender {
     HeroStats stats;
 };
 
+// Both fighters of a one-against-one fight, read together as it starts and handed on, so that nothing of them is read
+// again.
+struct Duel {
+    Contender player;
+    Contender enemy;
+    int arenaStars = 1;  // The arena opponent's, by which it fights.
+};
+
 // The hero that was picked last; with a damaged save, the first hero. Nothing when its rows cannot be read, so that no
 // other hero stands in for it.
 std::optional<Contender> getDataHeroStat();
-// The enemy of the chosen map, arena row or legend; with a damaged save, that of the first story map.
-Contender getDataEnemy(GameMode mode);
+// The enemy of the chosen map, arena row or legend; with a damaged save, that of the first story map. Nothing when
+// the rows that choose it cannot be read, so that no other enemy stands in for it.
+std::optional<Contender> getDataEnemy(GameMode mode);
+// The two of them. Nothing when either cannot be read: the fight does not start.
+std::optional<Duel> getDataDuel(GameMode mode);
 
 }  // namespace qv

@@ -5,17 +5,20 @@
 #include "battle/tutorial/tut_layer.h"
 #include "common/save_notices.h"
 #include "common/screen.h"
+#include "data/admob_helper.h"
 #include "engine/director.h"
 
 namespace qv {
 namespace {
 
-// In place of a battle whose hero cannot be read: no other hero fights in its place, and nothing is stored.
-class UnreadHero : public Screen {
+// In place of a battle whose hero or enemy cannot be read: no other fights in its place, nothing is spent and nothing
+// is stored. Its ok leads back to where the fight was chosen.
+class UnreadFight : public Screen {
 public:
     bool init() override {
         addSprite("BgMapScene.png", {});
         tellUnread(*this, "This Fight Cannot Start", [] {
+            AdmobHelper::hideBannerTopAd();
             if (saved::gameMode.get() == GameMode::Arena)
                 openArenaMap();
             else
@@ -28,15 +31,15 @@ public:
 }  // namespace
 
 GameScene::GameScene() {
-    std::optional<Contender> player = getDataHeroStat();
-    if (!player) {
-        addChild(make<UnreadHero>());
+    std::optional<Duel> duel = getDataDuel(saved::gameMode.get());
+    if (!duel) {
+        addChild(make<UnreadFight>());
         return;
     }
     if (saved::gameMode.get() >= GameMode::Tutorial)
-        battle_ = addChild(TutLayer::create(std::move(*player)), 1);
+        battle_ = addChild(TutLayer::create(std::move(*duel)), 1);
     else
-        battle_ = addChild(GameLayer::create(std::move(*player)), 1);
+        battle_ = addChild(GameLayer::create(std::move(*duel)), 1);
     battle_->setHud(addChild(HudLayer::create(), 2));
 }
 

@@ -1,5 +1,6 @@
-// The scene of a one-against-one battle: the real one or, by the stored game mode, the tutorial, under the HUD. When
-// the player's hero cannot be read the battle does not start: a panel says so, and leads back to the choice.
+// The scene of a one-against-one battle: the real one or, by the stored game mode, the tutorial, under the HUD. Its
+// two fighters are read once, as it starts. When either cannot be read the battle does not start: a panel says so,
+// and leads back to the choice.
 #pragma once
 
 #include "engine/node.h"

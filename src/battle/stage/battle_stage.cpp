@@ -52,9 +52,9 @@ void removeCharacter(Hero& fighter) {
 
 }  // namespace
 
-BattleStage::BattleStage(const Setup& setup, Contender player)
+BattleStage::BattleStage(const Setup& setup, Duel duel)
     : setup_(setup),
-      player_(std::move(player)),
+      player_(std::move(duel.player)),
       stageLayer_(createStageLayer(*this)),
       fighterLayers_{stageLayer_->addChild(Layer::create(), 3), stageLayer_->addChild(Layer::create(), 3)},
       sounds_(setup.musicOff),
@@ -63,14 +63,15 @@ BattleStage::BattleStage(const Setup& setup, Contender player)
       feedback_(*stageLayer_, fighterLayers_),
       comboImages_(*this),
       listener_(addChild(make<Listener>())) {
-    initHero();
+    initHero(std::move(duel.enemy));
     scheduleUpdate();
 }
 
 // Both fighters. The HUD, which is made next, finds them in the settings.
-void BattleStage::initHero() {
-    addFighter(Side::Hero, HeroClass::Class1, units(kStageMiddle, kGroundLane));
-    addFighter(Side::Enemy, HeroClass::Class1, units(kStageMiddle + setup_.enemyStart, kGroundLane));
+void BattleStage::initHero(Contender enemy) {
+    addFighter(Side::Hero, make<Hero>(player_, false, HeroClass::Class1), units(kStageMiddle, kGroundLane));
+    addFighter(Side::Enemy, make<Hero>(std::move(enemy), true, HeroClass::Class1),
+               units(kStageMiddle + setup_.enemyStart, kGroundLane));
     const settings::Batch together;
     saved::pickHero.set(hero()->profile());
     saved::enemyHero.set(boss()->profile());
@@ -86,9 +87,7 @@ void BattleStage::onExit() {
     Layer::onExit();
 }
 
-void BattleStage::addFighter(Side side, HeroClass form, Vec2 position) {
-    Hero* added =
-        side == Side::Enemy ? Hero::initWithHeroType(true, form, setup_.mode) : make<Hero>(player_, false, form);
+void BattleStage::addFighter(Side side, Hero* added, Vec2 position) {
     fighters_[side] = added;
     added->setDelegate(this);
     if (Hero* opponent = fighter(opponentOf(side))) {
@@ -111,7 +110,7 @@ void BattleStage::addFighter(Side side, HeroClass form, Vec2 position) {
 
 void BattleStage::intHeroWithClass(HeroClass form, Vec2 position) {
     removeCharacter(*hero());
-    addFighter(Side::Hero, form, position);
+    addFighter(Side::Hero, make<Hero>(player_, false, form), position);
 }
 
 void BattleStage::empower(Side side, float factor) {

@@ -65,9 +65,9 @@ protected:
         float heldKiDivisor;  // A frame of charging gains bootKi over this, times ki.
     };
 
-    // The player fights as `player` in each of its forms. Touches and the back key reach onTouchBegan() and
-    // onKeyReleased() also while the stage is paused.
-    BattleStage(const Setup& setup, Contender player);
+    // The player fights as `duel.player` in each of its forms, against `duel.enemy`. Touches and the back key reach
+    // onTouchBegan() and onKeyReleased() also while the stage is paused.
+    BattleStage(const Setup& setup, Duel duel);
 
     GameMode mode() const { return setup_.mode; }
     // The layer that the camera moves, under both fighters: for the pieces of a battle that move with the field.
@@ -167,8 +167,8 @@ protected:
     void runTitleSkill(Side side, std::string_view title);
 
 private:
-    void initHero();
-    void addFighter(Side side, HeroClass form, Vec2 position);
+    void initHero(Contender enemy);
+    void addFighter(Side side, Hero* added, Vec2 position);
     void sendManaFigures(Side side);
     void updatePosition(Side side);
     void reorderActors();

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-TutLayer::TutLayer(Contender player)
+TutLayer::TutLayer(Duel duel)
     : BattleStage({.mode = GameMode::Story,
                    .background = "nen1.png",
                    .musicOff = false,
@@ -18,7 +18,7 @@ TutLayer::TutLayer(Contender player)
                    .titleBannerScale = {0.8f, 0.6f},
                    .hitStopDelay = 0.2f,
                    .heldKiDivisor = 50},
-                  std::move(player)),
+                  std::move(duel)),
       bar_(*this,
            TextBar::Raw{
                .at = unitsFromCentre(0, 0), .scale = units(0.5f), .textScale = units(0.35f), .z = 100, .textZ = 200}),

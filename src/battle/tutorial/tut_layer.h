@@ -28,8 +28,8 @@ public:
         Skill,
     };
 
-    static TutLayer* create(Contender player) { return make<TutLayer>(std::move(player)); }
-    explicit TutLayer(Contender player);
+    static TutLayer* create(Duel duel) { return make<TutLayer>(std::move(duel)); }
+    explicit TutLayer(Duel duel);
 
     Lesson lesson() const { return lesson_; }
 

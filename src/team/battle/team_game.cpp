@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/fight_end.h"
+#include "common/save_notices.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
 #include "data/saved.h"
@@ -25,27 +26,36 @@ constexpr int kStarsToSkip = 3;
 TeamGame::TeamGame()
     : stage_(*this, saved::lastTeamMap.get()),
       skipButton_(addButton(addMenu(90), "SkipBt.png", {{800, 30}}, [this] { SkipClick(); })) {
-    sound::music(sound::randomBattleTrack(), false);
     skipButton_->setEnabled(false);
     // Its height follows the width of the screen until it moves in.
     skipButton_->setY(layout::at({}).y + 30 * layout::factors().x);
-    GetData();
+    // No team fights without what could not be read of it: the battle does not start, and so costs no key.
+    if (!GetData()) {
+        tellUnread(*this, "This Fight Cannot Start", [this] { leaveUnfought(openTeamMap); });
+        return;
+    }
+    sound::music(sound::randomBattleTrack(), false);
     scheduleUpdate();
     BeforGameStart();
 }
 
-void TeamGame::GetData() {
+// All four tables are read before any fighter is made of them.
+bool TeamGame::GetData() {
     const Connection db;
-    const std::vector<DataSkill> skills = rowsOrEmpty(db->GetDataSkill());
-    for (const DataHero& hero : playerTeamRows(rowsOrEmpty(db->GetDataTeam()), rowsOrEmpty(db->GetDataHero())))
-        InitHero(Side::Hero, {hero, skillsOf(skills, hero.HeroName)});
+    const auto skills = db->GetDataSkill();
+    const auto team = skills ? db->GetDataTeam() : std::nullopt;
+    const auto heroes = team ? db->GetDataHero() : std::nullopt;
+    const auto maps = heroes ? db->GetDataMapTeam() : std::nullopt;
+    if (!maps) return false;
+    for (const DataHero& hero : playerTeamRows(*team, *heroes))
+        InitHero(Side::Hero, {hero, skillsOf(*skills, hero.HeroName)});
 
-    const std::vector<DataMapTeam> maps = rowsOrEmpty(db->GetDataMapTeam());
     const int mapId = saved::lastTeamMap.get();
-    for (const DataHero& enemy : enemyTeamRows(maps, mapId))
+    for (const DataHero& enemy : enemyTeamRows(*maps, mapId))
         InitHero(Side::Enemy, {enemy, BuiltInEnemySkills()});
-    const DataMapTeam* map = chosenTeamMap(maps, mapId);
+    const DataMapTeam* map = chosenTeamMap(*maps, mapId);
     maySkip_ = map && map->MapStar >= kStarsToSkip;
+    return true;
 }
 
 void TeamGame::InitHero(Side side, Combatant fighter) {
@@ -111,7 +121,7 @@ void TeamGame::transform(int slot, HeroClass form) {
 }
 
 void TeamGame::StarGame() {
-    if (lineUp_.hero.empty() || lineUp_.enemy.empty()) return leaveUnfought();
+    if (lineUp_.hero.empty() || lineUp_.enemy.empty()) return leaveUnfought(openSelectTeam);
     match_ = TeamMatch(std::exchange(lineUp_, {}));
     keyOwed_ = true;
     stage_.RunStartRound(0);
@@ -120,11 +130,11 @@ void TeamGame::StarGame() {
     next(2.2f, &TeamGame::playRound);
 }
 
-// Only a damaged save leaves a side without fighters.
-void TeamGame::leaveUnfought() {
+// Only a damaged save leaves a side without fighters, or the battle without its rows.
+void TeamGame::leaveUnfought(void (*openNextScreen)()) {
     AdmobHelper::hideBannerTopAd();
     sound::menuMusic();
-    openSelectTeam();
+    openNextScreen();
 }
 
 void TeamGame::SkipClick() {

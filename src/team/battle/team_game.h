@@ -30,13 +30,15 @@ private:
     void next(float seconds, Step step);
 
     // team_game.cpp: the start and the end.
-    void GetData();
+    // False, with no fighter made, when any of the battle's rows cannot be read.
+    bool GetData();
     void InitHero(Side side, Combatant fighter);
     void BeforGameStart();
     void CheckClassHeros(int firstSlot);
     void transform(int slot, HeroClass form);
     void StarGame();
-    void leaveUnfought();
+    // Back to a menu before the battle has begun, which owes no key.
+    void leaveUnfought(void (*openNextScreen)());
     void SkipClick();
     void saveResult();
     void MoveSceneVictory();

@@ -297,20 +297,38 @@ TEST_F(FightTest, ATransformationReadsNoRows) {
     mendReads("DataHero");
 }
 
-// No other hero stands in for one whose rows cannot be read: the fight does not start, and the screen says so.
-TEST_F(FightTest, AFightWhoseHeroCannotBeReadDoesNotStart) {
+// No other fighter stands in for one whose rows cannot be read: the fight does not start, and the screen says so. A
+// table that fails after the chosen row is not read in part either.
+TEST_F(FightTest, AFightWhoseFightersCannotBeReadDoesNotStart) {
     allowFaults();
+    ASSERT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "GokuGs3", .MapsStar = 5, .MapsOverAll = 13983}));
+    saved::lastArenaMap.set(rowsOf(Connection()->GetDataArenaMap()).back().ID);
     const std::string picked = saved::pickHero.get();
-    for (const auto& [table, fromId] : {std::pair{"DataHero", storedHero("Goku").ID}, {"DataSkill", 1}}) {
+    const std::string enemy = saved::enemyHero.get();
+    using enum GameMode;
+    const std::vector<GameMode> everyMode{Story, Arena, Legend, Tutorial};
+    const struct {
+        const char* table;
+        int fromId;
+        std::vector<GameMode> modes;
+    } cases[] = {
+        {"DataHero", storedHero("Goku").ID, everyMode},
+        {"DataSkill", 1, everyMode},
+        {"DataMap", saved::lastMap.get() + 1, {Story, Tutorial}},
+        {"DataArenaMap", saved::lastArenaMap.get(), {Arena}},
+    };
+    for (const auto& [table, fromId, modes] : cases) {
         SCOPED_TRACE(table);
         failReadsFrom(table, fromId);
-        for (const GameMode mode : {GameMode::Story, GameMode::Arena, GameMode::Legend, GameMode::Tutorial}) {
+        for (const GameMode mode : modes) {
+            SCOPED_TRACE(static_cast<int>(mode));
             saved::gameMode.set(mode);
             openBattle();
             advance(1);
             EXPECT_FALSE(battle);
             EXPECT_TRUE(showsText("Your Save Cannot Be Read !!!"));
             EXPECT_EQ(saved::pickHero.get(), picked);
+            EXPECT_EQ(saved::enemyHero.get(), enemy);
         }
         mendReads(table);
     }

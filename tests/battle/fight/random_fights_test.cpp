@@ -43,7 +43,8 @@ protected:
         EXPECT_TRUE(resetArenaTable());
         EXPECT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "Piccolo", .MapsStar = randomInt(1, 5)}));
 
-        const double rating = getDataEnemy(mode).stats.overAll * randomFloat(0.7f, mode == GameMode::Legend ? 9 : 2);
+        const double rating =
+            getDataEnemy(mode).value().stats.overAll * randomFloat(0.7f, mode == GameMode::Legend ? 9 : 2);
         sql("UPDATE DataHero SET Power = ?1, Defence = ?1 / 7, Heath = ?1 * 12, Ki = ?1", {rating});
         sql("UPDATE DataSkill SET Unlock = 'No'");
     }

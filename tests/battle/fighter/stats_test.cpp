@@ -34,20 +34,20 @@ TEST_F(StatsTest, AnEnemyDerivesEverythingFromItsRating) {
 TEST_F(StatsTest, TheModeChoosesTheEnemy) {
     const auto maps = rowsOf(Connection()->GetDataMap());
     saved::lastMap.set(14);
-    const Contender rematch = getDataEnemy(GameMode::Story);
+    const Contender rematch = getDataEnemy(GameMode::Story).value();
     EXPECT_EQ(rematch.heroId, maps[12].MapName);
     EXPECT_FLOAT_EQ(rematch.stats.power, maps[13].MapOverAll);
 
     saved::lastMap.set(15);
-    EXPECT_FLOAT_EQ(getDataEnemy(GameMode::Story).stats.power, 1.3f * maps[14].MapOverAll);
+    EXPECT_FLOAT_EQ(getDataEnemy(GameMode::Story).value().stats.power, 1.3f * maps[14].MapOverAll);
 
     ASSERT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "Dabura", .MapsOverAll = 1000}));
     saved::lastArenaMap.set(rowsOf(Connection()->GetDataArenaMap()).back().ID);
-    EXPECT_EQ(getDataEnemy(GameMode::Arena).heroId, "Dabura");
-    EXPECT_FLOAT_EQ(getDataEnemy(GameMode::Arena).stats.power, 1300);
+    EXPECT_EQ(getDataEnemy(GameMode::Arena).value().heroId, "Dabura");
+    EXPECT_FLOAT_EQ(getDataEnemy(GameMode::Arena).value().stats.power, 1300);
 
     saved::lastLegend.set("GokuOzt3");
-    EXPECT_FLOAT_EQ(getDataEnemy(GameMode::Legend).stats.overAll, 6000);
+    EXPECT_FLOAT_EQ(getDataEnemy(GameMode::Legend).value().stats.overAll, 6000);
 }
 
 TEST_F(StatsTest, ThePlayerTakesItsSkillsAndFormsFromItsRows) {
@@ -80,15 +80,15 @@ TEST_F(StatsTest, ADamagedSaveStillGivesAFight) {
     for (int map : {0, -5, 121}) {
         saved::lastMap.set(map);
         for (GameMode mode : {GameMode::Story, GameMode::Arena}) {
-            EXPECT_EQ(getDataEnemy(mode).heroId, "GoFrie");
-            EXPECT_FLOAT_EQ(getDataEnemy(mode).stats.power, 120);
+            EXPECT_EQ(getDataEnemy(mode).value().heroId, "GoFrie");
+            EXPECT_FLOAT_EQ(getDataEnemy(mode).value().stats.power, 120);
         }
     }
     EXPECT_EQ(Hero::initWithHeroType(true, HeroClass::Class1, GameMode::Legend)->profile(), "Xicor");
 
     sql("DELETE FROM DataMap");
     sql("DELETE FROM DataHero");
-    EXPECT_GT(getDataEnemy(GameMode::Story).stats.heath, 0);
+    EXPECT_GT(getDataEnemy(GameMode::Story).value().stats.heath, 0);
     EXPECT_GT(makeHero()->health().hitPoints, 0);
 }
 
