@@ -76,7 +76,7 @@ bool StoryMap::init() {
         const Connection db;
         const Rows<DataHero> heroes = db->GetDataHero();
         Rows<DataMap> maps = db->GetDataMap();
-        // Maps that cannot be read are not locked ones.
+        // Maps that cannot be read are not locked ones, nor is a hero that cannot be read one without strength.
         if (!heroes || !maps) {
             tellUnread(*this, "The Story Cannot Be Shown", openHome);
             return true;
