@@ -25,12 +25,10 @@ bool Loading::init() {
     if (refuseUnreadable(check.unreadable)) return true;
     dataVersion_ = saved::dataVersion.get();
     if (check.damage != SaveDamage::None) {
-        loadDefaultSetting();
-        tellDamage(check);
+        if (loadDefaultSetting()) tellDamage(check);
     } else if (dataVersion_ <= 0) {
         runFirstStart();
-    } else {
-        loadDefaultSetting();
+    } else if (loadDefaultSetting()) {
         runAction(act::after(1, loadDone));
     }
     return true;
@@ -52,8 +50,11 @@ void Loading::runFirstStart() {
     const auto blink = [label] {
         label->runAction(act::repeatForever(act::sequence({act::fadeOut(0.3f), act::fadeIn(0.2f)})));
     };
-    runAction(act::sequence({act::after(1, blink), act::after(1, [this] { loadDefaultSetting(); }), act::call(blink),
-                             act::after(1, loadDone)}));
+    runAction(act::sequence({act::after(1, blink), act::after(1, [this, blink] {
+                                 if (!loadDefaultSetting()) return;
+                                 blink();
+                                 runAction(act::after(1, loadDone));
+                             })}));
 }
 
 MessageBox* showStartMessage(Screen& screen, std::string title, std::string text, Callback onOk) {
@@ -79,8 +80,8 @@ void Loading::tellDamage(const SaveCheck& check) {
     });
 }
 
-void Loading::loadDefaultSetting() const {
-    updateSave(dataVersion_);
+bool Loading::loadDefaultSetting() {
+    return !refuseUnreadable(updateSave(dataVersion_));
 }
 
 void Loading::loadDone() {

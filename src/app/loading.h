@@ -25,7 +25,8 @@ public:
 private:
     bool refuseUnreadable(const std::optional<files::UnreadableFile>& file);
     void runFirstStart();
-    void loadDefaultSetting() const;
+    // False where the start is refused.
+    bool loadDefaultSetting();
     void tellDamage(const SaveCheck& check);
     static void loadDone();
 

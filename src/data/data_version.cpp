@@ -17,10 +17,11 @@ void resetAdvertCount() {
 }
 
 // The settings may have been lost beside a played database. The guide begins with buying the first hero, so for
-// somebody who owns one it would never let go.
-GuideStep firstGuideStep() {
-    return std::ranges::all_of(rowsOrEmpty(Connection()->GetDataHero()), &DataHero::isLocked) ? GuideStep::UnlockHero
-                                                                                              : GuideStep::Finished;
+// somebody who owns one it would never let go. Nothing where the heroes cannot be read: they are not unowned then.
+std::optional<GuideStep> firstGuideStep() {
+    const Rows<DataHero> heroes = Connection()->GetDataHero();
+    if (!heroes) return std::nullopt;
+    return std::ranges::all_of(*heroes, &DataHero::isLocked) ? GuideStep::UnlockHero : GuideStep::Finished;
 }
 
 // The keys that name rows of the database, or follow from what it holds.
@@ -38,13 +39,13 @@ void writeFirstRunProgress(GuideStep guideStep) {
     saved::newEnemy.set(true);
 }
 
-void writeFirstRunSettings() {
+void writeFirstRunSettings(GuideStep guideStep) {
     Wallet::reset();
     saved::vote.set(1);
     saved::showAd.set(true);
     saved::loadAdv.set(false);
     saved::musicOff.set(false);
-    writeFirstRunProgress(firstGuideStep());
+    writeFirstRunProgress(guideStep);
     resetAdvertCount();
 }
 
@@ -86,24 +87,29 @@ bool repairSixStarPictures(Database& db) {
 // first: until the settings that follow them are stored the data version stays 0, and the next start writes them
 // again. Beside played settings the data version is already stored, and tables would pass for an old save, so their
 // restart is stored before the tables are made.
-void updateSave(int version) {
-    if (version > 0 && !hasSaveTables() && !restartBesideKeptSettings()) return;
+std::optional<files::UnreadableFile> updateSave(int version) {
+    if (version > 0 && !hasSaveTables() && !restartBesideKeptSettings()) return std::nullopt;
     createMissingTables();
 
-    const settings::Batch allOrNothing;
     if (version <= 0) {
-        writeFirstRunSettings();
+        const std::optional<GuideStep> guideStep = firstGuideStep();
+        if (!guideStep)
+            return files::UnreadableFile{files::writablePath(kDatabaseFile), "its heroes could not be read"};
+        const settings::Batch allOrNothing;
+        writeFirstRunSettings(*guideStep);
         saved::dataVersion.set(1);
-        return;
+        return std::nullopt;
     }
+    const settings::Batch allOrNothing;
     if (version == 1) {
-        if (!transact([](Database& db) { return resetArenaTable() && repairSixStarPictures(db); })) return;
+        if (!transact([](Database& db) { return resetArenaTable() && repairSixStarPictures(db); })) return std::nullopt;
         saved::newEnemy.set(true);
         saved::dataVersion.set(2);
     } else if (version == 2) {
         resetAdvertCount();
         saved::dataVersion.set(3);
     }
+    return std::nullopt;
 }
 
 }  // namespace qv

@@ -158,6 +158,34 @@ TEST_F(Start, NewTablesBesidePlayedSettingsWaitForTheirRestartToBeStored) {
     EXPECT_EQ(Wallet::balance(Currency::Gems), 150);
 }
 
+// Settings lost beside a played db.db: the guide's first step follows the heroes owned, and heroes that cannot be read
+// are not unowned ones. Such a start stores no settings and names db.db, so that the game does not start; the next
+// start that can read them goes on with the player's heroes. The hero's table is a view whose rows fail as they are
+// read.
+TEST_F(Start, AFirstStartThatCannotReadTheHeroesStoresNoSettings) {
+    start();
+    const auto sql = [](std::string_view statement) { EXPECT_TRUE(Connection()->Execute(statement)) << statement; };
+    sql("UPDATE DataHero SET Unlock = 'No' WHERE ID <= 8");
+    std::filesystem::remove(files::writablePath("settings.xml"));
+    settings::reload();
+    sql("ALTER TABLE DataHero RENAME TO DataHeroKept");
+    sql("CREATE VIEW DataHero AS SELECT * FROM DataHeroKept "
+        "WHERE CASE WHEN ID >= 1 THEN abs(-9223372036854775808) ELSE 1 END");
+
+    allowFaults();
+    const std::optional<files::UnreadableFile> unread = updateSave(0);
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(unread->path, databasePath());
+    EXPECT_EQ(settings::keyCount(), 0);
+    EXPECT_FALSE(std::filesystem::exists(files::writablePath("settings.xml")));
+
+    sql("DROP VIEW DataHero");
+    sql("ALTER TABLE DataHeroKept RENAME TO DataHero");
+    EXPECT_FALSE(updateSave(0));
+    EXPECT_EQ(saved::guideStep.get(), GuideStep::Finished);
+    EXPECT_EQ(saved::dataVersion.get(), 1);
+}
+
 TEST_F(Start, AStartKilledWhileWritingIsFollowedByAGoodOne) {
     const auto wipe = [] {
         for (const auto& file : std::filesystem::directory_iterator(files::writableDirectory()))
@@ -190,7 +218,8 @@ TEST_F(Start, AFileThatIsNoDatabaseIsReportedAndLeftAlone) {
     EXPECT_FALSE(storeItem(makeItem(ItemKind::Boot, 1)));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("file is not a database"));
 
-    EXPECT_EQ(saved::dataVersion.get(), 1);
+    // A first start that cannot read the heroes stores none of its settings.
+    EXPECT_EQ(saved::dataVersion.get(), 0);
     std::ifstream file(databasePath());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), rubbish);
 }

@@ -1,6 +1,7 @@
 #include "screens/arena/arena_map.h"
 
 #include "common/advert_block.h"
+#include "common/save_notices.h"
 #include "data/database.h"
 #include "data/saved.h"
 #include "screens/arena/opponent_draw.h"
@@ -14,8 +15,15 @@ constexpr float kGiveUpY = 350;
 }  // namespace
 
 bool ArenaMap::init() {
-    listArenaMap_ = rowsOrEmpty(Connection()->GetDataArenaMap());
     addSprite("BgMapScene.png", {});
+    Rows<DataArenaMap> ladder = Connection()->GetDataArenaMap();
+    // A ladder that cannot be read is no empty one: it neither ends the run nor starts a new one, and the run goes on
+    // at the next visit that can read it.
+    if (!ladder) {
+        tellUnread(*this, "The Arena Cannot Be Shown", openHome);
+        return true;
+    }
+    listArenaMap_ = std::move(*ladder);
     CreateMenu();
     CreateEnemy();
     CreateMapDetail();

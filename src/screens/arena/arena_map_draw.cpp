@@ -2,6 +2,7 @@
 #include "common/arena_prize.h"
 #include "common/hero_pictures.h"
 #include "common/roulette.h"
+#include "common/save_notices.h"
 #include "data/database.h"
 #include "data/saved.h"
 #include "screens/arena/arena_map.h"
@@ -44,14 +45,24 @@ void ArenaMap::ShowSelectEnemy() {
 }
 
 // The opponent is drawn and stored at the tap, together with the end of the draw, so that leaving during the spin
-// keeps both: first its row, then the two keys in one write. A kill between the two only offers one more draw, and an
-// opponent that cannot be stored leaves the draw due.
+// keeps both: first its row, then the two keys in one write. A kill between the two only offers one more draw. A draw
+// is due once the newest opponent is beaten, so one whose opponent is not stored leaves nobody to fight here: the
+// player is told, and the draw stays due for the next visit.
 void ArenaMap::EnemyClick() {
     sound::effect("MixItem.mp3");
     setShown(btEnemy_, false);
     const bool nameLeft = !DataName(listArenaMap_).empty();
+    const ReadCheck reads;
     const std::optional<DataArenaMap> drawn = RandomArenaMap();
-    if (drawn || !nameLeft) {
+    if (!drawn && nameLeft) {
+        drawPanel_->close();
+        if (reads.failed())
+            tellUnread(*this, "No Enemy Can Be Drawn", openHome);
+        else
+            tellNotStored(*this, "Draw", openHome);
+        return;
+    }
+    {
         const settings::Batch together;
         saved::newEnemy.set(false);
         if (drawn) saved::lastArenaMap.set(drawn->ID);
@@ -66,7 +77,9 @@ void ArenaMap::EnemyClick() {
 std::optional<DataArenaMap> ArenaMap::RandomArenaMap() {
     std::optional<DataArenaMap> opponent;
     const bool stored = transact([&](Database& db) {
-        opponent = drawOpponent(listArenaMap_, rowsOrEmpty(db.GetDataHero()), saved::lastHero.get());
+        const Rows<DataHero> heroes = db.GetDataHero();
+        if (!heroes) return false;
+        opponent = drawOpponent(listArenaMap_, *heroes, saved::lastHero.get());
         if (!opponent || !db.InsertDataArenaMap(*opponent)) return false;
         opponent->ID = db.lastInsertedId();
         return true;

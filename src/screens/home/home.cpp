@@ -39,7 +39,7 @@ ActionPtr ripple(float widest) {
 }  // namespace
 
 bool Home::init() {
-    dataMaps = rowsOrEmpty(Connection()->GetDataMap());
+    dataMaps = Connection()->GetDataMap();
 
     Sprite* background = addSprite("BgSceen.png", {{}, {1.5f, 1.5f}});
     Sprite* topBar = addSprite("BarMenuTop.png", {kTopBarAt + kAbove});

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/message_box.h"
-#include "data/records.h"
+#include "data/database.h"
 
 namespace qv {
 
@@ -58,7 +58,7 @@ private:
     // The lock warning and the questions (home_dialogs.cpp).
     void CreateMessage();
     void CreateWarning();
-    // Whether the mode is open; if not, the player is told whom to beat.
+    // Whether the mode is open; if not, the player is told whom to beat, or that the maps cannot be read.
     bool CheckClickMap(ModeLock lock);
     void ShowWarning(bool shown);
     void ShowSales();
@@ -70,7 +70,7 @@ private:
     void pointAtRoster();
     void tourTheModes();
 
-    std::vector<DataMap> dataMaps;
+    Rows<DataMap> dataMaps;
 
     MenuItem* characterButton = nullptr;
     MenuItem* shopButton = nullptr;

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "common/save_notices.h"
 #include "common/warning_bar.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
@@ -55,12 +56,17 @@ void Home::CreateWarning() {
     warningLabel = warning->label();
 }
 
+// Maps that cannot be read are not locked ones: the player is told so, and a new visit reads them again.
 bool Home::CheckClickMap(ModeLock lock) {
+    if (!dataMaps) {
+        tellUnread(*this, "This Mode Cannot Be Opened", openHome);
+        return false;
+    }
     const int index = static_cast<int>(lock);
-    const DataMap* gate = rowAt(dataMaps, index);
+    const DataMap* gate = rowAt(*dataMaps, index);
     if (gate && gate->isOpen()) return true;
 
-    const DataMap* before = rowAt(dataMaps, index - 1);
+    const DataMap* before = rowAt(*dataMaps, index - 1);
     warningLabel->setText(fmt::format("Defeat {} To Unlock This GamePlay", before ? before->MapName : ""));
     ShowWarning(true);
     return false;

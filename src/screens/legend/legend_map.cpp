@@ -5,6 +5,7 @@
 #include "common/advert_block.h"
 #include "common/chapters.h"
 #include "common/message_box.h"
+#include "common/save_notices.h"
 #include "data/database.h"
 #include "data/saved.h"
 
@@ -60,8 +61,14 @@ constexpr Vec2 placeOf(int boss, const RowHeights& rows = kButtonRows) {
 }  // namespace
 
 bool LegendMap::init() {
-    dataMaps_ = rowsOrEmpty(Connection()->GetDataMap());
     addSprite("BgMapScene.png", {});
+    Rows<DataMap> maps = Connection()->GetDataMap();
+    // Maps that cannot be read do not lock every boss.
+    if (!maps) {
+        tellUnread(*this, "The Legends Cannot Be Shown", openHome);
+        return true;
+    }
+    dataMaps_ = std::move(*maps);
     CreateMenu();
     CreateText();
     for (int boss = 0; boss < kBosses; ++boss)

@@ -22,27 +22,33 @@ struct Stakes {
     std::function<DataItem()> droppedItem;  // Makes the mode's own drop, when the roll gives an item.
     int storyMap = 0;                       // The story map whose progress a win keeps; 0 for none.
     bool opensDraw = false;                 // Beating the newest arena opponent lets the arena draw the next.
+    DataArenaMap opponent;                  // The arena's opponent.
 };
 
-Stakes storyStakes(bool won, int stars, float heroOverAll) {
-    const auto maps = rowsOrEmpty(Connection()->GetDataMap());
-    const DataMap* found = findRow(maps, &DataMap::ID, saved::lastMap.get());
+// Nothing where the maps cannot be read: a map that is not found is no map that cannot be read.
+std::optional<Stakes> storyStakes(Database& db, bool won, int stars, float heroOverAll) {
+    const Rows<DataMap> maps = db.GetDataMap();
+    if (!maps) return std::nullopt;
+    const DataMap* found = findRow(*maps, &DataMap::ID, saved::lastMap.get());
     const DataMap map = found ? *found : DataMap{};
-    return {.reward = storyReward(won, stars, map, heroOverAll),
-            .dropRange = storyDropRange(chapterOf(saved::lastSaga.get())),
-            .droppedItem = [map] { return makeItem(map.ItemTypeDrop, dropStar(map)); },
-            .storyMap = map.ID};
+    return Stakes{.reward = storyReward(won, stars, map, heroOverAll),
+                  .dropRange = storyDropRange(chapterOf(saved::lastSaga.get())),
+                  .droppedItem = [map] { return makeItem(map.ItemTypeDrop, dropStar(map)); },
+                  .storyMap = map.ID};
 }
 
-Stakes arenaStakes(bool won, int stars, float heroOverAll) {
-    const auto ladder = rowsOrEmpty(Connection()->GetDataArenaMap());
+// Nothing where the ladder cannot be read.
+std::optional<Stakes> arenaStakes(Database& db, bool won, int stars, float heroOverAll) {
+    const Rows<DataArenaMap> ladder = db.GetDataArenaMap();
+    if (!ladder) return std::nullopt;
     const int place = saved::lastArenaMap.get();
-    const DataArenaMap* found = findRow(ladder, &DataArenaMap::ID, place);
+    const DataArenaMap* found = findRow(*ladder, &DataArenaMap::ID, place);
     const DataArenaMap opponent = found ? *found : DataArenaMap{};
-    return {.reward = arenaReward(won, opponent, place, ladder, heroOverAll),
-            .dropRange = arenaDropRange(stars),
-            .droppedItem = [box = opponent.ItemsDrop] { return RollArenaRandomItem(box); },
-            .opensDraw = won && !ladder.empty() && ladder.back().ID == place};
+    return Stakes{.reward = arenaReward(won, opponent, place, *ladder, heroOverAll),
+                  .dropRange = arenaDropRange(stars),
+                  .droppedItem = [box = opponent.ItemsDrop] { return RollArenaRandomItem(box); },
+                  .opensDraw = won && !ladder->empty() && ladder->back().ID == place,
+                  .opponent = opponent};
 }
 
 Stakes legendStakes(bool won, int stars) {
@@ -111,12 +117,16 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
     // What the result is worth is read inside its transaction, so that a read that fails stores none of it.
     const Connection keptOpen;
     const std::optional<std::string> rows = keptOpen->transactRecorded([&](Database& db) {
-        const auto heroes = rowsOrEmpty(db.GetDataHero());
-        const DataHero* hero = findRow(heroes, &DataHero::HeroName, heroName);
+        const Rows<DataHero> heroes = db.GetDataHero();
+        if (!heroes) return false;
+        const DataHero* hero = findRow(*heroes, &DataHero::HeroName, heroName);
         const float overAll = hero ? hero->OverAll : DataHero{}.OverAll;
-        stakes = mode == GameMode::Story   ? storyStakes(won, stars, overAll)
-                 : mode == GameMode::Arena ? arenaStakes(won, stars, overAll)
-                                           : legendStakes(won, stars);
+        std::optional<Stakes> read = mode == GameMode::Story   ? storyStakes(db, won, stars, overAll)
+                                     : mode == GameMode::Arena ? arenaStakes(db, won, stars, overAll)
+                                                               : legendStakes(won, stars);
+        if (!read) return false;
+        stakes = std::move(*read);
+        outcome.opponent = stakes.opponent;
         outcome.reward = stakes.reward;
         if (won) outcome.drop = rollDrop(stakes.dropRange);
         if (outcome.drop == Drop::Item) outcome.item = stakes.droppedItem();
@@ -173,8 +183,9 @@ void settleTeamBattle(bool won, int stars) {
     const Connection keptOpen;
     const std::optional<std::string> rows = keptOpen->transactRecorded([&](Database& db) {
         if (!won) return true;
-        const auto maps = rowsOrEmpty(db.GetDataMapTeam());
-        const DataMapTeam* found = findRow(maps, &DataMapTeam::ID, mapId);
+        const Rows<DataMapTeam> maps = db.GetDataMapTeam();
+        if (!maps) return false;
+        const DataMapTeam* found = findRow(*maps, &DataMapTeam::ID, mapId);
         const DataMapTeam map = found ? *found : DataMapTeam{};
         const TeamStakes stakes = teamStakes(mapId, stars);
         std::vector<std::string> shards;

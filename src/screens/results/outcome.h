@@ -23,7 +23,8 @@ struct DuelOutcome {
     Balances before{};    // After the price, before the pay: what the counters show until they pulse.
     Reward reward;
     Drop drop = Drop::Nothing;
-    DataItem item;  // Of an item drop, as stored.
+    DataItem item;          // Of an item drop, as stored.
+    DataArenaMap opponent;  // Of an arena fight, as it was read for the result.
 };
 
 struct TeamOutcome {

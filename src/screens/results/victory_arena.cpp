@@ -1,8 +1,6 @@
 #include "screens/results/victory_arena.h"
 
 #include "common/chapters.h"
-#include "data/database.h"
-#include "data/saved.h"
 
 namespace qv {
 namespace {
@@ -19,17 +17,16 @@ ActionPtr spin() {
 
 }  // namespace
 
+// The opponent as it was read with the result: a ladder read again here could fail, or no longer be the one fought.
 std::string_view VictoryArena::LoadData() {
-    const auto ladder = rowsOrEmpty(Connection()->GetDataArenaMap());
-    if (const DataArenaMap* fought = findRow(ladder, &DataArenaMap::ID, saved::lastArenaMap.get())) opponent = *fought;
-    const int rank = opponent.MapsStar;
+    const int rank = outcome.opponent.MapsStar;
     return kChapters[rank >= 1 && rank <= kHighestRank ? rank - 1 : 0].picture;
 }
 
 void VictoryArena::showItem() {
     itemOwed = true;
     btClose->setEnabled(false);
-    showDrop(opponent.ItemsDrop);
+    showDrop(outcome.opponent.ItemsDrop);
     itemBox = add<RandomItemBox>({.onTap = [this] { RandomItemClick(); },
                                   .captionX = -160,
                                   .captionAnchor = kMiddleLeft,
@@ -43,7 +40,7 @@ void VictoryArena::onBackKey() {
 }
 
 void VictoryArena::ShowItemRandom() {
-    itemBox->show(opponent.ItemsDrop);
+    itemBox->show(outcome.opponent.ItemsDrop);
 }
 
 void VictoryArena::RandomItemClick() {

@@ -22,7 +22,6 @@ private:
     void RandomItemClick();
     std::string takeItemOut();
 
-    DataArenaMap opponent;
     bool itemOwed = false;  // Until the box is opened.
 
     RandomItemBox* itemBox = nullptr;

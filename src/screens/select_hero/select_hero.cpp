@@ -5,6 +5,7 @@
 #include "common/currency_bar.h"
 #include "common/fight_end.h"
 #include "common/guide_overlay.h"
+#include "common/save_notices.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
 #include "screens/select_hero/selection_rules.h"
@@ -82,9 +83,18 @@ void SelectHero::Choice::show(bool shown) const {
 
 bool SelectHero::init() {
     gameMode = saved::gameMode.get();
-    if (const Connection db; db) {
-        dataMaps = rowsOrEmpty(db->GetDataMap());
-        sortedHeroes = SortDataHeroByName(rowsOrEmpty(db->GetDataHero()));
+    {
+        const Connection db;
+        Rows<DataMap> maps = db->GetDataMap();
+        const Rows<DataHero> heroes = db->GetDataHero();
+        // Heroes that cannot be read are not all locked, and none of them is chosen.
+        if (!maps || !heroes) {
+            addSprite("BgMapScene.png", {});
+            tellUnread(*this, "No Hero Can Be Chosen", [this] { leave(); });
+            return true;
+        }
+        dataMaps = std::move(*maps);
+        sortedHeroes = SortDataHeroByName(*heroes);
     }
     centred = heroToShow(sortedHeroes, saved::lastHero.get());
     // The fight is the shown hero's.
@@ -215,6 +225,10 @@ void SelectHero::Fight() {
 
 void SelectHero::CloseClick() {
     sound::back();
+    leave();
+}
+
+void SelectHero::leave() const {
     switch (gameMode) {
         case GameMode::Story: openStoryMap(); break;
         case GameMode::Arena: openHome(); break;

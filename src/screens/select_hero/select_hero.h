@@ -39,6 +39,8 @@ private:
 
     void Fight();
     void CloseClick();
+    // To the screen before this one.
+    void leave() const;
 
     GameMode gameMode = GameMode::Story;
     std::vector<DataMap> dataMaps;

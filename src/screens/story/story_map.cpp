@@ -4,6 +4,7 @@
 
 #include "common/advert_block.h"
 #include "common/hero_pictures.h"
+#include "common/save_notices.h"
 #include "data/database.h"
 #include "data/saved.h"
 #include "engine/log.h"
@@ -69,15 +70,23 @@ constexpr GuideOverlay::Lesson kGoFight{.text = "Now Tap Fight To Go Map", .hand
 }  // namespace
 
 bool StoryMap::init() {
-    if (const Connection db; db) {
-        heroOverAll = currentOverAll(rowsOrEmpty(db->GetDataHero()));
-        dataMaps = rowsOrEmpty(db->GetDataMap());
+    sound::menuMusic();
+    addSprite("BgMapScene.png", {});
+    {
+        const Connection db;
+        const Rows<DataHero> heroes = db->GetDataHero();
+        Rows<DataMap> maps = db->GetDataMap();
+        // Maps that cannot be read are not locked ones, nor is a hero that cannot be read one without strength.
+        if (!heroes || !maps) {
+            tellUnread(*this, "The Story Cannot Be Shown", openHome);
+            return true;
+        }
+        heroOverAll = currentOverAll(*heroes);
+        dataMaps = std::move(*maps);
     }
     chapters_.setLastPage(kLastChapter);
     chapters_.setPage(chapterOf(saved::lastSaga.get()));
-    sound::menuMusic();
 
-    addSprite("BgMapScene.png", {});
     sagaBackground = addSprite(kChapters[chapters_.page()].picture, {{0, 14}, {1, 0.97f}});
     chapterTitleBg = hidden(addSprite("BgTitleTutorial.png", {{0, 270}, {1.4f, 0.75f}}));
     chapterTitleBg->setOpacity(200);

@@ -2,6 +2,7 @@
 
 #include "common/advert_block.h"
 #include "common/hero_pictures.h"
+#include "common/save_notices.h"
 #include "common/stat_texts.h"
 #include "data/saved.h"
 #include "team/fighter/combatant.h"
@@ -44,6 +45,10 @@ void showAt(MenuItem* button, Vec2 place) {
 
 SelectTeam::SelectTeam() {
     addSprite("BgMapScene.png", {});
+    if (!roster_.isRead()) {
+        tellUnread(*this, "This Team Cannot Be Shown", openHome);
+        return;
+    }
     addSprite("BgSelectTeam.png", {{0, 14}});
     bgChosenTeam_ =
         add<FoldingPanel>({.picture = "BgChosenTeam.png", .place = {kListPlace, {1.1f, 1}}, .modal = false});

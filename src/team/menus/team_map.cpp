@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "common/advert_block.h"
+#include "common/save_notices.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
 #include "data/saved.h"
@@ -44,9 +45,15 @@ void showDrop(Sprite* icon, std::string_view drop) {
 
 }  // namespace
 
-TeamMap::TeamMap()
-    : dataMapTeam_(rowsOrEmpty(Connection()->GetDataMapTeam())), page_(GetPage(saved::lastTeamMap.get())) {
+TeamMap::TeamMap() : page_(GetPage(saved::lastTeamMap.get())) {
     addSprite("BgMapScene.png", {});
+    // Maps that cannot be read are not all locked ones.
+    Rows<DataMapTeam> maps = Connection()->GetDataMapTeam();
+    if (!maps) {
+        tellUnread(*this, "The Team Maps Cannot Be Shown", openSelectTeam);
+        return;
+    }
+    dataMapTeam_ = std::move(*maps);
     CreateText();
     CreateMenu();
     CreateMessege();

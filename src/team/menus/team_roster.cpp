@@ -9,8 +9,13 @@ namespace qv {
 
 TeamRoster::TeamRoster() {
     const Connection db;
-    dataHeroes_ = rowsOrEmpty(db->GetDataHero());
-    dataTeam_ = rowsOrEmpty(db->GetDataTeam());
+    Rows<DataHero> heroes = db->GetDataHero();
+    Rows<std::string> team = db->GetDataTeam();
+    read_ = heroes && team;
+    if (read_) {
+        dataHeroes_ = std::move(*heroes);
+        dataTeam_ = std::move(*team);
+    }
     dataTeam_.resize(kTeamSlots, kEmptyTeamSlot);
 }
 
@@ -29,6 +34,7 @@ bool TeamRoster::isLocked(std::string_view name) const {
 }
 
 void TeamRoster::put(int slot, std::string_view name) {
+    if (!read_) return;
     std::vector<std::string> team = dataTeam_;
     team[slot] = name;
     if (storeTeam(team)) dataTeam_ = std::move(team);

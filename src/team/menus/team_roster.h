@@ -12,8 +12,12 @@ namespace qv {
 
 class TeamRoster {
 public:
-    // As it is saved. Without a save there are no heroes, and four empty slots.
+    // As it is saved, where it can be read.
     TeamRoster();
+
+    // Whether the heroes and the team could be read. A roster that could not be read holds neither, and stores
+    // nothing: a team that cannot be read is no empty one.
+    bool isRead() const { return read_; }
 
     // Null for a name that no hero has.
     const DataHero* GetHeroDetailByName(std::string_view name) const;
@@ -24,7 +28,7 @@ public:
     // A hero's name, or kEmptyTeamSlot.
     const std::string& nameIn(int slot) const { return dataTeam_[slot]; }
     bool isEmpty(int slot) const { return dataTeam_[slot] == kEmptyTeamSlot; }
-    // Saves at once. If that fails the slot stays as it was.
+    // Saves at once. If that fails, or the roster could not be read, the slot stays as it was.
     void put(int slot, std::string_view name);
 
     // The owned heroes that are not in the team, then the locked ones.
@@ -35,6 +39,7 @@ public:
 private:
     std::vector<DataHero> dataHeroes_;
     std::vector<std::string> dataTeam_;
+    bool read_ = false;
 };
 
 }  // namespace qv

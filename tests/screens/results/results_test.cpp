@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "common/chapters.h"
 #include "common/fight_end.h"
 #include "common/full_disk_notice.h"
 #include "common/layout.h"
@@ -234,6 +235,33 @@ TEST_F(Results, OnlyBeatingTheNewestOpponentAllowsADraw) {
         win<VictoryArena>();
         EXPECT_EQ(saved::newEnemy.get(), fought == 2);
     }
+}
+
+// The arena's result shows the opponent as it was read for the result: a ladder that cannot be read once the result
+// is stored leaves no other box, nor another rank's backdrop.
+TEST_F(Results, TheArenaResultShowsTheOpponentReadWithIt) {
+    ASSERT_TRUE(
+        Connection()->InsertDataArenaMap({.MapsName = "Dabura", .MapsStar = 4, .ItemsDrop = "RandomItem3.png"}));
+    saved::lastArenaMap.set(rowsOf(Connection()->GetDataArenaMap()).back().ID);
+    ASSERT_TRUE(nextDropIs(Drop::Item, 2));
+    settleDuel(GameMode::Arena, true, 3);
+    allowFaults();
+    failReadsFrom("DataArenaMap");
+    run(VictoryArena::createScene());
+    advance(3);
+    const auto shown = [](std::string_view picture) {
+        bool found = false;
+        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && sprite->isVisibleInTree() && sprite->pictureName() == picture) found = true;
+        });
+        return found;
+    };
+    EXPECT_TRUE(shown("RandomItem3.png"));
+    EXPECT_FALSE(shown("RandomItem1.png"));
+    EXPECT_TRUE(shown(kChapters[3].picture));
+    EXPECT_FALSE(showsText("Cannot Save This Result !!!"));
+    mendReads("DataArenaMap");
 }
 
 TEST_F(Results, TheArenaCannotBeLeftBeforeTheBoxHasShownItsItem) {
