@@ -1,5 +1,6 @@
 #include "data/write_errors.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -17,9 +18,15 @@ using disk::FailedCall;
 
 // The last call of SQLite's files on this thread that failed, until an answer of SQLite asks for it.
 thread_local std::optional<FailedCall> lastFailure;
+// What the system said to the opens of the file that SQLite opens now: to one that creates the file, and to the others.
+thread_local int creationError = 0;
+thread_local int openError = 0;
 
 sqlite3_vfs* underlying = nullptr;
 sqlite3_vfs layer;
+
+using OpenCall = int (*)(const char*, int, int);
+OpenCall systemOpen = nullptr;
 
 // The underlying file is kept right after it.
 struct File {
@@ -139,9 +146,24 @@ constexpr sqlite3_io_methods methodsOf(int version) {
 // One table for each version of the underlying file's methods, which says what SQLite may ask of it.
 constexpr std::array<sqlite3_io_methods, 3> kMethods = {methodsOf(1), methodsOf(2), methodsOf(3)};
 
+// SQLite's own file system opens each file through this call of the system. Where one that creates a file fails, SQLite
+// tries to open it for reading alone, which fails in turn for a file that is not there yet: the first errno is the one
+// that says why.
+int openThrough(const char* path, int flags, int mode) {
+    const int file = systemOpen(path, flags, mode);
+    if (file < 0) ((flags & O_CREAT) != 0 ? creationError : openError) = errno;
+    return file;
+}
+
 int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     file->pMethods = nullptr;
+    creationError = 0;
+    openError = 0;
     const int result = underlying->xOpen(underlying, name, inner(file), flags, outFlags);
+    if (result != SQLITE_OK && creationError != 0)
+        lastFailure = FailedCall{Call::Write, creationError};
+    else if (result != SQLITE_OK && openError != 0)
+        lastFailure = FailedCall{Call::Open, openError};
     // Where the underlying file has methods, even after a failure, SQLite closes it.
     if (inner(file)->pMethods) file->pMethods = &kMethods[std::clamp(inner(file)->pMethods->iVersion, 1, 3) - 1];
     return result;
@@ -168,6 +190,11 @@ const bool registered = [] {
     layer.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
     layer.xOpen = open;
     layer.xFullPathname = fullPathname;
+    if (underlying->iVersion >= 3 && underlying->xGetSystemCall && underlying->xSetSystemCall) {
+        systemOpen = reinterpret_cast<OpenCall>(underlying->xGetSystemCall(underlying, "open"));
+        if (systemOpen)
+            underlying->xSetSystemCall(underlying, "open", reinterpret_cast<sqlite3_syscall_ptr>(openThrough));
+    }
     return sqlite3_vfs_register(&layer, 1) == SQLITE_OK;
 }();
 

@@ -1,8 +1,9 @@
 // What call of the file system is behind a failure of SQLite, and with what errno. SQLite does not always keep it:
 // after a sync that fails while a transaction commits, sqlite3_system_errno() says 0, and a full disk looks like any
-// failing one. Every file that SQLite opens goes through a thin layer over its own file system, registered as the
-// default when the library is loaded, that keeps the errno of each read, write, sync and truncation that fails, and of
-// a path that is longer than SQLite can hold.
+// failing one; where a journal cannot be created, SQLite tries to open it for reading instead and keeps the errno of
+// that. Every file that SQLite opens goes through a thin layer over its own file system, registered as the default when
+// the library is loaded, that keeps the errno of each write, sync, truncation and open that fails, and of a path that
+// is longer than SQLite can hold.
 #pragma once
 
 #include <optional>
