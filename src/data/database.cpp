@@ -245,22 +245,11 @@ int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
 }  // namespace
 
 bool noteIfOutOfRoom(sqlite3* handle, int result) {
-    // The primary code: an extended one (SQLITE_IOERR_FSYNC, SQLITE_READONLY_DIRECTORY) only says where it failed.
-    const int code = result & 0xff;
-    int error = takeWriteErrno();
-    if (error == 0 && handle) error = sqlite3_system_errno(handle);
-    const bool outOfRoom =
-        code == SQLITE_FULL || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && disk::isOutOfRoom(error));
-    // The extended code tells a failed read from a failed write, where `result` is only the primary one.
-    const int extended =
-        handle && (sqlite3_extended_errcode(handle) & 0xff) == code ? sqlite3_extended_errcode(handle) : result;
-    const bool notRead =
-        extended != SQLITE_IOERR_READ && extended != SQLITE_IOERR_SHORT_READ && extended != SQLITE_IOERR_NOMEM;
-    if (outOfRoom)
-        disk::noteFull();
-    else if (code == SQLITE_READONLY || (code == SQLITE_IOERR && notRead))
-        disk::noteUnwritable();
-    return outOfRoom;
+    const std::optional<disk::FailedCall> call = failedCallOf(handle, result);
+    if (!call) return false;
+    const disk::Failure failure = disk::failureOf(*call);
+    disk::note(failure);
+    return failure == disk::Failure::OutOfRoom;
 }
 
 Database* Database::sharedDB() {

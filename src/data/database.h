@@ -165,9 +165,10 @@ private:
 // one too, while a part that only returns false is undone alone.
 [[nodiscard]] bool transact(const std::function<bool(Database&)>& change);
 
-// Whether SQLite's answer `result` (with the errno behind it, on `handle`) is that the disk has no room, which is then
-// noted (engine/disk.h). Such a failure is no damage of the save. Any other failed write (a save or folder that may not
-// be written, a disk that fails) is noted too, as one that cannot be written.
+// Notes what SQLite's answer `result` (with the call of the file system behind it, on `handle`) says of the save
+// (engine/disk.h): a write that failed for want of room, or for another reason (a save or folder that may not be
+// written, a disk that fails). Neither is damage of the save; nor is a read that fails, which is not noted, since it is
+// no failed write: the caller tells it. True where the disk has no room.
 bool noteIfOutOfRoom(sqlite3* handle, int result);
 
 // Creates and fills those of the nine tables that are not there, in one transaction.

@@ -12,6 +12,7 @@
 
 #include "data/database.h"
 #include "data/schema.h"
+#include "data/write_errors.h"
 #include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -33,12 +34,6 @@ bool exists(const std::string& path) {
     return lstat(path.c_str(), &status) == 0;
 }
 
-// Through links.
-bool isFile(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
 bool same(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
@@ -53,55 +48,61 @@ const char* fileOf(sqlite3* handle) {
     return file ? file : "";
 }
 
-// The first of the file at `path` and its journal that is there, but cannot be opened or read to its end. Only plain
-// files are read: the rest is damage, which the check tells.
+// What SQLite says of an answer, with or without the connection that gave it.
+std::string said(sqlite3* handle, int result) {
+    return handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result);
+}
+
+// The first of the file at `path` and its journal that is there, but that the system cannot open or read to its end
+// now. Only plain files are read: the rest is damage, which the check tells.
 std::optional<files::UnreadableFile> unreadableFile(const std::string& path) {
     for (const std::string& file : {path, journalOf(path)}) {
         const files::PlainFile content = files::readPlainFile(file);
-        const auto* error = std::get_if<std::error_code>(&content);
-        if (error && *error != std::errc::no_such_file_or_directory &&
-            *error != std::errc::too_many_symbolic_link_levels)
-            return files::UnreadableFile{file, error->message()};
+        const auto* failed = std::get_if<files::FileError>(&content);
+        if (failed && failed->error != std::errc::no_such_file_or_directory &&
+            failed->failure() == disk::Failure::UnreadableNow)
+            return files::UnreadableFile{file, failed->error.message()};
     }
     return std::nullopt;
 }
 
 // The save cannot be read now, which is no damage: the file is the first of the save that cannot be read, or else the
 // journal where it could not be deleted, or else `path`.
-SaveCheck cannotRead(sqlite3* handle, int result, const std::string& path) {
+SaveCheck cannotRead(sqlite3* handle, int result, const disk::FailedCall& call, const std::string& path) {
     std::optional<files::UnreadableFile> file = unreadableFile(path);
-    if (!file) {
-        const int error = sqlite3_system_errno(handle);
+    if (!file)
         file = {result == SQLITE_IOERR_DELETE ? journalOf(path) : path,
-                error != 0 ? std::strerror(error) : sqlite3_errmsg(handle)};
-    }
+                call.error != 0 ? std::strerror(call.error) : said(handle, result)};
     return {.unreadable = std::move(file)};
 }
 
 // What SQLite's answer says of the file at `path`. Nothing where it says only that the file cannot be looked at now,
 // as when a journal cannot be rolled back for want of room: the file is then kept as it is, for a start with room.
 std::optional<SaveCheck> failure(sqlite3* handle, int result, const std::string& path) {
-    const std::string message = fmt::format("SQLite says: {}", sqlite3_errmsg(handle));
-    if (noteIfOutOfRoom(handle, result)) {
+    const std::string message = fmt::format("SQLite says: {}", said(handle, result));
+    const std::optional<disk::FailedCall> call = failedCallOf(handle, result);
+    if (!call) {
+        // Busy, locked, out of memory or interrupted, SQLite has not looked. Any other answer, with no call of the
+        // disk that failed behind it, is that of a file that is no database.
+        const int code = result & 0xff;
+        if (code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_NOMEM && code != SQLITE_INTERRUPT &&
+            result != SQLITE_IOERR_NOMEM)
+            return SaveCheck{SaveDamage::Unreadable, message, {}};
         logError("The save cannot be checked now: {}", message);
         return std::nullopt;
     }
-    switch (result & 0xff) {
-        case SQLITE_CORRUPT: return SaveCheck{SaveDamage::Corrupt, message, {}};
-        case SQLITE_READONLY:
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_INTERRUPT: logError("The save cannot be checked now: {}", message); return std::nullopt;
-        // The disk, or the rights to a file, keep it from being read now. A cut-off file reads short, and is damaged.
-        case SQLITE_IOERR:
-            if (result == SQLITE_IOERR_SHORT_READ) return SaveCheck{SaveDamage::Unreadable, message, {}};
-            [[fallthrough]];
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_AUTH: return cannotRead(handle, result, path);
-        default: return SaveCheck{SaveDamage::Unreadable, message, {}};
+    const disk::Failure kind = disk::failureOf(*call);
+    disk::note(kind);
+    switch (kind) {
+        case disk::Failure::OutOfRoom: logError("The save cannot be checked now: {}", message); return std::nullopt;
+        // The disk, or the rights to a file, keep it from being read, or its journal from being rolled back, now.
+        case disk::Failure::Unwritable:
+        case disk::Failure::UnreadableNow: return cannotRead(handle, result, *call, path);
+        case disk::Failure::Damage:
+            return SaveCheck{
+                (result & 0xff) == SQLITE_CORRUPT ? SaveDamage::Corrupt : SaveDamage::Unreadable, message, {}};
     }
+    return std::nullopt;
 }
 
 // Runs `sql` with `text` bound to its "?", and gives each row to `visit`. Stops with the file's damage, if SQLite finds
@@ -190,17 +191,37 @@ Handle open(const std::string& path, int& result) {
     return handle;
 }
 
+// Where `file` is there but is no plain file: a directory, or a link that leads nowhere or round in a loop, which is
+// damage; or a link that the system cannot follow now.
+std::optional<SaveCheck> notAFile(const std::string& file) {
+    struct stat status {};
+    if (!exists(file)) return std::nullopt;
+    if (stat(file.c_str(), &status) == 0)
+        return S_ISREG(status.st_mode) ? std::nullopt
+                                       : std::optional(SaveCheck{SaveDamage::Unreadable, file + " is not a file", {}});
+    const int error = errno;
+    if (disk::failureOf({disk::Call::Open, error}) != disk::Failure::Damage)
+        return SaveCheck{.unreadable = files::UnreadableFile{file, std::strerror(error)}};
+    return SaveCheck{SaveDamage::Unreadable,
+                     fmt::format("{} is a link that cannot be followed: {}", file, std::strerror(error)),
+                     {}};
+}
+
+// SQLite holds the path of a file to a length of its own, far below the system's: a save in a folder deeper than that
+// can be neither read nor written, though the settings beside it can.
+std::optional<SaveCheck> unnamable(const std::string& path) {
+    sqlite3_vfs* fileSystem = sqlite3_vfs_find(nullptr);
+    std::string full(fileSystem->mxPathname + 1, '\0');
+    const int result = fileSystem->xFullPathname(fileSystem, path.c_str(), static_cast<int>(full.size()), full.data());
+    if (result == SQLITE_OK || result == SQLITE_OK_SYMLINK) return std::nullopt;
+    return failure(nullptr, result, path);
+}
+
 // One reading of the file.
 SaveCheck inspectOnce(const std::string& path) {
-    const std::string journal = journalOf(path);
-    if (exists(journal) && !isFile(journal))
-        return {SaveDamage::Unreadable, fmt::format("its journal {} is not a file", journal), {}};
-    if (!exists(path)) return {};
-    if (!isFile(path)) {
-        struct stat status {};
-        const bool dangling = stat(path.c_str(), &status) != 0;
-        return {SaveDamage::Unreadable, dangling ? "it is a link that leads nowhere" : "it is not a file", {}};
-    }
+    for (const std::string& file : {journalOf(path), path})
+        if (std::optional<SaveCheck> found = notAFile(file)) return *found;
+    if (!exists(path)) return unnamable(path).value_or(SaveCheck{});
     int result = SQLITE_OK;
     const Handle handle = open(path, result);
     std::optional<SaveCheck> found =
@@ -208,7 +229,8 @@ SaveCheck inspectOnce(const std::string& path) {
     // A read that the disk failed leaves pages unread, which the check may take for faults. That is no verdict.
     int error = 0;
     sqlite3_file_control(handle.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error);
-    if (found && found->damage != SaveDamage::None && error != 0 && !disk::isOutOfRoom(error))
+    if (found && found->damage != SaveDamage::None &&
+        disk::failureOf({disk::Call::Read, error}) != disk::Failure::Damage)
         found = SaveCheck{.unreadable = files::UnreadableFile{path, std::strerror(error)}};
     return found.value_or(SaveCheck{});
 }

@@ -2,7 +2,8 @@
 // check, or whose tables are not those of schema.h is never written: it is set aside, with its journal, under a name
 // that says so, and the game goes on with a new save. Tables that are missing are no damage: the start fills them in.
 // Only what a second reading finds too is damage, and a file that cannot be read now (an error of the disk, no right
-// to open it) is none: it stays where it is, untouched, for a start that can read it.
+// to open it, a folder too deep for SQLite to name it) is none: it stays where it is, untouched, for a start that can
+// read it.
 #pragma once
 
 #include <optional>
@@ -14,7 +15,8 @@ namespace qv {
 
 enum class SaveDamage {
     None,
-    Unreadable,   // No database: a directory, a dangling link, garbage, a cut-off file, a journal that is no file.
+    Unreadable,   // No database: a directory, a link that leads nowhere or round in a loop, garbage, a cut-off
+                  // file, a journal that is no file.
     Corrupt,      // SQLite's quick check finds faults.
     OtherTables,  // A column missing, added or moved, of another type, or a view in place of a table.
 };

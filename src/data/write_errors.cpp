@@ -1,19 +1,32 @@
 #include "data/write_errors.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <initializer_list>
 #include <utility>
 
 namespace qv {
 namespace {
 
-thread_local int lastError = 0;
+using disk::Call;
+using disk::FailedCall;
+
+// The last call of SQLite's files on this thread that failed, until an answer of SQLite asks for it.
+thread_local std::optional<FailedCall> lastFailure;
+// What the system said to the opens of the file that SQLite opens now: to one that creates the file, and to the others.
+thread_local int creationError = 0;
+thread_local int openError = 0;
 
 sqlite3_vfs* underlying = nullptr;
 sqlite3_vfs layer;
+
+using OpenCall = int (*)(const char*, int, int);
+OpenCall systemOpen = nullptr;
 
 // The underlying file is kept right after it.
 struct File {
@@ -24,13 +37,13 @@ sqlite3_file* inner(sqlite3_file* file) {
     return &(reinterpret_cast<File*>(file) + 1)->base;
 }
 
-// Passes on the result of a change to `file`, keeping the errno behind it when it failed.
-int kept(sqlite3_file* file, int result) {
+// Passes on the result of a call of `file`, keeping the errno behind it when it failed.
+int kept(sqlite3_file* file, Call call, int result) {
     if (result == SQLITE_OK) return result;
     const int error = errno;
     int known = 0;
     if (file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &known) != SQLITE_OK || known == 0) known = error;
-    lastError = known;
+    lastFailure = FailedCall{call, known};
     return result;
 }
 
@@ -39,19 +52,21 @@ int close(sqlite3_file* file) {
 }
 
 int read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
-    return inner(file)->pMethods->xRead(inner(file), bytes, count, offset);
+    const int result = inner(file)->pMethods->xRead(inner(file), bytes, count, offset);
+    // A file that ends before the page is read short, which SQLite expects of a new one.
+    return result == SQLITE_IOERR_SHORT_READ ? result : kept(inner(file), Call::Read, result);
 }
 
 int write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
-    return kept(inner(file), inner(file)->pMethods->xWrite(inner(file), bytes, count, offset));
+    return kept(inner(file), Call::Write, inner(file)->pMethods->xWrite(inner(file), bytes, count, offset));
 }
 
 int truncate(sqlite3_file* file, sqlite3_int64 size) {
-    return kept(inner(file), inner(file)->pMethods->xTruncate(inner(file), size));
+    return kept(inner(file), Call::Write, inner(file)->pMethods->xTruncate(inner(file), size));
 }
 
 int sync(sqlite3_file* file, int flags) {
-    return kept(inner(file), inner(file)->pMethods->xSync(inner(file), flags));
+    return kept(inner(file), Call::Write, inner(file)->pMethods->xSync(inner(file), flags));
 }
 
 int fileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -131,11 +146,39 @@ constexpr sqlite3_io_methods methodsOf(int version) {
 // One table for each version of the underlying file's methods, which says what SQLite may ask of it.
 constexpr std::array<sqlite3_io_methods, 3> kMethods = {methodsOf(1), methodsOf(2), methodsOf(3)};
 
+// SQLite's own file system opens each file through this call of the system. Where one that creates a file fails, SQLite
+// tries to open it for reading alone, which fails in turn for a file that is not there yet: the first errno is the one
+// that says why.
+int openThrough(const char* path, int flags, int mode) {
+    const int file = systemOpen(path, flags, mode);
+    if (file < 0) ((flags & O_CREAT) != 0 ? creationError : openError) = errno;
+    return file;
+}
+
 int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     file->pMethods = nullptr;
+    creationError = 0;
+    openError = 0;
     const int result = underlying->xOpen(underlying, name, inner(file), flags, outFlags);
+    if (result != SQLITE_OK && creationError != 0)
+        lastFailure = FailedCall{Call::Write, creationError};
+    else if (result != SQLITE_OK && openError != 0)
+        lastFailure = FailedCall{Call::Open, openError};
     // Where the underlying file has methods, even after a failure, SQLite closes it.
     if (inner(file)->pMethods) file->pMethods = &kMethods[std::clamp(inner(file)->pMethods->iVersion, 1, 3) - 1];
+    return result;
+}
+
+// SQLite follows the links of a path itself, and says no errno where the path comes out longer than it can hold, or
+// where it has followed more links than it follows.
+int fullPathname(sqlite3_vfs*, const char* name, int size, char* path) {
+    errno = 0;
+    const int result = underlying->xFullPathname(underlying, name, size, path);
+    if (result == SQLITE_OK || result == SQLITE_OK_SYMLINK) return result;
+    int error = errno;
+    struct stat status {};
+    if (error == 0) error = stat(name, &status) != 0 && errno == ELOOP ? ELOOP : ENAMETOOLONG;
+    lastFailure = FailedCall{Call::Open, error};
     return result;
 }
 
@@ -146,14 +189,51 @@ const bool registered = [] {
     layer.zName = "quorvane";
     layer.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
     layer.xOpen = open;
+    layer.xFullPathname = fullPathname;
+    if (underlying->iVersion >= 3 && underlying->xGetSystemCall && underlying->xSetSystemCall) {
+        systemOpen = reinterpret_cast<OpenCall>(underlying->xGetSystemCall(underlying, "open"));
+        if (systemOpen)
+            underlying->xSetSystemCall(underlying, "open", reinterpret_cast<sqlite3_syscall_ptr>(openThrough));
+    }
     return sqlite3_vfs_register(&layer, 1) == SQLITE_OK;
 }();
 
 }  // namespace
 
-int takeWriteErrno() {
+std::optional<FailedCall> failedCallOf(sqlite3* handle, int result) {
     (void)registered;
-    return std::exchange(lastError, 0);
+    const std::optional<FailedCall> known = std::exchange(lastFailure, std::nullopt);
+    const int code = result & 0xff;
+    // The extended code says where it failed, where `result` is only the primary one.
+    const int extended =
+        handle && (sqlite3_extended_errcode(handle) & 0xff) == code ? sqlite3_extended_errcode(handle) : result;
+    const int said = handle ? sqlite3_system_errno(handle) : 0;
+    // What the layer kept, where it is a call of a kind that can give that answer; else what SQLite says.
+    const auto keptOr = [&](std::initializer_list<Call> calls, FailedCall otherwise) {
+        return known && std::ranges::find(calls, known->call) != calls.end() ? *known : otherwise;
+    };
+    switch (code) {
+        case SQLITE_FULL: return keptOr({Call::Write}, {Call::Write, ENOSPC});
+        // A file that SQLite could open for reading alone, or a folder in which no journal can be made.
+        case SQLITE_READONLY: return keptOr({Call::Write}, {Call::Write, 0});
+        // A file that cannot be opened, or created.
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return keptOr({Call::Open, Call::Write}, {Call::Open, said});
+        // What was read is no database, unless a read failed on the way.
+        case SQLITE_CORRUPT: return keptOr({Call::Read}, {Call::Read, 0});
+        case SQLITE_NOTADB: return FailedCall{Call::Read, 0};
+        case SQLITE_IOERR:
+            switch (extended) {
+                case SQLITE_IOERR_NOMEM: return std::nullopt;
+                // A cut-off file, which the system reads without a failure.
+                case SQLITE_IOERR_SHORT_READ: return FailedCall{Call::Read, 0};
+                case SQLITE_IOERR_READ:
+                case SQLITE_IOERR_CORRUPTFS: return keptOr({Call::Read}, {Call::Read, said});
+                default: return keptOr({Call::Write}, {Call::Write, said});
+            }
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace qv

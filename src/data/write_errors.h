@@ -1,12 +1,21 @@
-// SQLite does not always keep the errno behind a write that fails: after a sync that fails while a transaction commits,
-// sqlite3_system_errno() says 0, and a full disk looks like any failing one. Every file that SQLite opens goes through
-// a thin layer over its own file system, registered as the default when the library is loaded, that keeps the errno of
-// each write, sync or truncation that fails.
+// What call of the file system is behind a failure of SQLite, and with what errno. SQLite does not always keep it:
+// after a sync that fails while a transaction commits, sqlite3_system_errno() says 0, and a full disk looks like any
+// failing one; where a journal cannot be created, SQLite tries to open it for reading instead and keeps the errno of
+// that. Every file that SQLite opens goes through a thin layer over its own file system, registered as the default when
+// the library is loaded, that keeps the errno of each write, sync, truncation and open that fails, and of a path that
+// is longer than SQLite can hold.
 #pragma once
+
+#include <optional>
+
+#include "engine/disk.h"
+
+struct sqlite3;
 
 namespace qv {
 
-// The errno behind the last write, sync or truncation of this thread that failed since the last call, or 0.
-int takeWriteErrno();
+// The call that failed behind SQLite's answer `result` on `handle` (which may be null), and its errno; nothing where
+// the answer is no failure of the disk (the file is busy, memory ran out, a statement is wrong).
+std::optional<disk::FailedCall> failedCallOf(sqlite3* handle, int result);
 
 }  // namespace qv

@@ -54,13 +54,15 @@ Lock& heldLock() {
 }  // namespace
 
 PlainFile readPlainFile(const std::string& path) {
-    const auto failed = [] { return std::error_code(errno, std::generic_category()); };
+    const auto failed = [](disk::Call call) {
+        return FileError{call, std::error_code(errno, std::generic_category())};
+    };
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return failed();
+    if (descriptor < 0) return failed(disk::Call::Open);
     PlainFile result = std::monostate{};
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
-        result = failed();
+        result = failed(disk::Call::Open);
     } else if (S_ISREG(status.st_mode)) {
         std::string content;
         char bytes[4096];
@@ -68,7 +70,7 @@ PlainFile readPlainFile(const std::string& path) {
         while ((count = ::read(descriptor, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR))
             if (count > 0) content.append(bytes, static_cast<std::size_t>(count));
         if (count < 0)
-            result = failed();
+            result = failed(disk::Call::Read);
         else
             result = std::move(content);
     }
@@ -129,7 +131,8 @@ SaveLock lockWritableDirectory() {
     int file = open(path.c_str(), O_RDWR | O_CREAT | kHow, 0644);
     const int error = errno;
     // Where nothing can be written, the game could not save anyway: a lock file that is there is taken as it is.
-    if (file < 0 && (error == ENOSPC || error == EDQUOT || access(writable().c_str(), W_OK) != 0)) {
+    const bool outOfRoom = disk::failureOf({disk::Call::Write, error}) == disk::Failure::OutOfRoom;
+    if (file < 0 && (outOfRoom || access(writable().c_str(), W_OK) != 0)) {
         file = open(path.c_str(), O_RDONLY | kHow);
         if (file < 0) {
             logError("The save in {} has no lock file ({}), and cannot be written to", writable(),

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <variant>
 
+#include "engine/disk.h"
+
 namespace qv::files {
 
 // By default "../share/quorvane" from the folder of the program.
@@ -31,10 +33,18 @@ struct UnreadableFile {
     std::string cause;  // What the system said.
 };
 
+// What the system said where a file could not be opened, or read once it was.
+struct FileError {
+    disk::Call call;
+    std::error_code error;
+
+    disk::Failure failure() const { return disk::failureOf({call, error.value()}); }
+};
+
 // The bytes of the file at `path`, read to its end with the system's own calls, so that a read that fails is told and
 // never taken for the end of the file. Nothing where it is no plain file (whose size a reader would take for a length
 // of 2^63 bytes, or where a pipe would keep it waiting); the error where it cannot be opened or read.
-using PlainFile = std::variant<std::string, std::monostate, std::error_code>;
+using PlainFile = std::variant<std::string, std::monostate, FileError>;
 PlainFile readPlainFile(const std::string& path);
 
 // Takes the lock file of the writable directory, which the process then holds until it ends or the directory changes.

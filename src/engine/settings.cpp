@@ -118,7 +118,8 @@ std::optional<Value> readValue(pugi::xml_node entry) {
 // What a reading of the file finds.
 struct Reading {
     Values values;
-    bool damaged = false;  // It is no settings file, or an entry says nothing of its type.
+    // It is no settings file (nor any file: a link that leads round in a loop), or an entry says nothing of its type.
+    bool damaged = false;
     // Keys that it gives more than once. A file that says two things of a key is damaged too, but the last entry of
     // each holds, as the game has always read it.
     std::set<std::string> repeated;
@@ -134,9 +135,13 @@ std::optional<std::string> readKey(pugi::xml_node entry) {
 Reading readFile() {
     Reading reading;
     auto content = files::readPlainFile(path());
-    if (const std::error_code* error = std::get_if<std::error_code>(&content)) {
+    if (const files::FileError* failed = std::get_if<files::FileError>(&content)) {
         // A missing file, or a link that leads nowhere, is a new store.
-        if (*error != std::errc::no_such_file_or_directory) reading.error = error->message();
+        if (failed->error == std::errc::no_such_file_or_directory) return reading;
+        if (failed->failure() == disk::Failure::Damage)
+            reading.damaged = true;
+        else
+            reading.error = failed->error.message();
         return reading;
     }
     const std::string* bytes = std::get_if<std::string>(&content);
@@ -228,7 +233,7 @@ bool save() {
     document.save(file, "  ");
     file.close();
     if (!file || !store().mayOverwrite || std::rename(draft.c_str(), path().c_str()) != 0) {
-        disk::noteFailedWrite(errno);
+        disk::note(disk::failureOf({disk::Call::Write, errno}));
         logError("The settings cannot be saved to {}", path());
         return false;
     }

@@ -12,6 +12,7 @@
 #include "data/saved.h"
 #include "data/wallet.h"
 #include "engine/files.h"
+#include "engine/settings.h"
 #include "screens/home/home.h"
 #include "support/engine_test.h"
 #include "support/rows.h"
@@ -136,6 +137,43 @@ TEST_F(SaveCheckTest, EveryDamagedFileIsKeptUnderItsOwnName) {
     EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged2") + "\nA New Game Begins"));
     EXPECT_EQ(contentOf(path("db.db.damaged")), damaged[0]);
     EXPECT_EQ(contentOf(path("db.db.damaged2")), damaged[1]);
+}
+
+// A link that leads round in a loop holds nothing, as one that leads nowhere: either file of the save so is set aside
+// as damaged, and the start goes on with a new one.
+TEST_F(SaveCheckTest, ALinkInALoopIsDamageOfEitherFile) {
+    for (const char* name : {kDatabaseFile, "settings.xml"}) {
+        fs::remove(path(name));
+        fs::create_symlink(name, path(name));
+    }
+    settings::reload();
+    run(Loading::createScene());
+    advance(0.5);
+    EXPECT_TRUE(showsText("Your Save Cannot Be Read !!!"));
+    EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged")));
+    EXPECT_TRUE(fs::is_symlink(path("db.db.damaged")));
+    EXPECT_TRUE(fs::is_symlink(path("settings.xml.damaged")));
+}
+
+// SQLite names a file by a path of 512 bytes at most, far fewer than the system: in a deeper folder the game could
+// neither read nor write its save. The start refuses, and says why, as for any file that cannot be read now, whether
+// the folder holds a save or none yet.
+TEST_F(SaveCheckTest, AFolderTooDeepForTheDatabaseRefusesTheStart) {
+    const std::string played = path();
+    std::string deep = files::writableDirectory();
+    while (deep.size() <= 512)
+        deep += "/a-folder-deep-down";
+    fs::create_directories(deep);
+    for (const bool withSave : {true, false}) {
+        SCOPED_TRACE(withSave);
+        files::setWritableDirectory(deep);
+        if (withSave) fs::copy_file(played, path());
+        run(Loading::createScene());
+        advance(0.5);
+        EXPECT_TRUE(showsText("The Game Cannot Start !!!"));
+        EXPECT_TRUE(showsText(path() + " cannot be read now (File name too long)."));
+        fs::remove(path());
+    }
 }
 
 // The settings refer to heroes, maps and opponents of a database that is gone: they start anew, all but what the

@@ -1,11 +1,52 @@
-#include <functional>
+#include <sqlite3.h>
 
+#include <cerrno>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/disk.h"
 #include "support/save_test.h"
 
 namespace qv {
 namespace {
 
 using Saving = SaveTest;
+
+// While it lives, every read of SQLite's files fails with `error`, as on a disk that fails: SQLite's own file system
+// reads through calls of the system that it lets a program set.
+class FailingReads {
+public:
+    explicit FailingReads(int error) {
+        failure = error;
+        const std::pair<const char*, sqlite3_syscall_ptr> calls[] = {
+            {"read", reinterpret_cast<sqlite3_syscall_ptr>(+[](int, void*, size_t) -> ssize_t { return fail(); })},
+            {"pread",
+             reinterpret_cast<sqlite3_syscall_ptr>(+[](int, void*, size_t, off_t) -> ssize_t { return fail(); })},
+            {"pread64",
+             reinterpret_cast<sqlite3_syscall_ptr>(+[](int, void*, size_t, off_t) -> ssize_t { return fail(); })},
+        };
+        for (const auto& [name, call] : calls)
+            if (system_->xGetSystemCall(system_, name)) {
+                EXPECT_EQ(system_->xSetSystemCall(system_, name, call), SQLITE_OK) << name;
+                set_.push_back(name);
+            }
+    }
+    ~FailingReads() {
+        for (const char* name : set_)
+            system_->xSetSystemCall(system_, name, nullptr);
+    }
+
+private:
+    static ssize_t fail() {
+        errno = failure;
+        return -1;
+    }
+
+    static inline int failure = 0;
+    sqlite3_vfs* system_ = sqlite3_vfs_find("unix");
+    std::vector<const char*> set_;
+};
 
 bool setWins(Database& db, int wins) {
     return db.Execute("UPDATE DataHero SET Win = ?", {wins});
@@ -85,6 +126,21 @@ TEST_F(Saving, ATableThatCannotBeReadIsNoEmptyOne) {
     const ReadCheck shortened;
     EXPECT_FALSE(db->GetDataMap()) << "the rows before the failure are not the table";
     EXPECT_TRUE(shortened.failed());
+}
+
+// A read that the disk fails (SQLite answers that the file system is damaged) is no failed write: the caller tells it,
+// and the save is not taken for one that cannot be written, which is told once a run.
+TEST_F(Saving, AReadThatTheDiskFailsIsNoFailedWrite) {
+    allowFaults();
+    const Connection db;
+    for (const int error : {EIO, EACCES}) {
+        const FailingReads failing(error);
+        const ReadCheck check;
+        EXPECT_FALSE(db->GetDataItem()) << error;
+        EXPECT_TRUE(check.failed());
+    }
+    EXPECT_FALSE(disk::wasUnwritable());
+    EXPECT_FALSE(disk::wasFull());
 }
 
 // SQLite ends a transaction by itself on some failures (an I/O error, a full disk): what the change would run after

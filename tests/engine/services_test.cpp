@@ -1,4 +1,5 @@
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/mixer_output.h"
 #include "engine/random.h"
@@ -208,6 +210,41 @@ TEST_F(Services, ADirectoryInPlaceOfTheStoreIsSetAside) {
     EXPECT_TRUE(fs::is_directory(path + ".damaged"));
     settings::reload();
     EXPECT_EQ(settings::getInt("a"), 2);
+}
+
+// A write that fails for want of room waits for room, any other waits for the disk or the rights to it; a read that the
+// system fails, or an open that it refuses, waits for a start that can read the file, and only what the name leads to
+// or what is read, whenever it is read, is damage.
+TEST(Disk, EachFailedCallIsToldAsWhatItIs) {
+    using enum disk::Call;
+    using enum disk::Failure;
+    const struct {
+        disk::FailedCall failed;
+        disk::Failure failure;
+    } cases[] = {
+        {{Write, ENOSPC}, OutOfRoom},
+        {{Write, EDQUOT}, OutOfRoom},
+        {{Write, EIO}, Unwritable},
+        {{Write, EROFS}, Unwritable},
+        {{Write, EACCES}, Unwritable},
+        {{Write, 0}, Unwritable},
+        {{Read, EIO}, UnreadableNow},
+        {{Read, EACCES}, UnreadableNow},
+        {{Read, ENOSPC}, UnreadableNow},
+        {{Read, 0}, Damage},
+        {{Read, EISDIR}, Damage},
+        {{Open, EACCES}, UnreadableNow},
+        {{Open, EPERM}, UnreadableNow},
+        {{Open, EIO}, UnreadableNow},
+        {{Open, ENAMETOOLONG}, UnreadableNow},
+        {{Open, ENOSPC}, UnreadableNow},
+        {{Open, ELOOP}, Damage},
+        {{Open, ENOENT}, Damage},
+        {{Open, ENOTDIR}, Damage},
+        {{Open, EISDIR}, Damage},
+    };
+    for (const auto& [failed, failure] : cases)
+        EXPECT_EQ(disk::failureOf(failed), failure) << static_cast<int>(failed.call) << " " << failed.error;
 }
 
 TEST_F(Services, AFailedWriteSaysSoAndLeavesTheStoreWhole) {

@@ -80,3 +80,24 @@ refused "$whole" db.db "Permission denied" "chmod 000"
 refused "$hot" db.db-journal "Permission denied" "chmod 000"
 refused "$whole" settings.xml "Permission denied" "chmod 000"
 echo "the journal cannot be rolled back or read, settings.xml cannot be read, and a file may not be opened"
+
+# A change whose journal cannot be created stores nothing, and says why, once: for want of room, or as a save that
+# cannot be written. (SQLite then opens the journal for reading, which is not there, and answers only that it cannot
+# open it.)
+rm -rf "$save" && cp -r "$whole" "$save"
+printf '%s\n' start 'until Home' 'wait 1' >"$scratch/start.play"
+rm -f "$scratch/journals"
+FAULT_DIR=$save FAULT_OPS=open FAULT_MATCH=/db.db-journal FAULT_LOG=$scratch/journals LD_PRELOAD=$faults \
+    "$driver" --data "$save" "$scratch/start.play" >/dev/null
+at=$(($(wc -l <"$scratch/journals") + 1))
+for fault in "EIO:Your Save Cannot Be Written !!!" "EROFS:Your Save Cannot Be Written !!!" \
+    "ENOSPC:There Is No Room To Save !!!" "EDQUOT:There Is No Room To Save !!!"; do
+    rm -rf "$save" && cp -r "$whole" "$save"
+    printf '%s\n' 'allow sql-errors' start 'until Home' 'wait 1' 'open SelectTeam' 'wait 0.3' 'press SelectIcon.png' \
+        'wait 0.3' 'press CellIcon.png' 'press SelectHeroBt.png' 'wait 1' "expect text \"${fault#*:}\"" \
+        'expect sql "SELECT Hero4Name FROM DataTeam" Select' >"$scratch/journal.play"
+    FAULT_DIR=$save FAULT_OPS=open FAULT_MATCH=/db.db-journal FAULT_ERR=${fault%%:*} FAULT_AT=$at \
+        FAULT_UNTIL=$((at + 1)) LD_PRELOAD=$faults "$driver" --data "$save" "$scratch/journal.play" >"$scratch/log" 2>&1 ||
+        fail "the journal of a change cannot be created (${fault%%:*}): $(tail -n 5 "$scratch/log")"
+done
+echo "a change whose journal cannot be created is told"
