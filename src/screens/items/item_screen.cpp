@@ -118,7 +118,7 @@ bool ItemScreen::settle(bool stored, std::string_view what, Callback onOk) {
     currencyBar_->refresh(Currency::Honors);
     if (!stored) {
         sound::effect("Warning.mp3");
-        tellNotStored(*this, what, std::move(onOk));
+        tellRefused(*this, what, std::move(onOk));
         return false;
     }
     if (readItems()) return true;

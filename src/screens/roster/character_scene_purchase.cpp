@@ -39,7 +39,7 @@ void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const cha
     currencyBar_->refresh(currency);
     if (paid != Payment::Done) {
         sound::effect("Warning.mp3");
-        return tellNotStored(*this, "Purchase");
+        return tellRefused(*this, "Purchase");
     }
 
     const settings::Batch batch;

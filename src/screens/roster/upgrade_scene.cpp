@@ -51,7 +51,8 @@ bool UpgradeScene::readHero() {
     const auto skills = db->GetDataSkill();
     if (!skills || !GetHeroByName()) return false;
     skills_ = skillsOf(*skills, heroName_);
-    return !(hasNegativeStat(hero_) && ResetCharacter(hero_)) || GetHeroByName();
+    if (hasNegativeStat(hero_) && ResetCharacter(hero_)) return GetHeroByName();
+    return true;
 }
 
 bool UpgradeScene::GetHeroByName() {

@@ -70,7 +70,7 @@ void UpgradeScene::SaveClick() {
         if (paid == Payment::TooPoor) return offerPoints();
         // The points stay where they were moved, to be saved again.
         sound::effect("Warning.mp3");
-        return tellNotStored(*this, "Upgrade");
+        return tellRefused(*this, "Upgrade");
     }
 
     const settings::Batch batch;

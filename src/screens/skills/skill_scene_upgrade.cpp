@@ -45,8 +45,8 @@ void SkillScene::report(SkillPurchase purchase, Currency currency) {
     }
     if (purchase == SkillPurchase::NotStored) {
         sound::effect("Warning.mp3");
-        // As a message of the screen's own, its answer frees what the guide has locked.
-        tellNotStored(*this, "Skill", [this] { enableClick(true); });
+        // As with the screen's own messages, the answer frees what the guide has locked.
+        tellRefused(*this, "Skill", [this] { enableClick(true); });
         return;
     }
     ChangeDataText();
