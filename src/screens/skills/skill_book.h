@@ -17,7 +17,7 @@ public:
     // Also opens the hero's first form if the story has come far enough.
     explicit SkillBook(std::string_view heroName);
 
-    // False where the tables could not be read: then the book is empty, and nothing may be bought from it.
+    // False where the tables that it needs could not be read: then nothing of it may be shown or bought.
     bool isRead() const { return read_; }
     const DataHero& hero() const { return hero_; }
     // Those that were open when the book was read come first. Empty for an unknown hero.
