@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "common/full_disk_notice.h"
 #include "common/message_box.h"
 #include "common/screen.h"
 #include "common/sound.h"
@@ -25,6 +26,18 @@ void tellUnread(Screen& screen, std::string_view consequence, Callback onOk) {
 
 void tellNotStored(Screen& screen, std::string_view what, Callback onOk) {
     tell(screen, fmt::format("Cannot Save This {} !!!", what), "Nothing Was Paid Or Spent", std::move(onOk));
+}
+
+void tellRefused(Screen& screen, std::string_view what, Callback onOk) {
+    // A notice shows only on a screen that shows no other message.
+    if (!screen.isModal()) {
+        tellFullDiskOn(screen);
+        if (screen.isModal()) {
+            if (onOk) onOk();
+            return;
+        }
+    }
+    tellNotStored(screen, what, std::move(onOk));
 }
 
 }  // namespace qv

@@ -19,5 +19,9 @@ void tellUnread(Screen& screen, std::string_view consequence, Callback onOk = {}
 // "Cannot Save This <what> !!!" / "Nothing Was Paid Or Spent", as a result screen says of a result that it cannot
 // store. The ok button plays the click and then calls `onOk`.
 void tellNotStored(Screen& screen, std::string_view what, Callback onOk = {});
+// The same for a change that a screen has just tried, unless a write that failed is to be told now: then the notice of
+// a save that cannot be written (common/full_disk_notice.h) says it in place of this, since it says that nothing can
+// be saved, and `onOk` is called at once, to take effect under the notice.
+void tellRefused(Screen& screen, std::string_view what, Callback onOk = {});
 
 }  // namespace qv

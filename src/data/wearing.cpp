@@ -30,11 +30,19 @@ void applyBonus(DataHero& hero, const DataBonus& bonus, Sign sign) {
 // The three tables during one transaction, each change written through to the database.
 class Wardrobe {
 public:
-    explicit Wardrobe(Database& db)
-        : db_(db),
-          heroes_(rowsOrEmpty(db.GetDataHero())),
-          items_(rowsOrEmpty(db.GetDataItem())),
-          bonuses_(rowsOrEmpty(db.GetDataBonus())) {}
+    explicit Wardrobe(Database& db) : db_(db) {}
+
+    // False where any of the three could not be read: then nothing may change.
+    bool read() {
+        auto heroes = db_.GetDataHero();
+        auto items = db_.GetDataItem();
+        auto bonuses = db_.GetDataBonus();
+        if (!heroes || !items || !bonuses) return false;
+        heroes_ = std::move(*heroes);
+        items_ = std::move(*items);
+        bonuses_ = std::move(*bonuses);
+        return true;
+    }
 
     DataHero* hero(std::string_view name) { return findRow(heroes_, &DataHero::HeroName, name); }
     DataItem* item(int id) { return findRow(items_, &DataItem::ID, id); }
@@ -118,7 +126,7 @@ std::optional<SetChange> inWardrobe(const std::function<bool(Wardrobe&)>& change
     SetChange result;
     const bool stored = transact([&](Database& db) {
         Wardrobe wardrobe(db);
-        if (!change(wardrobe)) return false;
+        if (!wardrobe.read() || !change(wardrobe)) return false;
         result = wardrobe.setChange();
         return true;
     });

@@ -10,6 +10,7 @@
 #include "common/pager.h"
 #include "common/pointing_hand.h"
 #include "common/price_tag.h"
+#include "common/save_notices.h"
 #include "common/warning_bar.h"
 #include "data/wallet.h"
 #include "engine/files.h"
@@ -127,6 +128,28 @@ TEST_F(Pieces, AWriteThatFailsOtherwiseIsToldOnceBesideAFullDisk) {
     advance(0.5);
     EXPECT_FALSE(showsText(kUnwritable));
     EXPECT_FALSE(showsText(kFull));
+}
+
+// A change that a failed write refuses is told by the notice of the save that cannot be written, which says it of every
+// change, and after that by the screen's own message; the answer to either lets the screen go on.
+TEST_F(Pieces, ARefusedChangeIsToldOnceByTheNoticeOfAFailedWriteAndThenByItself) {
+    constexpr std::string_view kUnwritable = "Your Save Cannot Be Written !!!";
+    constexpr std::string_view kNotStored = "Cannot Save This Purchase !!!";
+    watchForFullDisk();
+    std::filesystem::create_directory(files::writablePath("settings.xml.new"));
+    int answers = 0;
+    for (const std::string_view told : {kUnwritable, kNotStored}) {
+        SCOPED_TRACE(told);
+        EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
+        tellRefused(*screen, "Purchase", [&] { ++answers; });
+        advance(0.5);
+        EXPECT_TRUE(showsText(told));
+        EXPECT_NE(showsText(kUnwritable), showsText(kNotStored));
+        tap(layout::at({0, -90}));
+        advance(0.5);
+        EXPECT_FALSE(screen->isModal());
+    }
+    EXPECT_EQ(answers, 2);
 }
 
 // Drawn alone, each line of the body is centred under the title, and the screen beside the panel is shaded.

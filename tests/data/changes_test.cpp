@@ -154,6 +154,35 @@ TEST_F(Changes, AWornItemThePlaceholderOrAMissingOneIsNotSold) {
     EXPECT_EQ(storedBalance(Currency::Honors), 600);
 }
 
+TEST_F(Changes, ASalePaysOnlyOnceItsItemsAreGone) {
+    const std::array ids{newItem(ItemKind::Boot, 2), newItem(ItemKind::Armor, 3)};
+    const auto giveUp = [&](Database&) { return deleteFreeItems(ids); };
+    allowFaults();
+    // Nothing can be written from the deletion on, the settings neither: nothing has been paid for it.
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON DataItem BEGIN SELECT RAISE(ABORT, 'disk'); END");
+    EXPECT_FALSE(sellFor(Currency::Honors, 100, [&](Database& db) {
+        blockSettings();
+        return giveUp(db);
+    }));
+    unblockSettings();
+    sql("DROP TRIGGER refuse");
+    // The reward alone cannot be written: the items come back.
+    blockSettings();
+    EXPECT_FALSE(sellFor(Currency::Honors, 100, giveUp));
+    unblockSettings();
+    EXPECT_TRUE(hasItem(ids[0]) && hasItem(ids[1]));
+    EXPECT_EQ(storedBalance(Currency::Honors), 500);
+
+    int paidWhileGiving = -1;
+    EXPECT_TRUE(sellFor(Currency::Honors, 100, [&](Database& db) {
+        paidWhileGiving = storedBalance(Currency::Honors) - 500;
+        return giveUp(db);
+    }));
+    EXPECT_EQ(paidWhileGiving, 0);
+    EXPECT_FALSE(hasItem(ids[0]) || hasItem(ids[1]));
+    EXPECT_EQ(storedBalance(Currency::Honors), 600);
+}
+
 TEST_F(Changes, ANegativePriceIsRefused) {
     EXPECT_FALSE(Wallet::spend(Currency::Gems, -500));
     EXPECT_EQ(payFor(Currency::Gems, -500, [](Database&) { return unlockHero("Goku"); }), Payment::TooPoor);

@@ -8,6 +8,7 @@
 #include "common/item_grid.h"
 #include "common/left_column.h"
 #include "common/message_box.h"
+#include "common/save_notices.h"
 #include "data/database.h"
 #include "screens/equipment/set_message.h"
 #include "screens/equipment/stat_rows.h"
@@ -43,7 +44,10 @@ Vec2 ItemScene::slotPlace(ItemKind kind) {
 
 bool ItemScene::init() {
     setTouchMode(TouchMode::Swallow);
-    readTables();
+    if (!readTables()) {
+        addSprite("BgSceen.png", {});
+        return true;
+    }
     createBackgrounds();
     CreateItemDetail();
     CreateMenu();
@@ -66,11 +70,17 @@ bool ItemScene::onTouchBegan(const Touch&) {
     return true;
 }
 
-void ItemScene::readTables() {
+bool ItemScene::readTables() {
     const Connection db;
-    allItems_ = rowsOrEmpty(db->GetDataItem());
-    const auto heroes = rowsOrEmpty(db->GetDataHero());
-    if (const DataHero* hero = findRow(heroes, &DataHero::HeroName, heroName_)) hero_ = *hero;
+    auto items = db->GetDataItem();
+    const auto heroes = db->GetDataHero();
+    if (!items || !heroes) {
+        tellUnread(*this, "This Hero's Items Cannot Be Shown", [this] { openPrevious(); });
+        return false;
+    }
+    allItems_ = std::move(*items);
+    if (const DataHero* hero = findRow(*heroes, &DataHero::HeroName, heroName_)) hero_ = *hero;
+    return true;
 }
 
 void ItemScene::createBackgrounds() {
@@ -178,7 +188,12 @@ void ItemScene::CloseClick() {
     sound::back();
     if (grid_->isListShown())
         closeChoice();
-    else if (origin_ == Origin::Team)
+    else
+        openPrevious();
+}
+
+void ItemScene::openPrevious() {
+    if (origin_ == Origin::Team)
         openSelectTeam();
     else
         openRoster(Origin::Solo);

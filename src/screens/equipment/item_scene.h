@@ -35,7 +35,8 @@ private:
     static Vec2 slotPlace(ItemKind kind);
 
     // Building and leaving (item_scene.cpp).
-    void readTables();
+    // False where the items or the heroes could not be read, which the screen then says; its answer leaves it.
+    bool readTables();
     void createBackgrounds();
     void CreateItemDetail();
     void CreateMenu();
@@ -49,6 +50,7 @@ private:
     Callback leaveFor(void (*route)(Origin));
     void ShopClick();
     void CloseClick();
+    void openPrevious();
 
     // Choosing an item (item_scene_choice.cpp).
     const DataItem* wornItem(ItemKind kind) const;
@@ -76,7 +78,8 @@ private:
     void cancelClick();
     void resumeChoice();
     void DropAllBtClick();
-    void showStoredHero();
+    // False where the tables could not be read again.
+    bool showStoredHero();
     void updateWornMarkers(int formerId);
     void reportEquipped(const SetChange& change);
     void reportLostBonus(const SetChange& change);

@@ -23,7 +23,7 @@ void ItemScene::EquipBtClick() {
     EnableClickDrop(false);
     const int formerId = hero_.*itemType(chosenSlot_).slot;
     if (const auto change = equipItem(heroName_, selectedItem_.ID)) {
-        showStoredHero();
+        if (!showStoredHero()) return;
         updateWornMarkers(formerId);
         SetSelectedItemSprite();
         reportEquipped(*change);
@@ -53,7 +53,7 @@ void ItemScene::okClick() {
     sound::effect("Remove.mp3");
     const auto change = unequipItem(selectedItem_.ID);
     setDetailShown(false);
-    showStoredHero();
+    if (!showStoredHero()) return;
     GetDataItemByType(chosenSlot_);
     resumeChoice();
     if (change) reportLostBonus(*change);
@@ -75,15 +75,16 @@ void ItemScene::DropAllBtClick() {
     if (std::ranges::all_of(kItemTypes, [this](const ItemTypeInfo& type) { return hero_.*type.slot == 0; })) return;
     sound::click();
     const auto change = unequipAll(heroName_);
-    showStoredHero();
+    if (!showStoredHero()) return;
     closeChoice();
     if (change) reportLostBonus(*change);
 }
 
-void ItemScene::showStoredHero() {
-    readTables();
+bool ItemScene::showStoredHero() {
+    if (!readTables()) return false;
     ChangeItemHero();
     stats_->show(hero_);
+    return true;
 }
 
 // The list keeps its order and its page, so that the item stays under the player's finger.

@@ -20,7 +20,7 @@ constexpr TypeTab kTypeTabs[] = {
 
 }  // namespace
 
-bool AllItemScene::init() {
+void AllItemScene::build() {
     CreateBackground(Tab::Catalogue, "BgHeroSelect.png", {{170, 50}, {1, 1.035f}});
     addSprite("BgAllItem.png", {{168, 350}, {1, 1.05f}});
     CreateMenu();
@@ -29,7 +29,6 @@ bool AllItemScene::init() {
     CreateMessage();
     showView(View::AllItems, listItems(allItems_));
     addAdvertBlock(*this);
-    return true;
 }
 
 void AllItemScene::CreateMenu() {
@@ -125,10 +124,9 @@ void AllItemScene::SellClick() {
 }
 
 void AllItemScene::sellChosen() {
-    if (!sellItems(forSale_)) return sound::effect("Warning.mp3");
-    sound::effect("PaidCoin.mp3");
-    reload();
-    showSellView();
+    const bool sold = sellItems(forSale_);
+    if (sold) sound::effect("PaidCoin.mp3");
+    if (settle(sold, "Sale")) showSellView();
 }
 
 }  // namespace qv

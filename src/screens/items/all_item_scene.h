@@ -11,7 +11,7 @@ public:
     static Scene* createScene(Origin origin) { return sceneWith<AllItemScene>(origin); }
 
     explicit AllItemScene(Origin origin) : ItemScreen(origin) {}
-    bool init() override;
+    void build() override;
 
 private:
     enum class View { AllItems, OneType, Sell };

@@ -1,6 +1,7 @@
 #include "screens/items/item_screen.h"
 
 #include "common/left_column.h"
+#include "common/save_notices.h"
 #include "data/database.h"
 #include "data/numbers.h"
 
@@ -23,7 +24,29 @@ constexpr TabLook kTabs[] = {
 
 }  // namespace
 
-ItemScreen::ItemScreen(Origin origin) : allItems_(rowsOrEmpty(Connection()->GetDataItem())), origin_(origin) {}
+bool ItemScreen::init() {
+    if (readItems()) {
+        build();
+    } else {
+        addSprite("BgSceen.png", {});
+        tellItemsUnread();
+    }
+    return true;
+}
+
+bool ItemScreen::readItems() {
+    auto items = Connection()->GetDataItem();
+    if (!items) return false;
+    allItems_ = std::move(*items);
+    return true;
+}
+
+void ItemScreen::tellItemsUnread() {
+    tellUnread(*this, "Your Items Cannot Be Shown", [this] {
+        lock();
+        openEquipment(origin_);
+    });
+}
 
 void ItemScreen::CreateBackground(Tab own, std::string_view panel, const Place& place) {
     ownTab_ = own;
@@ -91,10 +114,16 @@ void ItemScreen::showHonorsLess(int cost) {
     currencyBar_->show(Currency::Honors, cappedInt(std::int64_t{Wallet::balance(Currency::Honors)} - cost));
 }
 
-void ItemScreen::reload() {
+bool ItemScreen::settle(bool stored, std::string_view what, Callback onOk) {
     currencyBar_->refresh(Currency::Honors);
-    // A file that has become unreadable does not empty the lists.
-    if (const Connection db; db) allItems_ = rowsOrEmpty(db->GetDataItem());
+    if (!stored) {
+        sound::effect("Warning.mp3");
+        tellRefused(*this, what, std::move(onOk));
+        return false;
+    }
+    if (readItems()) return true;
+    tellItemsUnread();
+    return false;
 }
 
 void ItemScreen::setResultText(Label* label, const TradeOutcome& outcome) {

@@ -13,6 +13,10 @@
 namespace qv {
 
 class ItemScreen : public Screen {
+public:
+    // Builds the screen, or only says that the items cannot be read.
+    bool init() final;
+
 protected:
     enum class Tab { Catalogue, Mixing, Upgrade };
 
@@ -32,8 +36,10 @@ protected:
     static constexpr const char* kSelectionMarker = "ItemSelected.png";
     static constexpr const char* kUnknownResult = "ItemMix5Sao.png";
 
-    explicit ItemScreen(Origin origin);
+    explicit ItemScreen(Origin origin) : origin_(origin) {}
 
+    // The screen's own building, once the items have been read.
+    virtual void build() = 0;
     // The steps of building, in this order. The screen adds its own nodes between them.
     void CreateBackground(Tab own, std::string_view panel, const Place& place);
     void CreateExits(Menu* menu, Menu* closeMenu, Callback closeSound);
@@ -55,9 +61,11 @@ protected:
 
     // Lowers the counter alone, for the time in which a mix or an upgrade is not yet stored.
     void showHonorsLess(int cost);
-    // Reads the items and the honors again.
-    void reload();
-    // Puts the outcome into words.
+    // After a sale, a mix or an upgrade, whether stored or not: the counter shows the balance that is stored, and the
+    // items are read again. False where the change was not stored, or where the items cannot be read now: the screen
+    // then says so, and the answer to a change that was not stored calls `onOk`.
+    bool settle(bool stored, std::string_view what, Callback onOk = {});
+    // Puts a stored outcome into words.
     static void setResultText(Label* label, const TradeOutcome& outcome);
     // In the detail panel, if there is one.
     void showFirst(const std::vector<DataItem>& items);
@@ -70,6 +78,10 @@ protected:
 
 private:
     Callback leaveFor(void (*open)(Origin), Callback playSound);
+    // False, keeping the list as it was, where they cannot be read.
+    bool readItems();
+    // That the items cannot be read; its answer leads back to the equipment.
+    void tellItemsUnread();
 
     Origin origin_;
     Tab ownTab_ = Tab::Catalogue;

@@ -1,5 +1,5 @@
 // Selling, mixing and upgrading as changes to the save. Each is one transaction: a mix or an upgrade is stored before
-// its honors are taken, a sale's honors are paid before its items go.
+// its honors are taken, a sale's items go before its honors are paid.
 #pragma once
 
 #include <optional>

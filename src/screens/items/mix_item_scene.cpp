@@ -6,7 +6,7 @@
 
 namespace qv {
 
-bool MixItemScene::init() {
+void MixItemScene::build() {
     CreateBackground(Tab::Mixing, "BgMixItem.png", {{170, 250}});
     selectPanel_ = addSprite("BgHeroSelect.png", {{174, -90}, {1, 0.6f}});
     CreateMenu();
@@ -22,7 +22,6 @@ bool MixItemScene::init() {
     }
     if (guideStep_ >= GuideStep::MixItems && guideStep_ <= GuideStep::FirstFight) CreateGuide();
     addAdvertBlock(*this, {.waitsForGuide = true});
-    return true;
 }
 
 void MixItemScene::CreateMenu() {

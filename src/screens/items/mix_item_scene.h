@@ -15,7 +15,7 @@ public:
     static Scene* createScene(Origin origin) { return sceneWith<MixItemScene>(origin); }
 
     explicit MixItemScene(Origin origin) : ItemScreen(origin) {}
-    bool init() override;
+    void build() override;
 
 private:
     static constexpr Vec2 kResultPlace{174, -36};

@@ -53,20 +53,24 @@ void MixItemScene::RollMixResult(const std::vector<DataItem>& inputs) {
     const TradeOutcome outcome =
         mixItems(inputs, *recipe_, guideStep_ >= GuideStep::MixItems ? Luck::Rigged : Luck::Fair);
     const settings::Batch together;
-    reload();
+    mixShade_->setVisible(false);
+    unlock();
+    // One that is not stored is no lost roll: it is not shown as one, and the lesson begins again.
+    const auto teachAgain = [this] {
+        if (isTeachingMix()) SetTutorial();
+    };
+    if (!settle(outcome.stored, "Mix", teachAgain)) return;
     grid_->setItems(GetDataItemByItemStar(recipe_->star));
 
-    mixShade_->setVisible(false);
     setResultText(resultLabel_, outcome);
     resultLabel_->setVisible(true);
     if (outcome.made)
         showSuccess(*outcome.made);
     else
         showFailure();
-    unlock();
 
     if (!isTeachingMix()) return;
-    if (outcome.stored) finishMixLesson();
+    finishMixLesson();
     SetTutorial();
 }
 

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-bool UpgradeItemScene::init() {
+void UpgradeItemScene::build() {
     CreateBackground(Tab::Upgrade, "BgItem.png", {{164, 240}, {1, 0.92f}});
     CreateMenu();
     CreateText();
@@ -16,7 +16,6 @@ bool UpgradeItemScene::init() {
     if (allItems_.empty()) showMessenge(kNoItem);
     if (guideStep_ >= GuideStep::UpgradeItem && guideStep_ <= GuideStep::FirstFight) CreateGuide();
     addAdvertBlock(*this, {.waitsForGuide = true});
-    return true;
 }
 
 void UpgradeItemScene::CreateMenu() {

@@ -16,7 +16,7 @@ public:
     static Scene* createScene(Origin origin) { return sceneWith<UpgradeItemScene>(origin); }
 
     explicit UpgradeItemScene(Origin origin) : ItemScreen(origin) {}
-    bool init() override;
+    void build() override;
 
 private:
     struct Box {

@@ -86,10 +86,14 @@ void UpgradeItemScene::ApplyUpgradeResult(const DataItem& main, const DataItem& 
     const TradeOutcome outcome =
         upgradeItem(main, material, guideStep_ >= GuideStep::UpgradeItem ? Luck::Rigged : Luck::Fair);
     const settings::Batch together;
-    reload();
+    End();
+    // One that is not stored is no lost roll: it is not shown as one.
+    if (!settle(outcome.stored, "Upgrade")) return;
 
     sound::effect(outcome.made ? "UpCLass.mp3" : "Back.mp3");
     setResultText(resultLabel_, outcome);
+    resultLabel_->setVisible(true);
+    resultLabel_->runAction(act::sequence({act::delay(0.4f), scaleToDesign(0.8f, {1.6f, 1.1f}), act::fadeTo(0.4f, 0)}));
     if (outcome.made) {
         newItemPicture_->setPicture(outcome.made->ItemImage);
         detail_->show(*outcome.made);
@@ -98,14 +102,11 @@ void UpgradeItemScene::ApplyUpgradeResult(const DataItem& main, const DataItem& 
     } else {
         showFirst(others);
     }
-    End();
-    if (isTeachingMaterial() && outcome.stored) finishUpgradeLesson();
+    if (isTeachingMaterial()) finishUpgradeLesson();
 }
 
 void UpgradeItemScene::End() {
     effectOverlay_->setVisible(false);
-    resultLabel_->setVisible(true);
-    resultLabel_->runAction(act::sequence({act::delay(0.4f), scaleToDesign(0.8f, {1.6f, 1.1f}), act::fadeTo(0.4f, 0)}));
     unlock();
     enableClick(true);
 }

@@ -5,6 +5,7 @@
 #include "common/hero_pictures.h"
 #include "common/left_column.h"
 #include "common/message_box.h"
+#include "common/save_notices.h"
 #include "common/stat_texts.h"
 #include "data/database.h"
 
@@ -22,11 +23,10 @@ constexpr Vec2 iconPlace(int icon) {
 }  // namespace
 
 bool CharacterScene::init() {
-    {
-        const Connection db;
-        const ReadCheck reads;
-        roster_ = {rowsOrEmpty(db->GetDataHero()), rowsOrEmpty(db->GetDataMap())};
-        rosterRead_ = !reads.failed();
+    if (!readRoster()) {
+        addBackdrop();
+        tellRosterUnread();
+        return true;
     }
     addBackdrop();
     CreateMenu();
@@ -44,6 +44,19 @@ bool CharacterScene::init() {
     }
     addAdvertBlock(*this, {.waitsForGuide = true});
     return true;
+}
+
+bool CharacterScene::readRoster() {
+    const Connection db;
+    auto heroes = db->GetDataHero();
+    auto maps = db->GetDataMap();
+    if (!heroes || !maps) return false;
+    roster_ = {std::move(*heroes), std::move(*maps)};
+    return true;
+}
+
+void CharacterScene::tellRosterUnread() {
+    tellUnread(*this, "The Heroes Cannot Be Shown", [this] { openPrevious(); });
 }
 
 Vec2 CharacterScene::selectButtonPlace(int place) {
@@ -193,6 +206,10 @@ void CharacterScene::ShopClick() {
 
 void CharacterScene::CloseClick() {
     sound::back();
+    openPrevious();
+}
+
+void CharacterScene::openPrevious() {
     if (origin_ == Origin::Team)
         openSelectTeam();
     else

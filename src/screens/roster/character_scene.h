@@ -33,6 +33,10 @@ private:
     // Where the select button lies for the hero at that place of the roster.
     static Vec2 selectButtonPlace(int place);
 
+    // False where the heroes or the maps could not be read.
+    bool readRoster();
+    // That the roster cannot be read; its answer leaves the screen.
+    void tellRosterUnread();
     void CreateMenu();
     void CreateText();
     // The strips of the chosen hero's stars and of a roster icon's.
@@ -57,6 +61,7 @@ private:
     void UpgradeSceneClick();
     void ShopClick();
     void CloseClick();
+    void openPrevious();
 
     // Buying.
     void UnlockHeroClick();
@@ -78,7 +83,6 @@ private:
     struct Lessons;
 
     Roster roster_;
-    bool rosterRead_ = true;  // Whether both tables were read whole.
 
     std::array<MenuItem*, kIconsPerPage> iconButtons_{};
     std::array<Sprite*, kIconsPerPage> iconStars_{};

@@ -31,10 +31,8 @@ struct CharacterScene::Lessons {
 };
 
 void CharacterScene::SetTutorial() {
-    // The hero may have been stored without the step that follows it: then that lesson is learnt. A roster that could
-    // not be read says nothing of it.
-    if (guideStep_ == GuideStep::UnlockHero && rosterRead_ && !roster_.CheckUnlockHero(heroName_))
-        advanceGuide(GuideStep::SelectHero);
+    // The hero may have been stored without the step that follows it: then that lesson is learnt.
+    if (guideStep_ == GuideStep::UnlockHero && !roster_.CheckUnlockHero(heroName_)) advanceGuide(GuideStep::SelectHero);
     if (guideStep_ == GuideStep::UnlockHero)
         guideUnlock();
     else

@@ -1,6 +1,7 @@
 // Buying the selected hero: its prices, the payment, and the message for a balance that is short.
 #include "common/currency_bar.h"
 #include "common/message_box.h"
+#include "common/save_notices.h"
 #include "data/database.h"
 #include "data/payment.h"
 #include "screens/roster/character_scene.h"
@@ -34,12 +35,18 @@ void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const cha
         showMessenge(shortage, question);
         return;
     }
-    if (payFor(currency, amount, [&](Database&) { return grantHero(heroName_); }) != Payment::Done) return;
+    const Payment paid = payFor(currency, amount, [&](Database&) { return grantHero(heroName_); });
+    currencyBar_->refresh(currency);
+    if (paid != Payment::Done) {
+        sound::effect("Warning.mp3");
+        return tellRefused(*this, "Purchase");
+    }
 
     const settings::Batch batch;
     sound::effect("PaidCoin.mp3");
-    currencyBar_->refresh(currency);
-    roster_.heroes = rowsOrEmpty(Connection()->GetDataHero());
+    auto heroes = Connection()->GetDataHero();
+    if (!heroes) return tellRosterUnread();
+    roster_.heroes = std::move(*heroes);
     ClearIsHero();
     CheckHero();
     if (guideStep_ == GuideStep::UnlockHero) {

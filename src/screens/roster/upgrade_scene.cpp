@@ -5,6 +5,7 @@
 #include "common/hero_pictures.h"
 #include "common/left_column.h"
 #include "common/message_box.h"
+#include "common/save_notices.h"
 #include "common/stat_texts.h"
 #include "common/warning_bar.h"
 #include "data/database.h"
@@ -19,11 +20,10 @@ constexpr float kPointsY = -140;
 }  // namespace
 
 bool UpgradeScene::init() {
-    {
-        const Connection db;
-        skills_ = skillsOf(rowsOrEmpty(db->GetDataSkill()), heroName_);
-        GetHeroByName();
-        if (hasNegativeStat(hero_) && ResetCharacter(hero_)) GetHeroByName();
+    if (!readHero()) {
+        addBackdrop();
+        tellUnread(*this, "This Hero Cannot Be Shown", [this] { openPrevious(); });
+        return true;
     }
     plan_ = StatPlan(Wallet::balance(Currency::Points));
 
@@ -46,11 +46,22 @@ bool UpgradeScene::init() {
     return true;
 }
 
-void UpgradeScene::GetHeroByName() {
-    const std::vector<DataHero> heroes = rowsOrEmpty(Connection()->GetDataHero());
-    if (const DataHero* stored = findRow(heroes, &DataHero::HeroName, heroName_)) hero_ = *stored;
+bool UpgradeScene::readHero() {
+    const Connection db;
+    const auto skills = db->GetDataSkill();
+    if (!skills || !GetHeroByName()) return false;
+    skills_ = skillsOf(*skills, heroName_);
+    if (hasNegativeStat(hero_) && ResetCharacter(hero_)) return GetHeroByName();
+    return true;
+}
+
+bool UpgradeScene::GetHeroByName() {
+    const auto heroes = Connection()->GetDataHero();
+    if (!heroes) return false;
+    if (const DataHero* stored = findRow(*heroes, &DataHero::HeroName, heroName_)) hero_ = *stored;
     // The default record must not be saved over the hero whose name it bears.
     hero_.HeroName = heroName_;
+    return true;
 }
 
 void UpgradeScene::addPanels() {
@@ -151,6 +162,10 @@ void UpgradeScene::ShopClick() {
 void UpgradeScene::CloseClick() {
     sound::back();
     enableClick(false);
+    openPrevious();
+}
+
+void UpgradeScene::openPrevious() {
     if (origin_ == Origin::Team)
         openSelectTeam();
     else

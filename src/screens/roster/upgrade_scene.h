@@ -51,7 +51,10 @@ private:
     static constexpr Place downPlace(Stat stat) { return {{530, rowY(stat)}, kButtonScale}; }
     StatRow& row(Stat stat) { return rows_[static_cast<int>(stat)]; }
 
-    void GetHeroByName();
+    // False where the hero or the skills could not be read. A hero with negative stats is reset first.
+    bool readHero();
+    // False where the heroes could not be read.
+    bool GetHeroByName();
     void addPanels();
     void CreateMenu();
     void CreateText();
@@ -64,6 +67,7 @@ private:
     void SkillSceneClick();
     void ShopClick();
     void CloseClick();
+    void openPrevious();
 
     // Points.
     void chooseStep(int points);

@@ -1,5 +1,7 @@
 // Moving and saving points, and the message and the warning with which the screen refuses a click.
+#include "common/currency_bar.h"
 #include "common/message_box.h"
+#include "common/save_notices.h"
 #include "common/stat_texts.h"
 #include "data/database.h"
 #include "data/payment.h"
@@ -56,13 +58,20 @@ void UpgradeScene::SaveClick() {
     // The points go to the hero as it is stored now, read in the same change, so that a read that fails stores none.
     DataHero raised;
     const auto raise = [&](Database& db) {
-        const std::vector<DataHero> heroes = rowsOrEmpty(db.GetDataHero());
-        const DataHero* stored = findRow(heroes, &DataHero::HeroName, heroName_);
+        const auto heroes = db.GetDataHero();
+        const DataHero* stored = heroes ? findRow(*heroes, &DataHero::HeroName, heroName_) : nullptr;
         if (!stored) return false;
         raised = plan_.appliedTo(*stored);
         return UpdateDataHero(raised);
     };
-    if (payFor(Currency::Points, plan_.pointsSpent(), raise) != Payment::Done) return;
+    const Payment paid = payFor(Currency::Points, plan_.pointsSpent(), raise);
+    if (paid != Payment::Done) {
+        currencyBar_->refresh();
+        if (paid == Payment::TooPoor) return offerPoints();
+        // The points stay where they were moved, to be saved again.
+        sound::effect("Warning.mp3");
+        return tellRefused(*this, "Upgrade");
+    }
 
     const settings::Batch batch;
     sound::effect("UpSkill.mp3");

@@ -13,7 +13,7 @@ Sale saleOf(Payment payment) {
         case Payment::TooPoor: return Sale::CannotAfford;
         case Payment::NotStored: break;
     }
-    return Sale::Failed;
+    return Sale::NotStored;
 }
 
 Purchase grant(const Price& price, const Bundle& bundle) {
@@ -43,23 +43,26 @@ Purchase grant(const Price& price, const HeroPack& pack) {
 }  // namespace
 
 Purchase buy(const Offer& offer) {
-    if (offer.soldOut) return {Sale::Failed};
+    if (offer.soldOut) return {Sale::SoldOut};
     if (!Wallet::canAfford(offer.price.currency, offer.price.amount)) return {Sale::CannotAfford};
     return std::visit([&](const auto& content) { return grant(offer.price, content); }, offer.goods->content);
 }
 
-ShardCounts storedShards() {
-    const std::vector<int> stored = rowsOrEmpty(Connection()->GetDataShard());
+std::optional<ShardCounts> storedShards() {
+    const Rows<int> stored = Connection()->GetDataShard();
+    if (!stored) return std::nullopt;
     ShardCounts shards{};
-    std::copy_n(stored.begin(), std::min(stored.size(), shards.size()), shards.begin());
+    std::copy_n(stored->begin(), std::min(stored->size(), shards.size()), shards.begin());
     return shards;
 }
 
 Sale swapShards(const ShardSwap& swap) {
-    if (!CheckSwapItem(swap, storedShards())) return Sale::CannotAfford;
+    const std::optional<ShardCounts> shards = storedShards();
+    if (!shards) return Sale::NotStored;
+    if (!CheckSwapItem(swap, *shards)) return Sale::CannotAfford;
     const bool stored =
         transact([&](Database&) { return storeItem(CreateItem(swap.gear)).has_value() && spendShards(swap.cost); });
-    return stored ? Sale::Done : Sale::Failed;
+    return stored ? Sale::Done : Sale::NotStored;
 }
 
 }  // namespace qv

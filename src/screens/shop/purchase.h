@@ -8,7 +8,12 @@
 namespace qv {
 
 // Anything but Done has changed nothing.
-enum class Sale { Done, CannotAfford, Failed };
+enum class Sale {
+    Done,
+    CannotAfford,
+    SoldOut,
+    NotStored,  // The goods or the price could not be stored, or what the sale depends on could not be read.
+};
 
 struct Purchase {
     Sale sale;
@@ -18,8 +23,8 @@ struct Purchase {
 // Fails for an offer that is sold out.
 [[nodiscard]] Purchase buy(const Offer& offer);
 
-// Zeros if they cannot be read.
-ShardCounts storedShards();
+// Nothing if they cannot be read.
+std::optional<ShardCounts> storedShards();
 [[nodiscard]] Sale swapShards(const ShardSwap& swap);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "screens/shop/shop_scene.h"
 
 #include "common/advert_block.h"
+#include "common/save_notices.h"
 #include "data/database.h"
 #include "engine/log.h"
 #include "screens/shop/purchase.h"
@@ -31,7 +32,11 @@ const std::array<ShopScene::TabButton, 5> ShopScene::kTabButtons{{
 }};
 
 bool ShopScene::init() {
-    readSave();
+    if (!readSave()) {
+        addSprite("BgSceen.png", {});
+        tellShopUnread();
+        return true;
+    }
     logDebug("ShopShows====={}", static_cast<int>(ShopShows));
     CreateBackground();
     CreateMenu();
@@ -46,11 +51,27 @@ bool ShopScene::init() {
     return true;
 }
 
-void ShopScene::readSave() {
+bool ShopScene::readSave() {
     const Connection db;
-    Shards = storedShards();
-    Heroes = rowsOrEmpty(db->GetDataHero());
-    Skills = rowsOrEmpty(db->GetDataSkill());
+    const auto shards = storedShards();
+    auto heroes = db->GetDataHero();
+    auto skills = db->GetDataSkill();
+    if (!shards || !heroes || !skills) return false;
+    Shards = *shards;
+    Heroes = std::move(*heroes);
+    Skills = std::move(*skills);
+    return true;
+}
+
+void ShopScene::tellShopUnread() {
+    makeRoomForNotice();
+    tellUnread(*this, "The Shop Cannot Be Shown", openHome);
+}
+
+void ShopScene::makeRoomForNotice() {
+    if (!detail_.panel) return;
+    closeItemDetail();
+    setShown(SwapBt, false);
 }
 
 void ShopScene::CreateBackground() {

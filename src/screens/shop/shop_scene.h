@@ -75,7 +75,12 @@ private:
     void CreateBackground();
     void CreateMenu();
     void CreateShop();
-    void readSave();
+    // False, keeping what was read before, where the save could not be read.
+    bool readSave();
+    // That the save cannot be read; its answer leads home, as the close button does.
+    void tellShopUnread();
+    // The save's notices stand below the detail and the swap button, which give way to them until refreshButtons().
+    void makeRoomForNotice();
     void TabClick(ShopTab tab);
     void PackShopClick() { TabClick(ShopTab::Packs); }
     void HonorShopClick() { TabClick(ShopTab::Honors); }

@@ -1,4 +1,5 @@
 // Paying for goods, the message that answers it, and the opening of a random box.
+#include "common/save_notices.h"
 #include "screens/shop/purchase.h"
 #include "screens/shop/shop_scene.h"
 
@@ -31,7 +32,11 @@ void ShopScene::BuyClick() {
     const Purchase purchase = buy(offer);
     currencies_->refresh();
     sound::effect(purchase.sale == Sale::Done ? "PaidCoin.mp3" : "Warning.mp3");
-    if (purchase.sale == Sale::Failed) return;
+    if (purchase.sale == Sale::SoldOut) return;
+    if (purchase.sale == Sale::NotStored) {
+        makeRoomForNotice();
+        return tellRefused(*this, "Purchase", [this] { refreshButtons(); });
+    }
     if (purchase.sale == Sale::CannotAfford) {
         if (offer.price.currency == Currency::Gems)
             showMessenge("Not Enough Gems !!!", "Get More Gems?");
@@ -40,16 +45,16 @@ void ShopScene::BuyClick() {
         return;
     }
 
-    if (tab_ == ShopTab::Packs) {
-        // One pack changes the price of others, or sells them out.
-        readSave();
-        showOffers();
-    }
-    Callback openBox;
+    Callback then;
     if (std::holds_alternative<RandomBox>(offer.goods->content))
-        openBox = [this, box = offer.goods->picture, prize = purchase.item->ItemImage] { showItemRandom(box, prize); };
+        then = [this, box = offer.goods->picture, prize = purchase.item->ItemImage] { showItemRandom(box, prize); };
+    // One pack changes the price of others, or sells them out: packs that cannot be read again cannot be shown.
+    if (tab_ == ShopTab::Packs && readSave())
+        showOffers();
+    else if (tab_ == ShopTab::Packs)
+        then = [this] { tellShopUnread(); };
     closeItemDetail();
-    showMessenge("Buy Item Success !", "", std::move(openBox));
+    showMessenge("Buy Item Success !", "", std::move(then));
 }
 
 void ShopScene::showMessenge(std::string title, std::string text, Callback then) {

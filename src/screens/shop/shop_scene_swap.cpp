@@ -1,6 +1,7 @@
 // The page that swaps shards for an item of eight stars.
 #include <fmt/core.h>
 
+#include "common/save_notices.h"
 #include "screens/shop/purchase.h"
 #include "screens/shop/shop_scene.h"
 
@@ -73,7 +74,13 @@ void ShopScene::SwapDetailClick() {
 void ShopScene::SwapClick() {
     const Sale sale = swapShards(kShardSwaps[swap_.chosen]);
     sound::effect(sale == Sale::Done ? "UpCLass.mp3" : "Warning.mp3");
-    Shards = storedShards();
+    if (sale == Sale::NotStored) {
+        makeRoomForNotice();
+        return tellRefused(*this, "Swap", [this] { refreshButtons(); });
+    }
+    const std::optional<ShardCounts> shards = storedShards();
+    if (!shards) return tellShopUnread();
+    Shards = *shards;
     ChangeSwapData();
     if (sale == Sale::CannotAfford) showMessenge("Not Enough Shard Item To Swap");
     if (sale == Sale::Done) detail_.holdsPage = false;

@@ -28,19 +28,24 @@ void remember(std::vector<DataSkill>& skills, const std::vector<DataSkill>& chan
 
 SkillBook::SkillBook(std::string_view heroName) {
     const Connection db;
-    const auto heroes = rowsOrEmpty(db->GetDataHero());
-    if (const DataHero* hero = findRow(heroes, &DataHero::HeroName, heroName)) hero_ = *hero;
-    skills_ = skillsOf(rowsOrEmpty(db->GetDataSkill()), heroName);
+    const auto heroes = db->GetDataHero();
+    const auto skills = db->GetDataSkill();
+    if (!heroes || !skills) return;
+    if (const DataHero* hero = findRow(*heroes, &DataHero::HeroName, heroName)) hero_ = *hero;
+    skills_ = skillsOf(*skills, heroName);
     std::erase_if(skills_, [](const DataSkill& skill) { return skill.Unlock != kYes && skill.Unlock != kNo; });
-    CheckUnlockSkillHero();
+    read_ = CheckUnlockSkillHero();
     std::ranges::stable_partition(skills_, std::not_fn(&DataSkill::isLocked));
 }
 
-void SkillBook::CheckUnlockSkillHero() {
+bool SkillBook::CheckUnlockSkillHero() {
     const DataSkill* form = findRow(skills_, &DataSkill::Mode, kFirstFormMode);
-    if (!form || !form->isLocked()) return;
-    const auto maps = rowsOrEmpty(Connection()->GetDataMap());
-    if (const DataMap* map = rowAt(maps, kFirstFormMapIndex); map && map->isOpen()) store({opened(*form)});
+    if (!form || !form->isLocked()) return true;
+    // Maps that cannot be read say nothing of whether the form is earned, and the list cannot be shown without it.
+    const auto maps = Connection()->GetDataMap();
+    if (!maps) return false;
+    if (const DataMap* map = rowAt(*maps, kFirstFormMapIndex); map && map->isOpen()) store({opened(*form)});
+    return true;
 }
 
 SkillPurchase SkillBook::upgrade(int index, Currency currency) {

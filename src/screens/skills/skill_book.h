@@ -17,6 +17,8 @@ public:
     // Also opens the hero's first form if the story has come far enough.
     explicit SkillBook(std::string_view heroName);
 
+    // False where the tables that it needs could not be read: then nothing of it may be shown or bought.
+    bool isRead() const { return read_; }
     const DataHero& hero() const { return hero_; }
     // Those that were open when the book was read come first. Empty for an unknown hero.
     const std::vector<DataSkill>& skills() const { return skills_; }
@@ -28,8 +30,10 @@ public:
 private:
     SkillPurchase buy(const std::vector<DataSkill>& changed, Currency currency, int price, SkillPurchase success);
     bool store(const std::vector<DataSkill>& changed);
-    void CheckUnlockSkillHero();
+    // False where the maps, which it needs, could not be read.
+    bool CheckUnlockSkillHero();
 
+    bool read_ = false;
     DataHero hero_;
     std::vector<DataSkill> skills_;
 };

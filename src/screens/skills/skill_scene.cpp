@@ -5,6 +5,7 @@
 #include "common/hero_pictures.h"
 #include "common/left_column.h"
 #include "common/message_box.h"
+#include "common/save_notices.h"
 #include "screens/skills/skill_row.h"
 #include "screens/skills/skill_rules.h"
 
@@ -19,6 +20,11 @@ constexpr Vec2 kPriceOffset{0, 32};
 }  // namespace
 
 bool SkillScene::init() {
+    if (!book_.isRead()) {
+        addSprite("BgSceen.png", {});
+        tellUnread(*this, "These Skills Cannot Be Shown", [this] { openPrevious(); });
+        return true;
+    }
     createBackgrounds();
     CreateText();
     CreateMenu();
@@ -122,6 +128,10 @@ Callback SkillScene::leaveBy(Callback route) {
 void SkillScene::CloseClick() {
     sound::back();
     enableClick(false);
+    openPrevious();
+}
+
+void SkillScene::openPrevious() {
     if (origin_ == Origin::Team)
         openSelectTeam();
     else if (guideStep_ > GuideStep::UpgradeSkill)

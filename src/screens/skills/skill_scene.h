@@ -47,6 +47,8 @@ private:
     void enableClick(bool enabled);
     Callback leaveBy(Callback route);
     void CloseClick();
+    // The screen that this one was opened from, or home once the guide has passed it.
+    void openPrevious();
 
     // Upgrading and buying (skill_scene_upgrade.cpp).
     void UpgradeSkillClick(int row);

@@ -3,6 +3,7 @@
 
 #include "common/currency_bar.h"
 #include "common/message_box.h"
+#include "common/save_notices.h"
 #include "screens/skills/skill_rules.h"
 #include "screens/skills/skill_scene.h"
 
@@ -40,6 +41,12 @@ void SkillScene::report(SkillPurchase purchase, Currency currency) {
     currencies_->refresh();
     if (purchase == SkillPurchase::TooPoor) {
         offerShop(currency);
+        return;
+    }
+    if (purchase == SkillPurchase::NotStored) {
+        sound::effect("Warning.mp3");
+        // As with the screen's own messages, the answer frees what the guide has locked.
+        tellRefused(*this, "Skill", [this] { enableClick(true); });
         return;
     }
     ChangeDataText();

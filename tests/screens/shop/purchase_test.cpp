@@ -125,7 +125,7 @@ TEST_F(PurchaseTest, EachPackSellsOnce) {
     setBalance(Currency::Gems, 20000);
     for (int cell = 1; cell <= 4; ++cell) {
         EXPECT_EQ(buy(offerAt(ShopTab::Packs, cell)).sale, Sale::Done);
-        EXPECT_EQ(buy(offerAt(ShopTab::Packs, cell)).sale, Sale::Failed);
+        EXPECT_EQ(buy(offerAt(ShopTab::Packs, cell)).sale, Sale::SoldOut);
     }
     EXPECT_EQ(Wallet::balance(Currency::Gems), 20000 - 6600 - 3000 - 700 - 600);
     EXPECT_TRUE(std::ranges::none_of(rowsOf(Connection()->GetDataHero()), &DataHero::isLocked));
