@@ -127,13 +127,6 @@ private:
     bool changeFailed_ = false;  // Whether one of their statements has failed, which fails them all.
 };
 
-// The rows, or none where they could not be read, for a caller that does not yet tell the two apart. Every one is to
-// go: no decision may take a table that could not be read for one without rows.
-template <class Record>
-std::vector<Record> rowsOrEmpty(Rows<Record> rows) {
-    return rows ? std::move(*rows) : std::vector<Record>{};
-}
-
 // Whether any read has failed since it was made.
 class ReadCheck {
 public:
