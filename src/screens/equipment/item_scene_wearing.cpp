@@ -4,6 +4,7 @@
 #include "common/hero_pictures.h"
 #include "common/item_grid.h"
 #include "common/message_box.h"
+#include "common/save_notices.h"
 #include "data/wearing.h"
 #include "screens/equipment/item_scene.h"
 #include "screens/equipment/set_message.h"
@@ -33,6 +34,8 @@ void ItemScene::EquipBtClick() {
             SetTutorial();
             return;
         }
+    } else {
+        tellRefused(*this, "Change");
     }
     resumeChoice();
 }
@@ -56,7 +59,10 @@ void ItemScene::okClick() {
     if (!showStoredHero()) return;
     GetDataItemByType(chosenSlot_);
     resumeChoice();
-    if (change) reportLostBonus(*change);
+    if (change)
+        reportLostBonus(*change);
+    else
+        tellRefused(*this, "Change");
 }
 
 void ItemScene::cancelClick() {
@@ -77,7 +83,10 @@ void ItemScene::DropAllBtClick() {
     const auto change = unequipAll(heroName_);
     if (!showStoredHero()) return;
     closeChoice();
-    if (change) reportLostBonus(*change);
+    if (change)
+        reportLostBonus(*change);
+    else
+        tellRefused(*this, "Change");
 }
 
 bool ItemScene::showStoredHero() {

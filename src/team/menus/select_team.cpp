@@ -218,9 +218,10 @@ void SelectTeam::DropHeroClick() {
 }
 
 void SelectTeam::changeSlot(std::string_view name) {
-    roster_.put(slotSelect_, name);
+    const bool stored = roster_.put(slotSelect_, name);
     sortDataHero_ = roster_.GetSortDataHero();
     showSlots();
+    if (!stored) tellRefused(*this, "Team");
 }
 
 // The arrow stays on the first page, until it is pressed there.

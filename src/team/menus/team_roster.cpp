@@ -33,11 +33,13 @@ bool TeamRoster::isLocked(std::string_view name) const {
     return hero && hero->isLocked();
 }
 
-void TeamRoster::put(int slot, std::string_view name) {
-    if (!read_) return;
+bool TeamRoster::put(int slot, std::string_view name) {
+    if (!read_) return false;
     std::vector<std::string> team = dataTeam_;
     team[slot] = name;
-    if (storeTeam(team)) dataTeam_ = std::move(team);
+    if (!storeTeam(team)) return false;
+    dataTeam_ = std::move(team);
+    return true;
 }
 
 std::vector<DataHero> TeamRoster::GetSortDataHero() const {

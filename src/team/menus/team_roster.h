@@ -29,7 +29,7 @@ public:
     const std::string& nameIn(int slot) const { return dataTeam_[slot]; }
     bool isEmpty(int slot) const { return dataTeam_[slot] == kEmptyTeamSlot; }
     // Saves at once. If that fails, or the roster could not be read, the slot stays as it was.
-    void put(int slot, std::string_view name);
+    [[nodiscard]] bool put(int slot, std::string_view name);
 
     // The owned heroes that are not in the team, then the locked ones.
     std::vector<DataHero> GetSortDataHero() const;
