@@ -207,7 +207,7 @@ read_error_sweep() {
 # power_cut_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to list its file
 # calls in the save, then once with the power cut just before each of them that is a sync, and once as it ends
 # (tests/support/power_cut.c): the disk then holds only what the game had made durable. A cut between two syncs leaves
-# what one before the later sync leaves, so these are all the saves that a cut can leave. On each the script CHECK
+# what one before the later sync leaves, so these are all the saves that such a cut leaves. On each the script CHECK
 # holds, and nothing is set aside but what the journey itself sets aside: no file of the save is found empty, nor a
 # change undone whose price is kept. With POWER_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th
 # of these moments is tried.
