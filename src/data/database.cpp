@@ -263,6 +263,9 @@ bool Database::OpenDBWithFileName(std::string_view name) {
     int result = sqlite3_open(path.c_str(), &handle_);
     // SQLite looks at the file only when it first needs it.
     if (result == SQLITE_OK) result = sqlite3_exec(handle_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    // A commit syncs the folder once its journal is deleted, so that a power cut cannot bring the journal back and
+    // undo a change after what counts on it (a price in settings.xml) is written.
+    if (result == SQLITE_OK) result = sqlite3_exec(handle_, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) {
         noteIfOutOfRoom(handle_, result);
         logDebug("SQLITE_OK:{}", SQLITE_OK);

@@ -186,8 +186,11 @@ Handle open(const std::string& path, int& result) {
         return Handle(raw, sqlite3_close);
     };
     Handle handle = openAs(SQLITE_OPEN_READONLY);
-    if (result != SQLITE_OK && sqlite3_extended_errcode(handle.get()) == SQLITE_READONLY_ROLLBACK)
+    if (result != SQLITE_OK && sqlite3_extended_errcode(handle.get()) == SQLITE_READONLY_ROLLBACK) {
         handle = openAs(SQLITE_OPEN_READWRITE);
+        // The rollback has deleted the journal, which a power cut must not bring back once the game goes on.
+        if (result == SQLITE_OK && !files::syncFolderOf(path)) result = SQLITE_IOERR_DIR_FSYNC;
+    }
     return handle;
 }
 

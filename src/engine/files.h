@@ -47,6 +47,10 @@ struct FileError {
 using PlainFile = std::variant<std::string, std::monostate, FileError>;
 PlainFile readPlainFile(const std::string& path);
 
+// Syncs the folder that holds the file at `path`, so that what was last created, renamed or deleted there is durable:
+// after a power cut the folder lists its files as it does now. False, with errno set, where the system cannot.
+bool syncFolderOf(const std::string& path);
+
 // Takes the lock file of the writable directory, which the process then holds until it ends or the directory changes.
 // Taken while another process holds it: another game is playing the same save. The system lets go of the lock when a
 // process ends, however it ends, so that none is ever left behind. A lock file that cannot be held (one that is not a

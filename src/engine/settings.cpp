@@ -1,15 +1,19 @@
 #include "engine/settings.h"
 
+#include <fcntl.h>
 #include <fmt/ranges.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
 #include <set>
+#include <sstream>
 #include <type_traits>
 #include <variant>
 
@@ -182,6 +186,25 @@ void setAside(Store& into, bool copy) {
     }
 }
 
+// Writes the file at `path` anew and makes its content durable. False, with errno set, where any step fails.
+bool writeDurably(const std::string& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(file, bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        written += static_cast<std::size_t>(count);
+    }
+    const bool durable = written == bytes.size() && ::fsync(file) == 0;
+    const int error = errno;
+    const bool closed = ::close(file) == 0;
+    if (durable) return closed;
+    errno = error;
+    return false;
+}
+
 Store& store() {
     if (loaded) return *loaded;
     loaded.emplace();
@@ -226,18 +249,33 @@ bool save() {
             entry.append_attribute("bytes") = toHex(text).c_str();
     }
 
-    // Through a stream, which unlike save_file() notices a full disk when it is closed.
+    std::ostringstream text;
+    document.save(text, "  ");
+    // A power cut leaves the old file or the new one, never one in part: the draft is durable before it takes the
+    // file's place, and the folder is synced after, so that the rename is durable before anything that counts on it.
     const std::string draft = path() + ".new";
     errno = 0;
-    std::ofstream file(draft, std::ios::binary);
-    document.save(file, "  ");
-    file.close();
-    if (!file || !store().mayOverwrite || std::rename(draft.c_str(), path().c_str()) != 0) {
+    bool saved = writeDurably(draft, std::move(text).str());
+    saved = saved && store().mayOverwrite && std::rename(draft.c_str(), path().c_str()) == 0;
+    if (!saved) {
+        // Only a draft that is a plain file is the game's own: a link in its place leads to a file that is not.
+        const int error = errno;
+        struct stat status {};
+        if (::lstat(draft.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(draft.c_str());
+        errno = error;
+    }
+    if (!saved) {
         disk::note(disk::failureOf({disk::Call::Write, errno}));
         logError("The settings cannot be saved to {}", path());
         return false;
     }
     store().unsaved = false;
+    // The file holds the new values now, and what is in memory must say what it holds: a sync of the folder that
+    // fails only leaves them to a power cut, and is told as any failed write.
+    if (!files::syncFolderOf(path())) {
+        disk::note(disk::failureOf({disk::Call::Write, errno}));
+        logError("The settings in {} may not outlast a power cut: the folder cannot be synced", path());
+    }
     return true;
 }
 

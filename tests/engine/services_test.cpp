@@ -255,6 +255,18 @@ TEST_F(Services, AFailedWriteSaysSoAndLeavesTheStoreWhole) {
     EXPECT_EQ(settings::getInt("a"), 1);
 }
 
+// A write that fails at any step says so and leaves no draft behind: here the draft is whole and durable, but cannot
+// take the place of the file.
+TEST_F(Services, AWriteThatCannotReplaceTheFileLeavesNoDraft) {
+    settings::setInt("a", 1);
+    const std::string path = files::writablePath("settings.xml");
+    fs::remove(path);
+    fs::create_directories(path + "/in the way");
+    EXPECT_FALSE(settings::setInt("a", 2));
+    EXPECT_FALSE(fs::exists(path + ".new"));
+    EXPECT_TRUE(disk::wasUnwritable());
+}
+
 TEST_F(Services, ABatchSaysWhetherItsWritesReachedTheFile) {
     settings::Batch outer;
     settings::setInt("a", 1);

@@ -101,6 +101,7 @@ kill_sweep() {
     echo "$(basename "$journey"): killed before $(((count + every - 1) / every)) of its $count changes"
     full_disk_sweep "$save" "$journey" "$check"
     read_error_sweep "$save" "$journey" "$check"
+    power_cut_sweep "$save" "$journey" "$check"
 }
 
 # Lines that check that each balance that the game holds, and so shows, is the one stored in settings.xml.
@@ -201,4 +202,35 @@ read_error_sweep() {
         holds_again "$when" "$check" "$copy" "$kept_aside"
     done
     echo "$(basename "$journey"): one failed read at $(((count + every - 1) / every)) of its $count reads"
+}
+
+# power_cut_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to list its file
+# calls in the save, then once with the power cut just before each of them that is a sync, and once as it ends
+# (tests/support/power_cut.c): the disk then holds only what the game had made durable. A cut between two syncs leaves
+# what one before the later sync leaves, so these are all the saves that such a cut leaves. On each the script CHECK
+# holds, and nothing is set aside but what the journey itself sets aside: no file of the save is found empty, nor a
+# change undone whose price is kept. With POWER_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th
+# of these moments is tried.
+power_cut_sweep() {
+    local save=$1 journey=$2 check=$3 every=${POWER_EVERY:-${KILL_EVERY:-1}} copy=$scratch/cut log=$scratch/calls
+    local power=(env LD_PRELOAD="$build/lib/libpower_cut.so" POWER_STORE="$scratch/durable")
+    local moments index at when kept_aside count
+    rm -rf "$copy" "$log" "$scratch/durable" && cp -r "$save" "$copy" && copy=$(realpath "$copy") &&
+        mkdir "$scratch/durable"
+    "${power[@]}" POWER_DIR="$copy" POWER_LOG="$log" "$driver" --data "$copy" "$journey" >"$scratch/cut.log" 2>&1 ||
+        fail "$journey does not pass when the power stays on: $(tail -n 5 "$scratch/cut.log")"
+    count=$(wc -l <"$log")
+    mapfile -t moments < <(awk '$2 ~ /sync$/ {print $1} END {print NR + 1}' "$log")
+    kept_aside=$(set_aside_files "$copy")
+    for ((index = 0; index < ${#moments[@]}; index += every)); do
+        at=${moments[index]}
+        when="the power cut before file call $at of $count ($(sed -n "${at}p" "$log")) of $journey"
+        ((at <= count)) || when="the power cut as $journey ends"
+        rm -rf "$copy" "$scratch/durable" && cp -r "$save" "$copy" && mkdir "$scratch/durable"
+        ("${power[@]}" POWER_DIR="$copy" POWER_AT="$at" "$driver" --data "$copy" "$journey" || true) >/dev/null 2>&1
+        holds_again "$when" "$check" "$copy" "$kept_aside"
+    done
+    local tried=$(((${#moments[@]} + every - 1) / every))
+    echo "$(basename "$journey"): the power cut at $tried of its ${#moments[@]} moments: before each of its" \
+        "$((${#moments[@]} - 1)) syncs (of $count file calls), and as it ends"
 }
