@@ -10,6 +10,7 @@
 #include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/random.h"
+#include "engine/sprite.h"
 #include "screens/results/victory_arena.h"
 #include "screens/results/victory_legend.h"
 #include "screens/results/victory_story.h"
@@ -63,6 +64,17 @@ protected:
         for (const int shards : rowsOf(Connection()->GetDataShard()))
             all += fmt::format("{} ", shards);
         return all + std::to_string(itemCount());
+    }
+
+    // Whether a visible sprite of the running scene, in a visible tree, displays the picture.
+    static bool showsPicture(std::string_view picture) {
+        bool found = false;
+        director().runningScene()->forEachInDrawingOrder([&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && sprite->isVisibleInTree() && sprite->opacity() > 0 && sprite->pictureName() == picture)
+                found = true;
+        });
+        return found;
     }
 
     static std::size_t itemCount() { return rowsOf(Connection()->GetDataItem()).size(); }
@@ -198,6 +210,38 @@ TEST_F(Results, AResultWhosePayCannotBeWrittenIsTakenBackWhole) {
         EXPECT_EQ(balances(), before) << "as stored";
     }
     EXPECT_TRUE(disk::wasFull());
+}
+
+// Where the pay cannot be written and the rows cannot be taken back either, the result is kept without its pay: the
+// key, ticket or gems that it dropped were not paid, and so are not shown.
+TEST_F(Results, AResultKeptWithoutItsPayShowsNoCurrencyThatItDropped) {
+    allowFaults();
+    const std::pair<Drop, const char*> cases[] = {
+        {Drop::TeamKey, "ItemKey.png"}, {Drop::RaidTicket, "RaidShop.png"}, {Drop::Gems, "GemShop1.png"}};
+    for (const auto& [drop, picture] : cases) {
+        SCOPED_TRACE(picture);
+        ASSERT_TRUE(nextDropIs(drop, 2));
+        win<VictoryStory>();
+        advance(3);
+        EXPECT_TRUE(showsPicture(picture)) << "when it is paid";
+
+        const Balances before = balances();
+        const int wins = storedHero("Verud").Win;
+        // The undo lowers the hero's wins, which this refuses.
+        sql("CREATE TRIGGER KeepWins BEFORE UPDATE ON DataHero WHEN NEW.Win < OLD.Win "
+            "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+        std::filesystem::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+        ASSERT_TRUE(nextDropIs(drop, 2));
+        settleDuel(GameMode::Story, true, 3);
+        run(VictoryStory::createScene());
+        advance(3);
+        EXPECT_EQ(storedHero("Verud").Win, wins + 1) << "the result is kept";
+        EXPECT_EQ(balances(), before) << "without its pay";
+        EXPECT_TRUE(showsText("The Result Is Kept, But Nothing Was Paid Or Spent"));
+        EXPECT_FALSE(showsPicture(picture));
+        std::filesystem::remove(files::writablePath("settings.xml.new"));
+        sql("DROP TRIGGER KeepWins");
+    }
 }
 
 TEST_F(Results, StoreTheItemOfTheMapOrTheLegend) {
