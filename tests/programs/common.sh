@@ -100,6 +100,7 @@ kill_sweep() {
     done
     echo "$(basename "$journey"): killed before $(((count + every - 1) / every)) of its $count changes"
     full_disk_sweep "$save" "$journey" "$check"
+    failed_write_sweep "$save" "$journey" "$check"
     read_error_sweep "$save" "$journey" "$check"
     power_cut_sweep "$save" "$journey" "$check"
 }
@@ -133,21 +134,53 @@ holds_again() {
 # FULL_ERRNO=EDQUOT the disk is full as a used-up quota is, and with another errno (EIO, EROFS, EACCES) the writes fail
 # for another reason than room, which the game notes as a save that cannot be written, and no full disk.
 full_disk_sweep() {
-    local save=$1 journey=$2 check=$3 every=${FULL_EVERY:-${KILL_EVERY:-1}} copy=$scratch/full log=$scratch/writes
-    local shim=$build/lib/libfull_disk.so full=$scratch/full.play count at aside
+    write_fault_sweep from "${FULL_ERRNO:-ENOSPC}" "${FULL_EVERY:-${KILL_EVERY:-1}}" "$@"
+}
+
+# failed_write_sweep SAVE JOURNEY CHECK: as full_disk_sweep, but each write or sync fails alone, and those after it
+# succeed (tests/support/file_faults.c): SQLite rolls back what it wrote before, and the next change may be stored.
+# The game notes that one failure, stores nothing in part, shows no balance that is not stored, and the next start
+# plays a whole save. Each errno of WRITE_ERRNO (by default ENOSPC, told as a full disk, then EIO, told as a save that
+# cannot be written) fails every WRITE_EVERY-th (or else KILL_EVERY-th) write or sync, the errnos in turn.
+failed_write_sweep() {
+    local every=${WRITE_EVERY:-${KILL_EVERY:-1}} errors turn=0
+    read -ra errors <<<"${WRITE_ERRNO:-ENOSPC EIO}"
+    for error in "${errors[@]}"; do
+        write_fault_sweep once "$error" "$every" "$@" "$(first_in_turn $((turn++)) ${#errors[@]} "$every")"
+    done
+}
+
+# first_in_turn TURN ERRNOS EVERY: the first call that the errno number TURN (from 0) of a list of ERRNOS fails, where
+# every EVERY-th call is tried: the errnos take turns, so that with EVERY=2 two errnos fail every call between them.
+first_in_turn() {
+    echo $((1 + $1 * $3 / $2))
+}
+
+# write_fault_sweep from|once ERRNO EVERY SAVE JOURNEY CHECK [FIRST]: what full_disk_sweep and failed_write_sweep
+# share; the writes and syncs fail with ERRNO from the one tried on, or that one alone, from call FIRST (1) on.
+write_fault_sweep() {
+    local kind=$1 error=$2 every=$3 save=$4 journey=$5 check=$6 first=${7:-1} copy=$scratch/full log=$scratch/writes
+    local full=$scratch/full.play count at aside faulty
     local told='The disk has no room for the save' other='The save cannot be written'
-    [[ ${FULL_ERRNO:-ENOSPC} == ENOSPC || $FULL_ERRNO == EDQUOT ]] || { local swap=$told; told=$other; other=$swap; }
+    [[ $error == ENOSPC || $error == EDQUOT ]] || { local swap=$told; told=$other; other=$swap; }
     unchecked "$journey" >"$full"
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
-    FULL_DIR=$copy FULL_LOG=$log LD_PRELOAD=$shim "$driver" --data "$copy" "$full" >"$scratch/full.log" 2>&1 ||
+    if [[ $kind == from ]]; then
+        faulty=(env LD_PRELOAD="$build/lib/libfull_disk.so" FULL_DIR="$copy" FULL_ERRNO="$error")
+    else
+        faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$copy" FAULT_OPS=write,sync FAULT_ERR="$error")
+    fi
+    "${faulty[@]}" FULL_LOG="$log" FAULT_LOG="$log" "$driver" --data "$copy" "$full" >"$scratch/full.log" 2>&1 ||
         fail "$journey does not pass with room: $(tail -n 5 "$scratch/full.log")"
     count=$(wc -l <"$log")
     local kept_aside # What the journey itself sets aside, as a damaged save that it starts on.
     kept_aside=$(set_aside_files "$copy")
-    for ((at = 1; at <= count; at += every)); do
-        local when="writes failing (${FULL_ERRNO:-ENOSPC}) from write $at of $count ($(sed -n "${at}p" "$log")) of $journey"
+    for ((at = first; at <= count; at += every)); do
+        local when="writes failing ($error) from write $at of $count ($(sed -n "${at}p" "$log")) of $journey"
+        [[ $kind == from ]] || when="write $at of $count ($(sed -n "${at}p" "$log")) of $journey failing alone ($error)"
         rm -rf "$copy" && cp -r "$save" "$copy"
-        (FULL_DIR=$copy FULL_AT=$at LD_PRELOAD=$shim "$driver" --data "$copy" "$full" || true) >"$scratch/full.log" 2>&1
+        ("${faulty[@]}" FULL_AT="$at" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" "$full" ||
+            true) >"$scratch/full.log" 2>&1
         ! grep -q 'as in settings.xml' "$scratch/full.log" ||
             fail "$when, a balance is shown that is not stored: $(grep 'as in settings.xml' "$scratch/full.log")"
         grep -q "$told" "$scratch/full.log" || fail "$when, it is not told: $told"
@@ -157,8 +190,12 @@ full_disk_sweep() {
             fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/full.log")"
         holds_again "$when" "$check" "$copy" "$kept_aside"
     done
-    local tried=$(((count + every - 1) / every))
-    echo "$(basename "$journey"): writes failing (${FULL_ERRNO:-ENOSPC}) from $tried of its $count writes and syncs"
+    local tried=$(((count - first + every) / every))
+    if [[ $kind == from ]]; then
+        echo "$(basename "$journey"): writes failing ($error) from $tried of its $count writes and syncs"
+    else
+        echo "$(basename "$journey"): one failed write or sync ($error) at $tried of its $count"
+    fi
 }
 
 # unchecked JOURNEY: the lines of the script JOURNEY without its expectations, which a failing disk cannot meet, each
@@ -174,34 +211,41 @@ unchecked() {
 }
 
 # read_error_sweep SAVE JOURNEY CHECK: plays the script JOURNEY, as full_disk_sweep does, on a copy of the save folder
-# SAVE once to count the reads that it makes of the save, then once for each of them with that one read failing (EIO).
-# No balance is shown that is not stored, and on a sound disk the script CHECK holds on what is left. The save is never
-# set aside: a start that cannot read it leaves it as it is, or else sets aside only what the journey itself does. With
-# READ_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th read is tried.
+# SAVE once to count the reads that it makes of the save, then once for each of them with that one read failing. No
+# balance is shown that is not stored, and on a sound disk the script CHECK holds on what is left. The save is never
+# set aside: a start that cannot read it leaves it as it is, or else sets aside only what the journey itself does. Each
+# errno of READ_ERRNO is tried in turn: by default EIO, which SQLite takes for a damaged page and which leaves its
+# transaction open, then EACCES, at which SQLite ends the transaction itself. With READ_EVERY=N (or else KILL_EVERY=N)
+# in the environment each errno fails only every N-th read, the errnos in turn (first_in_turn).
 read_error_sweep() {
     local save=$1 journey=$2 check=$3 every=${READ_EVERY:-${KILL_EVERY:-1}} copy=$scratch/unread log=$scratch/reads
-    local failing=$scratch/unread.play count at aside kept_aside shown faulty
+    local failing=$scratch/unread.play count at aside kept_aside shown faulty errors turn first
     unchecked "$journey" >"$failing"
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
-    faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$copy" FAULT_OPS=read FAULT_ERR=EIO)
+    faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$copy" FAULT_OPS=read)
     "${faulty[@]}" FAULT_LOG="$log" "$driver" --data "$copy" "$failing" >"$scratch/unread.log" 2>&1 ||
         fail "$journey does not pass when every read succeeds: $(tail -n 5 "$scratch/unread.log")"
     count=$(wc -l <"$log")
     kept_aside=$(set_aside_files "$copy")
-    for ((at = 1; at <= count; at += every)); do
-        local when="read $at of $count ($(sed -n "${at}p" "$log")) of $journey failing"
-        rm -rf "$copy" && cp -r "$save" "$copy"
-        ("${faulty[@]}" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" "$failing" || true) \
-            >"$scratch/unread.log" 2>&1
-        # A game that holds no balance, as one whose start is refused, shows none.
-        shown=$(grep 'as in settings.xml' "$scratch/unread.log" | grep -v 'got no such key$' || true)
-        [[ -z $shown ]] || fail "$when, a balance is shown that is not stored: $shown"
-        aside=$(set_aside_files "$copy")
-        [[ -z $aside || $aside == "$kept_aside" ]] ||
-            fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/unread.log")"
-        holds_again "$when" "$check" "$copy" "$kept_aside"
+    read -ra errors <<<"${READ_ERRNO:-EIO EACCES}"
+    for ((turn = 0; turn < ${#errors[@]}; ++turn)); do
+        local error=${errors[turn]}
+        first=$(first_in_turn "$turn" ${#errors[@]} "$every")
+        for ((at = first; at <= count; at += every)); do
+            local when="read $at of $count ($(sed -n "${at}p" "$log")) of $journey failing ($error)"
+            rm -rf "$copy" && cp -r "$save" "$copy"
+            ("${faulty[@]}" FAULT_ERR="$error" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" \
+                "$failing" || true) >"$scratch/unread.log" 2>&1
+            # A game that holds no balance, as one whose start is refused, shows none.
+            shown=$(grep 'as in settings.xml' "$scratch/unread.log" | grep -v 'got no such key$' || true)
+            [[ -z $shown ]] || fail "$when, a balance is shown that is not stored: $shown"
+            aside=$(set_aside_files "$copy")
+            [[ -z $aside || $aside == "$kept_aside" ]] ||
+                fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/unread.log")"
+            holds_again "$when" "$check" "$copy" "$kept_aside"
+        done
+        echo "$(basename "$journey"): one failed read ($error) at $(((count - first + every) / every)) of its $count reads"
     done
-    echo "$(basename "$journey"): one failed read at $(((count + every - 1) / every)) of its $count reads"
 }
 
 # power_cut_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to list its file

@@ -4,11 +4,13 @@
 // $FAULT_UNTIL (all from $FAULT_AT on where it is not set) with the errno named by $FAULT_ERR (EIO, ENOSPC, EDQUOT,
 // EROFS, EACCES or EPERM; EIO by default). A failed call does nothing. With $FAULT_LOG set, each counted call is also
 // written there as a line "NUMBER CALL PATH", so that one run without $FAULT_AT tells how many calls a journey makes.
+// Syncs of a folder are not counted, since SQLite does not tell whether they fail.
 #include "preloaded.h"
 
 #include <errno.h>
 #include <pthread.h>
 #include <stdarg.h>
+#include <sys/stat.h>
 #include <sys/uio.h>
 
 static struct Watch watch;
@@ -59,6 +61,11 @@ static int failsOnFile(const char* kind, const char* call, int fd) {
     return fd != watch.log && isOpenBelow(watch.folder, watch.length, fd, path) && fails(kind, call, path);
 }
 
+static int failsOnSync(const char* call, int fd) {
+    struct stat status;
+    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && failsOnFile("sync", call, fd);
+}
+
 static int failsOnPath(const char* kind, const char* call, const char* path) {
     char whole[PATH_MAX];
     if (!watch.folder || !path) return 0;
@@ -106,12 +113,12 @@ ssize_t pwrite64(int fd, const void* bytes, size_t count, off64_t offset) {
 
 int fsync(int fd) {
     REAL(fsync);
-    return failsOnFile("sync", "fsync", fd) ? -1 : realfsync(fd);
+    return failsOnSync("fsync", fd) ? -1 : realfsync(fd);
 }
 
 int fdatasync(int fd) {
     REAL(fdatasync);
-    return failsOnFile("sync", "fdatasync", fd) ? -1 : realfdatasync(fd);
+    return failsOnSync("fdatasync", fd) ? -1 : realfdatasync(fd);
 }
 
 int ftruncate(int fd, off_t length) {
