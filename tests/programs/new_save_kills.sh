@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Killed before any change that the making of a new save makes (on the first run, after a damaged db.db is set aside,
 # and when db.db is lost beside kept settings), the game starts again at the guide's first step, with at least a new
-# player's balances and none below those that were kept, and the guide can be followed to its end.
+# player's balances and none below those that were kept, and the guide can be followed to its end. Where settings.xml
+# is lost beside a kept db.db, the game starts again with the heroes that db.db holds and a new player's settings, and
+# does not begin the guide, which buys the first hero, for a player who owns one.
 #   new_save_kills.sh BUILD    (KILL_EVERY=N tries only every N-th change)
 source "$(dirname "$0")/common.sh"
 
@@ -32,6 +34,15 @@ cp -r "$scratch/behind" "$scratch/played"
 options=(--data "$scratch/played")
 play start 'until Home' start 'until Home' 'expect setting kUserUpdated 3' >/dev/null
 check 150 999 10 1 3 >"$scratch/kept.check"
+
+cp -r "$scratch/played" "$scratch/unset" && rm "$scratch/unset/settings.xml"
+{
+    printf '%s\n' start 'until Home' 'expect setting kUserTutorial 0' \
+        "expect sql \"SELECT group_concat(ID) FROM DataHero WHERE Unlock = 'No'\" 1"
+    printf 'expect setting %s\n' 'kUserGems 150' 'kUserHonors 500' 'kUserPoints 10' 'kUserTeamKey 1' 'kUserRaid 3'
+} >"$scratch/unset.check"
+cp "$scratch/first.play" "$scratch/unset.play"
+kill_sweep "$scratch/unset" "$scratch/unset.play" "$scratch/unset.check"
 
 seq 1 3000 | gzip -n >"$scratch/played/db.db"
 printf '%s\n' start 'wait 0.5' 'expect text "Your Save Cannot Be Read !!!"' 'press okBt.png' 'until Home' \
