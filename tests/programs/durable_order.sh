@@ -11,8 +11,8 @@ play_on "$scratch/save" fresh 'set int kUserGems 300' 'sql "DELETE FROM DataItem
 save=$(realpath "$scratch/save")
 printf '%s\n' start 'until Home' 'wait 1' 'open ShopScene 4' 'tap -420 120' 'wait 0.3' 'press BuyItemBt.png' 'wait 1' \
     'expect sql "SELECT COUNT(*) FROM DataItem WHERE ItemName = '"'Glove6'"'" 1' 'expect setting kUserGems 0..299' |
-    FAULT_DIR=$save FAULT_OPS=write,sync,rename,unlink FAULT_LOG=$scratch/calls LD_PRELOAD=$build/lib/libfile_faults.so \
-        "$driver" --data "$save" - >"$scratch/log" 2>&1 || fail "the purchase: $(tail -n 5 "$scratch/log")"
+    FAULT_DIR=$save FAULT_OPS=write,sync,rename,unlink FAULT_FOLDERS=1 FAULT_LOG=$scratch/calls \
+        LD_PRELOAD=$build/lib/libfile_faults.so "$driver" --data "$save" - >"$scratch/log" 2>&1 || fail "the purchase: $(tail -n 5 "$scratch/log")"
 grep -q 'unlink .*/db\.db-journal$' "$scratch/calls" || fail "no commit of db.db was logged"
 grep -q 'rename .*/settings\.xml\.new$' "$scratch/calls" || fail "no replacement of settings.xml was logged"
 

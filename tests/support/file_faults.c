@@ -4,7 +4,8 @@
 // $FAULT_UNTIL (all from $FAULT_AT on where it is not set) with the errno named by $FAULT_ERR (EIO, ENOSPC, EDQUOT,
 // EROFS, EACCES or EPERM; EIO by default). A failed call does nothing. With $FAULT_LOG set, each counted call is also
 // written there as a line "NUMBER CALL PATH", so that one run without $FAULT_AT tells how many calls a journey makes.
-// Syncs of a folder are not counted, since SQLite does not tell whether they fail.
+// Syncs of a folder are not counted, since SQLite does not tell whether they fail, unless $FAULT_FOLDERS is set (for
+// a log of the order in which a journey makes its writes durable).
 #include "preloaded.h"
 
 #include <errno.h>
@@ -63,7 +64,8 @@ static int failsOnFile(const char* kind, const char* call, int fd) {
 
 static int failsOnSync(const char* call, int fd) {
     struct stat status;
-    return fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && failsOnFile("sync", call, fd);
+    return fstat(fd, &status) == 0 && (S_ISREG(status.st_mode) || getenv("FAULT_FOLDERS")) &&
+           failsOnFile("sync", call, fd);
 }
 
 static int failsOnPath(const char* kind, const char* call, const char* path) {
