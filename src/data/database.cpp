@@ -242,15 +242,15 @@ int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     return sqlite3_bind_null(statement, index);
 }
 
-}  // namespace
-
-bool noteIfOutOfRoom(sqlite3* handle, int result) {
-    const std::optional<disk::FailedCall> call = failedCallOf(handle, result);
-    if (!call) return false;
-    const disk::Failure failure = disk::failureOf(*call);
-    disk::note(failure);
-    return failure == disk::Failure::OutOfRoom;
+// Notes what SQLite's answer `result` (with the call of the file system behind it, on `handle`) says of the save
+// (engine/disk.h): a write that failed for want of room, or for another reason (a save or folder that may not be
+// written, a disk that fails). Neither is damage of the save; nor is a read that fails, which is not noted, since it is
+// no failed write: the caller tells it.
+void noteFailedWrite(sqlite3* handle, int result) {
+    if (const std::optional<disk::FailedCall> call = failedCallOf(handle, result)) disk::note(disk::failureOf(*call));
 }
+
+}  // namespace
 
 Database* Database::sharedDB() {
     static Database instance;
@@ -267,7 +267,7 @@ bool Database::OpenDBWithFileName(std::string_view name) {
     // undo a change after what counts on it (a price in settings.xml) is written.
     if (result == SQLITE_OK) result = sqlite3_exec(handle_, "PRAGMA synchronous = EXTRA", nullptr, nullptr, nullptr);
     if (result != SQLITE_OK) {
-        noteIfOutOfRoom(handle_, result);
+        noteFailedWrite(handle_, result);
         logDebug("SQLITE_OK:{}", SQLITE_OK);
         logError("open db failed ，error :{} ，cause: {} ", result, sqlite3_errmsg(handle_));
         logError("path = {}", path);
@@ -326,7 +326,7 @@ bool Database::execute(std::string_view sql, std::span<const SqlValue> values) {
     if (!isOpen() || refusesStatement()) return false;
     if (!run(sql, values)) {
         failChange();
-        noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
+        noteFailedWrite(handle_, sqlite3_extended_errcode(handle_));
         reportFault(Fault::FailedStatement, fmt::format("Execute failed，error :{} ，cause:{} ",
                                                         sqlite3_errcode(handle_), sqlite3_errmsg(handle_)));
         return false;
@@ -343,7 +343,7 @@ bool Database::CreateTable(std::string_view sql) {
     if (!isOpen() || refusesStatement()) return false;
     if (!run(sql, {})) {
         failChange();
-        noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
+        noteFailedWrite(handle_, sqlite3_extended_errcode(handle_));
         reportFault(Fault::FailedStatement, fmt::format("create table failed ，error :{} ，cause: {} ",
                                                         sqlite3_errcode(handle_), sqlite3_errmsg(handle_)));
         return false;
@@ -371,7 +371,7 @@ bool Database::forEachRow(std::string_view sql, const std::function<void(sqlite3
     if (statement && sqlite3_reset(statement) == SQLITE_OK) return true;
     ++failedReads_;
     failChange();
-    noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
+    noteFailedWrite(handle_, sqlite3_extended_errcode(handle_));
     reportFault(Fault::FailedStatement, fmt::format("error: {}!\n", sqlite3_errmsg(handle_)));
     return false;
 }
@@ -538,7 +538,7 @@ bool Database::undo(const std::string& changes) {
     if (result == SQLITE_OK) result = sqlite3changeset_apply(handle_, size, inverse, nullptr, refuse, nullptr);
     sqlite3_free(inverse);
     if (result != SQLITE_OK) {
-        noteIfOutOfRoom(handle_, result);
+        noteFailedWrite(handle_, result);
         reportFault(Fault::FailedStatement, fmt::format("The changes cannot be undone: {}", sqlite3_errstr(result)));
     }
     return result == SQLITE_OK;
@@ -553,7 +553,7 @@ Connection::~Connection() {
 
 bool Database::endChange(std::string_view sql) {
     if (run(sql, {})) return true;
-    noteIfOutOfRoom(handle_, sqlite3_extended_errcode(handle_));
+    noteFailedWrite(handle_, sqlite3_extended_errcode(handle_));
     reportFault(Fault::FailedStatement, fmt::format("{} failed，error :{} ，cause:{} ", sql, sqlite3_errcode(handle_),
                                                     sqlite3_errmsg(handle_)));
     return false;

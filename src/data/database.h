@@ -158,12 +158,6 @@ private:
 // one too, while a part that only returns false is undone alone.
 [[nodiscard]] bool transact(const std::function<bool(Database&)>& change);
 
-// Notes what SQLite's answer `result` (with the call of the file system behind it, on `handle`) says of the save
-// (engine/disk.h): a write that failed for want of room, or for another reason (a save or folder that may not be
-// written, a disk that fails). Neither is damage of the save; nor is a read that fails, which is not noted, since it is
-// no failed write: the caller tells it. True where the disk has no room.
-bool noteIfOutOfRoom(sqlite3* handle, int result);
-
 // Creates and fills those of the nine tables that are not there, in one transaction.
 bool createMissingTables();
 // Empties the arena's table, so that its IDs start at 1 again.
