@@ -88,7 +88,7 @@ void UpgradeItemScene::ApplyUpgradeResult(const DataItem& main, const DataItem& 
     const settings::Batch together;
     End();
     // One that is not stored is no lost roll: it is not shown as one.
-    if (!settle(outcome.stored, "Upgrade")) return;
+    if (!settle(outcome.stored, Refusal::Upgrade)) return;
 
     sound::effect(outcome.made ? "UpCLass.mp3" : "Back.mp3");
     setResultText(resultLabel_, outcome);

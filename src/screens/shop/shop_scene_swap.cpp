@@ -76,7 +76,7 @@ void ShopScene::SwapClick() {
     sound::effect(sale == Sale::Done ? "UpCLass.mp3" : "Warning.mp3");
     if (sale == Sale::NotStored) {
         makeRoomForNotice();
-        return tellRefused(*this, "Swap", [this] { refreshButtons(); });
+        return tellRefused(*this, Refusal::Swap, [this] { refreshButtons(); });
     }
     const std::optional<ShardCounts> shards = storedShards();
     if (!shards) return tellShopUnread();
