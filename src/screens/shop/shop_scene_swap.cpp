@@ -74,6 +74,7 @@ void ShopScene::SwapDetailClick() {
 void ShopScene::SwapClick() {
     const Sale sale = swapShards(kShardSwaps[swap_.chosen]);
     sound::effect(sale == Sale::Done ? "UpCLass.mp3" : "Warning.mp3");
+    if (sale == Sale::Unread) return tellShopUnread();
     if (sale == Sale::NotStored) {
         makeRoomForNotice();
         return tellRefused(*this, Refusal::Swap, [this] { refreshButtons(); });
