@@ -25,7 +25,7 @@ constexpr std::array kRefusals{
     Told{Refusal::Upgrade, "Cannot Save This Upgrade !!!", kNothingPaid},
     Told{Refusal::Mix, "Cannot Save This Mix !!!", kNothingPaid},
     Told{Refusal::Swap, "Cannot Save This Swap !!!", kNothingPaid},
-    // The player is paid for a sale: what is kept is what was offered and the purse.
+    // A sale pays the player, so it is the items and the honors that stay as they were.
     Told{Refusal::Sale, "Cannot Save This Sale !!!", "Your Items And Honors Are Unchanged"},
     Told{Refusal::Change, "Cannot Save This Change !!!", "What This Hero Wears Is Unchanged"},
     Told{Refusal::Team, "Cannot Save This Team !!!", "Your Team Is Unchanged"},
