@@ -2,7 +2,7 @@
 // not stored. Each is a centred message over the screen, which is dead until it is answered; nothing has changed then.
 //
 //     if (!heroes) return tellUnread(*this, "This Team Cannot Be Shown", openHome);
-//     if (payment == Payment::NotStored) tellNotStored(*this, "Purchase");
+//     if (payment == Payment::NotStored) tellRefused(*this, Refusal::Purchase);
 #pragma once
 
 #include <string_view>
@@ -16,12 +16,25 @@ class Screen;
 // "Your Save Cannot Be Read !!!", with `consequence` below it ("This Fight Cannot Start"). The ok button plays the
 // click and then calls `onOk`.
 void tellUnread(Screen& screen, std::string_view consequence, Callback onOk = {});
-// "Cannot Save This <what> !!!" / "Nothing Was Paid Or Spent", as a result screen says of a result that it cannot
-// store. The ok button plays the click and then calls `onOk`.
-void tellNotStored(Screen& screen, std::string_view what, Callback onOk = {});
-// The same for a change that a screen has just tried, unless a write that failed is to be told now: then the notice of
-// a save that cannot be written (common/full_disk_notice.h) says it in place of this, since it says that nothing can
-// be saved, and `onOk` is called at once, to take effect under the notice.
-void tellRefused(Screen& screen, std::string_view what, Callback onOk = {});
+
+// The changes that a screen can fail to store. Each is told by a title that names it ("Cannot Save This Team !!!") and
+// a line that names what stays as it was: "Nothing Was Paid Or Spent" where something is paid for.
+enum class Refusal {
+    Purchase,
+    Skill,
+    Upgrade,  // Of a hero's stats or of an item.
+    Mix,
+    Swap,
+    Sale,
+    Change,  // An item put on or taken off.
+    Team,
+    Draw,  // The arena's opponent.
+};
+
+// A change that a screen has just tried and could not store, unless a write that failed is to be told now: then the
+// notice of a save that cannot be written (common/full_disk_notice.h) says it in place of this, since it says that
+// nothing can be saved, and `onOk` is called at once, to take effect under the notice. The ok button plays the click
+// and then calls `onOk`.
+void tellRefused(Screen& screen, Refusal refusal, Callback onOk = {});
 
 }  // namespace qv

@@ -141,7 +141,7 @@ TEST_F(Pieces, ARefusedChangeIsToldOnceByTheNoticeOfAFailedWriteAndThenByItself)
     for (const std::string_view told : {kUnwritable, kNotStored}) {
         SCOPED_TRACE(told);
         EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
-        tellRefused(*screen, "Purchase", [&] { ++answers; });
+        tellRefused(*screen, Refusal::Purchase, [&] { ++answers; });
         advance(0.5);
         EXPECT_TRUE(showsText(told));
         EXPECT_NE(showsText(kUnwritable), showsText(kNotStored));
@@ -151,6 +151,62 @@ TEST_F(Pieces, ARefusedChangeIsToldOnceByTheNoticeOfAFailedWriteAndThenByItself)
     }
     EXPECT_EQ(answers, 2);
 }
+
+// On the two shapes of screen that the game is played on most, across and upright.
+class Refusals : public SaveTest, public testing::WithParamInterface<Size> {
+protected:
+    Refusals() : SaveTest(GetParam()) {}
+
+    Screen* screen = stage(make<Screen>());
+};
+
+// Each change that is not stored is named in the title, and the line below says what stays as it was: where nothing
+// is paid, not that nothing was paid. Both lines lie inside the panel.
+TEST_P(Refusals, EachSaysWhatStaysAsItWasInsideItsPanel) {
+    struct Case {
+        Refusal refusal;
+        std::string_view title;
+        std::string_view kept;
+    };
+    constexpr std::string_view kNothingPaid = "Nothing Was Paid Or Spent";
+    const Case cases[] = {
+        {Refusal::Purchase, "Cannot Save This Purchase !!!", kNothingPaid},
+        {Refusal::Skill, "Cannot Save This Skill !!!", kNothingPaid},
+        {Refusal::Upgrade, "Cannot Save This Upgrade !!!", kNothingPaid},
+        {Refusal::Mix, "Cannot Save This Mix !!!", kNothingPaid},
+        {Refusal::Swap, "Cannot Save This Swap !!!", kNothingPaid},
+        {Refusal::Sale, "Cannot Save This Sale !!!", "Your Items And Honors Are Unchanged"},
+        {Refusal::Change, "Cannot Save This Change !!!", "What This Hero Wears Is Unchanged"},
+        {Refusal::Team, "Cannot Save This Team !!!", "Your Team Is Unchanged"},
+        {Refusal::Draw, "Cannot Save This Enemy !!!", "You Can Draw Your Enemy Again"},
+    };
+    for (const Case& told : cases) {
+        SCOPED_TRACE(told.title);
+        int answers = 0;
+        tellRefused(*screen, told.refusal, [&] { ++answers; });
+        advance(0.5);
+        MessageBox* box = nullptr;
+        for (const Ref<Node>& child : screen->children())
+            if (auto* shown = dynamic_cast<MessageBox*>(child.get()); shown && shown->isOpen()) box = shown;
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->title()->text(), told.title);
+        EXPECT_EQ(box->text()->text(), told.kept);
+        const Rect panel = box->sprite()->screenBox();
+        for (const Label* line : {box->title(), box->text()}) {
+            const Rect lines = line->screenBox();
+            EXPECT_GT(lines.left, panel.left) << line->text();
+            EXPECT_LT(lines.right, panel.right) << line->text();
+            EXPECT_GT(lines.bottom, panel.bottom) << line->text();
+            EXPECT_LT(lines.top, panel.top) << line->text();
+        }
+        tap(box->okButton()->screenBox().middle());
+        advance(0.5);
+        EXPECT_EQ(answers, 1);
+        EXPECT_FALSE(screen->isModal());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Refusals, testing::Values(Size{1334, 750}, Size{800, 1280}));
 
 // Drawn alone, each line of the body is centred under the title, and the screen beside the panel is shaded.
 TEST_F(Pieces, ACentredMessageSetsItsBodyApartAndBreaksItsLinesInsideThePanel) {

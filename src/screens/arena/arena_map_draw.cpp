@@ -59,7 +59,7 @@ void ArenaMap::EnemyClick() {
         if (reads.failed())
             tellUnread(*this, "No Enemy Can Be Drawn", openHome);
         else
-            tellRefused(*this, "Draw", openHome);
+            tellRefused(*this, Refusal::Draw, openHome);
         return;
     }
     {

@@ -35,7 +35,7 @@ void ItemScene::EquipBtClick() {
             return;
         }
     } else {
-        tellRefused(*this, "Change");
+        tellRefused(*this, Refusal::Change);
     }
     resumeChoice();
 }
@@ -62,7 +62,7 @@ void ItemScene::okClick() {
     if (change)
         reportLostBonus(*change);
     else
-        tellRefused(*this, "Change");
+        tellRefused(*this, Refusal::Change);
 }
 
 void ItemScene::cancelClick() {
@@ -86,7 +86,7 @@ void ItemScene::DropAllBtClick() {
     if (change)
         reportLostBonus(*change);
     else
-        tellRefused(*this, "Change");
+        tellRefused(*this, Refusal::Change);
 }
 
 bool ItemScene::showStoredHero() {

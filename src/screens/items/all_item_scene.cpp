@@ -126,7 +126,7 @@ void AllItemScene::SellClick() {
 void AllItemScene::sellChosen() {
     const bool sold = sellItems(forSale_);
     if (sold) sound::effect("PaidCoin.mp3");
-    if (settle(sold, "Sale")) showSellView();
+    if (settle(sold, Refusal::Sale)) showSellView();
 }
 
 }  // namespace qv

@@ -114,11 +114,11 @@ void ItemScreen::showHonorsLess(int cost) {
     currencyBar_->show(Currency::Honors, cappedInt(std::int64_t{Wallet::balance(Currency::Honors)} - cost));
 }
 
-bool ItemScreen::settle(bool stored, std::string_view what, Callback onOk) {
+bool ItemScreen::settle(bool stored, Refusal refusal, Callback onOk) {
     currencyBar_->refresh(Currency::Honors);
     if (!stored) {
         sound::effect("Warning.mp3");
-        tellRefused(*this, what, std::move(onOk));
+        tellRefused(*this, refusal, std::move(onOk));
         return false;
     }
     if (readItems()) return true;

@@ -8,6 +8,7 @@
 #include "common/item_detail_panel.h"
 #include "common/message_box.h"
 #include "common/price_tag.h"
+#include "common/save_notices.h"
 #include "screens/items/item_trades.h"
 
 namespace qv {
@@ -64,7 +65,7 @@ protected:
     // After a sale, a mix or an upgrade, whether stored or not: the counter shows the balance that is stored, and the
     // items are read again. False where the change was not stored, or where the items cannot be read now: the screen
     // then says so, and the answer to a change that was not stored calls `onOk`.
-    bool settle(bool stored, std::string_view what, Callback onOk = {});
+    bool settle(bool stored, Refusal refusal, Callback onOk = {});
     // Puts a stored outcome into words.
     static void setResultText(Label* label, const TradeOutcome& outcome);
     // In the detail panel, if there is one.

@@ -59,7 +59,7 @@ void MixItemScene::RollMixResult(const std::vector<DataItem>& inputs) {
     const auto teachAgain = [this] {
         if (isTeachingMix()) SetTutorial();
     };
-    if (!settle(outcome.stored, "Mix", teachAgain)) return;
+    if (!settle(outcome.stored, Refusal::Mix, teachAgain)) return;
     grid_->setItems(GetDataItemByItemStar(recipe_->star));
 
     setResultText(resultLabel_, outcome);

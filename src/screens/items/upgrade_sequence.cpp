@@ -87,8 +87,8 @@ void UpgradeItemScene::ApplyUpgradeResult(const DataItem& main, const DataItem& 
         upgradeItem(main, material, guideStep_ >= GuideStep::UpgradeItem ? Luck::Rigged : Luck::Fair);
     const settings::Batch together;
     End();
-    // One that is not stored is no lost roll: it is not shown as one.
-    if (!settle(outcome.stored, "Upgrade")) return;
+    // One that is not stored is no lost roll: it is not shown as one, and leaves the panel waiting for a new pair.
+    if (!settle(outcome.stored, Refusal::Upgrade)) return ResetUp();
 
     sound::effect(outcome.made ? "UpCLass.mp3" : "Back.mp3");
     setResultText(resultLabel_, outcome);

@@ -24,7 +24,7 @@ constexpr Vec2 iconPlace(int icon) {
 
 bool CharacterScene::init() {
     if (!readRoster()) {
-        addBackdrop();
+        addSprite("BgSceen.png", {});
         tellRosterUnread();
         return true;
     }

@@ -39,7 +39,7 @@ void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const cha
     currencyBar_->refresh(currency);
     if (paid != Payment::Done) {
         sound::effect("Warning.mp3");
-        return tellRefused(*this, "Purchase");
+        return tellRefused(*this, Refusal::Purchase);
     }
 
     const settings::Batch batch;

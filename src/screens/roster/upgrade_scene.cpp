@@ -21,7 +21,7 @@ constexpr float kPointsY = -140;
 
 bool UpgradeScene::init() {
     if (!readHero()) {
-        addBackdrop();
+        addSprite("BgSceen.png", {});
         tellUnread(*this, "This Hero Cannot Be Shown", [this] { openPrevious(); });
         return true;
     }

@@ -70,7 +70,7 @@ void UpgradeScene::SaveClick() {
         if (paid == Payment::TooPoor) return offerPoints();
         // The points stay where they were moved, to be saved again.
         sound::effect("Warning.mp3");
-        return tellRefused(*this, "Upgrade");
+        return tellRefused(*this, Refusal::Upgrade);
     }
 
     const settings::Batch batch;

@@ -58,7 +58,7 @@ std::optional<ShardCounts> storedShards() {
 
 Sale swapShards(const ShardSwap& swap) {
     const std::optional<ShardCounts> shards = storedShards();
-    if (!shards) return Sale::NotStored;
+    if (!shards) return Sale::Unread;
     if (!CheckSwapItem(swap, *shards)) return Sale::CannotAfford;
     const bool stored =
         transact([&](Database&) { return storeItem(CreateItem(swap.gear)).has_value() && spendShards(swap.cost); });

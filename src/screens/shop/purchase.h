@@ -12,7 +12,8 @@ enum class Sale {
     Done,
     CannotAfford,
     SoldOut,
-    NotStored,  // The goods or the price could not be stored, or what the sale depends on could not be read.
+    NotStored,  // The goods or the price could not be stored.
+    Unread,     // What the sale depends on could not be read.
 };
 
 struct Purchase {

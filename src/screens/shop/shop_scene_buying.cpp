@@ -35,7 +35,7 @@ void ShopScene::BuyClick() {
     if (purchase.sale == Sale::SoldOut) return;
     if (purchase.sale == Sale::NotStored) {
         makeRoomForNotice();
-        return tellRefused(*this, "Purchase", [this] { refreshButtons(); });
+        return tellRefused(*this, Refusal::Purchase, [this] { refreshButtons(); });
     }
     if (purchase.sale == Sale::CannotAfford) {
         if (offer.price.currency == Currency::Gems)

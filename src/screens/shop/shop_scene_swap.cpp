@@ -74,9 +74,10 @@ void ShopScene::SwapDetailClick() {
 void ShopScene::SwapClick() {
     const Sale sale = swapShards(kShardSwaps[swap_.chosen]);
     sound::effect(sale == Sale::Done ? "UpCLass.mp3" : "Warning.mp3");
+    if (sale == Sale::Unread) return tellShopUnread();
     if (sale == Sale::NotStored) {
         makeRoomForNotice();
-        return tellRefused(*this, "Swap", [this] { refreshButtons(); });
+        return tellRefused(*this, Refusal::Swap, [this] { refreshButtons(); });
     }
     const std::optional<ShardCounts> shards = storedShards();
     if (!shards) return tellShopUnread();

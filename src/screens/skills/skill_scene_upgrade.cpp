@@ -46,7 +46,7 @@ void SkillScene::report(SkillPurchase purchase, Currency currency) {
     if (purchase == SkillPurchase::NotStored) {
         sound::effect("Warning.mp3");
         // As with the screen's own messages, the answer frees what the guide has locked.
-        tellRefused(*this, "Skill", [this] { enableClick(true); });
+        tellRefused(*this, Refusal::Skill, [this] { enableClick(true); });
         return;
     }
     ChangeDataText();

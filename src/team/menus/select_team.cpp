@@ -221,7 +221,7 @@ void SelectTeam::changeSlot(std::string_view name) {
     const bool stored = roster_.put(slotSelect_, name);
     sortDataHero_ = roster_.GetSortDataHero();
     showSlots();
-    if (!stored) tellRefused(*this, "Team");
+    if (!stored) tellRefused(*this, Refusal::Team);
 }
 
 // The arrow stays on the first page, until it is pressed there.
