@@ -683,9 +683,13 @@ bool Database::failedEnd(std::string_view sql) {
 bool Database::commit() {
     constexpr std::string_view kRelease = "RELEASE change";
     if (run(kRelease, {})) return true;
-    // SQLite answers so only once the journal is deleted, which is what makes the commit: the change is in db.db.
+    // SQLite answers so only once the journal is deleted, which is what makes the commit: the change is in db.db, and
+    // no journal is left to roll back. A RELEASE so answered leaves the connection as if in a transaction, which holds
+    // nothing: ending it changes nothing of the file.
     const int answer = sqlite3_extended_errcode(handle_);
-    if (answer != SQLITE_IOERR_DIR_FSYNC || !sqlite3_get_autocommit(handle_)) return failedEnd(kRelease);
+    if (answer != SQLITE_IOERR_DIR_FSYNC) return failedEnd(kRelease);
+    if (!sqlite3_get_autocommit(handle_)) run("ROLLBACK", {});
+    if (!sqlite3_get_autocommit(handle_)) return failedEnd(kRelease);
     noteFailedWrite(handle_, answer);
     logError("The change to db.db may not outlast a power cut: the folder cannot be synced");
     lastChangeDurable_ = false;

@@ -7,7 +7,8 @@
 // A read gives its rows, or nothing where the file cannot be opened or the read fails on the way: a table that could
 // not be read is never one without rows. Writes return false then. A change (transact) stops at its first failure: once
 // any of its statements fails, or SQLite has ended its transaction by itself, no further statement of it runs, and
-// nothing of it is stored.
+// nothing of it is stored. A commit that SQLite answers with a failed sync of the folder once the journal is deleted is
+// in the file, and is stored, though not durable.
 #pragma once
 
 #include <functional>

@@ -68,14 +68,6 @@ protected:
         const auto items = rowsOf(Connection()->GetDataItem());
         return findRow(items, &DataItem::ID, id) != nullptr;
     }
-    // No settings write succeeds while a directory stands where the next file is drafted.
-    static void blockSettings() { std::filesystem::create_directory(files::writablePath("settings.xml.new")); }
-    static void unblockSettings() { std::filesystem::remove(files::writablePath("settings.xml.new")); }
-    // The balance that a restart would read.
-    static int storedBalance(Currency currency) {
-        settings::reload();
-        return Wallet::balance(currency);
-    }
 };
 
 TEST_F(Changes, ANewSaveHasTheColumnsAndTypesOfTodaysTables) {
