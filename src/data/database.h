@@ -115,8 +115,6 @@ public:
 
     // Whether a change (a transaction) is open, which a step that must reach the file at once refuses.
     bool inChange() const { return changes_ > 0; }
-    // Whether the last change that was stored is durable too; see RecordedChange::durable.
-    bool lastChangeDurable() const { return lastChangeDurable_; }
 
 private:
     friend bool createMissingTables();
@@ -158,9 +156,9 @@ private:
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;  // The last one, kept because rows are written in runs of the same statement.
     int failedReads_ = 0;
-    int changes_ = 0;            // How many changes are running, one inside another.
-    bool changeFailed_ = false;  // Whether one of their statements has failed, which fails them all.
-    bool lastChangeDurable_ = true;
+    int changes_ = 0;                // How many changes are running, one inside another.
+    bool changeFailed_ = false;      // Whether one of their statements has failed, which fails them all.
+    bool lastChangeDurable_ = true;  // Of the outermost change that was stored last; see RecordedChange::durable.
 };
 
 // Whether any read has failed since it was made.
@@ -191,8 +189,9 @@ private:
 // Stores all of `change` or none of it: it is undone if it returns false, or if any of its statements fails (a read
 // too), whatever `change` made of what it read; from that failure on, no further statement of it runs. True once it
 // is stored, which a commit that is in db.db is, even where the folder could not be synced after it (then it is told
-// as a failed write, and Database::lastChangeDurable() says false). Inside another transaction it becomes a part of
-// that one: a statement of it that fails fails the outer one too, while a part that only returns false is undone alone.
+// as a failed write, and a recorded change says that it is not durable). Inside another transaction it becomes a part
+// of that one: a statement of it that fails fails the outer one too, while a part that only returns false is undone
+// alone.
 [[nodiscard]] bool transact(const std::function<bool(Database&)>& change);
 
 // Creates and fills those of the nine tables that are not there, in one transaction.

@@ -152,7 +152,6 @@ TEST_F(BothFiles, ACommitWhoseFolderCannotBeSyncedIsStored) {
     {
         const FailingSync failing(Sync::Commit);
         EXPECT_TRUE(transact([](Database& db) { return setWins(db, 1); }));
-        EXPECT_FALSE(Connection()->lastChangeDurable());
     }
     EXPECT_EQ(storedHero("Goku").Win, 1);
     EXPECT_TRUE(disk::wasUnwritable());
@@ -160,6 +159,7 @@ TEST_F(BothFiles, ACommitWhoseFolderCannotBeSyncedIsStored) {
     const FailingSync failing(Sync::Commit);
     const auto changes = Connection()->transactRecorded([](Database& db) { return setWins(db, 2); });
     ASSERT_TRUE(changes);
+    EXPECT_FALSE(changes->durable);
     EXPECT_EQ(storedHero("Goku").Win, 2);
     EXPECT_TRUE(Connection()->undo(*changes));
     EXPECT_EQ(storedHero("Goku").Win, 1);
