@@ -47,7 +47,7 @@ public:
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
-    // Ends this one now, and says how what was collected reached the file. Inside another batch it is written durably,
+    // Ends this one now, and says how what was collected reached the file. Inside another batch it counts as durable,
     // as for a single write, since the outer one writes it. Where it is not written, every key that the batch changed
     // is back in memory as the file holds it, so that nothing is shown as stored that is not. A batch that just ends
     // keeps its changes in memory until a later write succeeds, as a single write does.
