@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <tuple>
@@ -240,6 +241,44 @@ int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
         return sqlite3_bind_text(statement, index, text->empty() ? "" : text->data(), static_cast<int>(text->size()),
                                  SQLITE_STATIC);
     return sqlite3_bind_null(statement, index);
+}
+
+using Row = RecordedChange::KeylessTable::Row;
+
+// The tables that SQLite's record of a change leaves out, as they have no primary key: those of schema.h without an ID.
+const std::vector<const schema::Table*>& keylessTables() {
+    static const std::vector<const schema::Table*> tables = [] {
+        std::vector<const schema::Table*> found;
+        for (const schema::Table& table : schema::kTables)
+            if (std::ranges::none_of(table.columns,
+                                     [](const schema::Column& column) { return column.type == schema::kId; }))
+                found.push_back(&table);
+        return found;
+    }();
+    return tables;
+}
+
+bool sameValue(sqlite3_value* one, sqlite3_value* other) {
+    const int type = sqlite3_value_type(one);
+    if (type != sqlite3_value_type(other)) return false;
+    switch (type) {
+        case SQLITE_INTEGER: return sqlite3_value_int64(one) == sqlite3_value_int64(other);
+        case SQLITE_FLOAT: return sqlite3_value_double(one) == sqlite3_value_double(other);
+        case SQLITE_NULL: return true;
+        default: break;
+    }
+    const auto bytesOf = [type](sqlite3_value* value) {
+        const void* bytes =
+            type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(value)) : sqlite3_value_blob(value);
+        return std::string_view(static_cast<const char*>(bytes), bytes ? sqlite3_value_bytes(value) : 0);
+    };
+    return bytesOf(one) == bytesOf(other);
+}
+
+bool sameRows(const std::vector<Row>& one, const std::vector<Row>& other) {
+    return std::ranges::equal(one, other, [](const Row& a, const Row& b) {
+        return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return sameValue(x.get(), y.get()); });
+    });
 }
 
 // Notes what SQLite's answer `result` (with the call of the file system behind it, on `handle`) says of the save
@@ -496,7 +535,30 @@ bool Database::insertRow(std::string_view table, std::span<const SqlValue> value
            execute(insertStatement(*found), values);
 }
 
-std::optional<std::string> Database::transactRecorded(const std::function<bool(Database&)>& change) {
+std::optional<std::vector<std::vector<Row>>> Database::keylessRows() {
+    std::vector<std::vector<Row>> all;
+    for (const schema::Table* table : keylessTables()) {
+        std::vector<Row>& rows = all.emplace_back();
+        bool copied = true;
+        const bool read = forEachRow(selectStatement(*table), [&](sqlite3_stmt* row) {
+            Row& values = rows.emplace_back();
+            for (int column = 0; column < std::ssize(table->columns); ++column) {
+                sqlite3_value* value = sqlite3_value_dup(sqlite3_column_value(row, column));
+                copied = copied && value;
+                values.emplace_back(value, sqlite3_value_free);
+            }
+        });
+        if (!read) return std::nullopt;
+        if (!copied) {
+            failChange();
+            logError("The rows of {} cannot be kept: memory ran out", table->name);
+            return std::nullopt;
+        }
+    }
+    return all;
+}
+
+std::optional<RecordedChange> Database::transactRecorded(const std::function<bool(Database&)>& change) {
     const Connection db;
     if (!isOpen()) return std::nullopt;
     sqlite3_session* session = nullptr;
@@ -507,13 +569,21 @@ std::optional<std::string> Database::transactRecorded(const std::function<bool(D
         return std::nullopt;
     }
     // The record is made before the change is released, so that a change that could not be undone is not stored.
-    std::string changes;
+    RecordedChange record;
     const bool stored = transact([&](Database& db) {
-        if (!change(db)) return false;
+        std::optional<std::vector<std::vector<Row>>> before = keylessRows();
+        if (!before || !change(db)) return false;
+        std::optional<std::vector<std::vector<Row>>> after = keylessRows();
+        if (!after) return false;
+        for (std::size_t table = 0; table < keylessTables().size(); ++table)
+            if (!sameRows((*before)[table], (*after)[table]))
+                record.keyless.push_back({.name = keylessTables()[table]->name,
+                                          .before = std::move((*before)[table]),
+                                          .after = std::move((*after)[table])});
         int size = 0;
         void* data = nullptr;
         const int result = sqlite3session_changeset(session, &size, &data);
-        if (result == SQLITE_OK) changes.assign(static_cast<const char*>(data), size);
+        if (result == SQLITE_OK) record.changeset.assign(static_cast<const char*>(data), size);
         sqlite3_free(data);
         if (result != SQLITE_OK)
             logError("The changes cannot be recorded, so they are not stored: {}", sqlite3_errstr(result));
@@ -521,27 +591,74 @@ std::optional<std::string> Database::transactRecorded(const std::function<bool(D
     });
     sqlite3session_delete(session);
     if (!stored) return std::nullopt;
-    return changes;
+    record.durable = lastChangeDurable_;
+    return record;
 }
 
-bool Database::undo(const std::string& changes) {
+bool Database::restoreKeyless(const RecordedChange::KeylessTable& kept) {
+    const schema::Table& table = *findTable(kept.name);
+    std::vector<Row> now;
+    const bool read = forEachRow(selectStatement(table), [&](sqlite3_stmt* row) {
+        Row& values = now.emplace_back();
+        for (int column = 0; column < std::ssize(table.columns); ++column)
+            values.emplace_back(sqlite3_value_dup(sqlite3_column_value(row, column)), sqlite3_value_free);
+    });
+    if (!read) return false;
+    // Nothing else changes the save in between, so rows that are not those that the change left mean that the undo is
+    // not safe.
+    if (!sameRows(now, kept.after)) {
+        reportFault(Fault::FailedStatement,
+                    fmt::format("The changes cannot be undone: {} has changed since", table.name));
+        return false;
+    }
+    if (!execute(fmt::format("DELETE FROM {}", table.name), {})) return false;
+    for (const Row& row : kept.before) {
+        sqlite3_stmt* statement = prepare(insertStatement(table));
+        int result = statement ? SQLITE_OK : SQLITE_ERROR;
+        for (int column = 0; column < std::ssize(row) && result == SQLITE_OK; ++column)
+            result = sqlite3_bind_value(statement, column + 1, row[column].get());
+        if (result == SQLITE_OK) {
+            sqlite3_step(statement);
+            result = sqlite3_reset(statement);
+        }
+        if (result != SQLITE_OK) {
+            failChange();
+            noteFailedWrite(handle_, sqlite3_extended_errcode(handle_));
+            reportFault(Fault::FailedStatement,
+                        fmt::format("The rows of {} cannot be put back: {}", table.name, sqlite3_errmsg(handle_)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Database::undo(const RecordedChange& changes) {
     const Connection db;
     if (!isOpen()) return false;
-    if (changes.empty()) return true;
-    int size = 0;
-    void* inverse = nullptr;
-    int result =
-        sqlite3changeset_invert(static_cast<int>(changes.size()), const_cast<char*>(changes.data()), &size, &inverse);
-    // Nothing else changes the save in between, so any conflict means that the undo is not safe.
-    const auto refuse = [](void*, int, sqlite3_changeset_iter*) { return SQLITE_CHANGESET_ABORT; };
-    sqlite3_finalize(std::exchange(statement_, nullptr));
-    if (result == SQLITE_OK) result = sqlite3changeset_apply(handle_, size, inverse, nullptr, refuse, nullptr);
-    sqlite3_free(inverse);
-    if (result != SQLITE_OK) {
-        noteFailedWrite(handle_, result);
-        reportFault(Fault::FailedStatement, fmt::format("The changes cannot be undone: {}", sqlite3_errstr(result)));
-    }
-    return result == SQLITE_OK;
+    if (changes.changeset.empty() && changes.keyless.empty()) return true;
+    // The tables that have an ID and those that have none are put back in one transaction.
+    return transact([&](Database&) {
+        if (!changes.changeset.empty()) {
+            int size = 0;
+            void* inverse = nullptr;
+            int result = sqlite3changeset_invert(static_cast<int>(changes.changeset.size()),
+                                                 const_cast<char*>(changes.changeset.data()), &size, &inverse);
+            // Nothing else changes the save in between, so any conflict means that the undo is not safe.
+            const auto refuse = [](void*, int, sqlite3_changeset_iter*) { return SQLITE_CHANGESET_ABORT; };
+            sqlite3_finalize(std::exchange(statement_, nullptr));
+            if (result == SQLITE_OK) result = sqlite3changeset_apply(handle_, size, inverse, nullptr, refuse, nullptr);
+            sqlite3_free(inverse);
+            if (result != SQLITE_OK) {
+                failChange();
+                noteFailedWrite(handle_, result);
+                reportFault(Fault::FailedStatement,
+                            fmt::format("The changes cannot be undone: {}", sqlite3_errstr(result)));
+                return false;
+            }
+        }
+        return std::ranges::all_of(changes.keyless,
+                                   [&](const RecordedChange::KeylessTable& table) { return restoreKeyless(table); });
+    });
 }
 
 Connection::Connection()
@@ -553,16 +670,36 @@ Connection::~Connection() {
 
 bool Database::endChange(std::string_view sql) {
     if (run(sql, {})) return true;
+    return failedEnd(sql);
+}
+
+bool Database::failedEnd(std::string_view sql) {
     noteFailedWrite(handle_, sqlite3_extended_errcode(handle_));
     reportFault(Fault::FailedStatement, fmt::format("{} failed，error :{} ，cause:{} ", sql, sqlite3_errcode(handle_),
                                                     sqlite3_errmsg(handle_)));
     return false;
 }
 
+bool Database::commit() {
+    constexpr std::string_view kRelease = "RELEASE change";
+    if (run(kRelease, {})) return true;
+    // SQLite answers so only once the journal is deleted, which is what makes the commit: the change is in db.db, and
+    // no journal is left to roll back. A RELEASE so answered leaves the connection as if in a transaction, which holds
+    // nothing: ending it changes nothing of the file.
+    const int answer = sqlite3_extended_errcode(handle_);
+    if (answer != SQLITE_IOERR_DIR_FSYNC) return failedEnd(kRelease);
+    if (!sqlite3_get_autocommit(handle_)) run("ROLLBACK", {});
+    if (!sqlite3_get_autocommit(handle_)) return failedEnd(kRelease);
+    noteFailedWrite(handle_, answer);
+    logError("The change to db.db may not outlast a power cut: the folder cannot be synced");
+    lastChangeDurable_ = false;
+    return true;
+}
+
 bool Database::change(const std::function<bool(Database&)>& change) {
     // Inside a change that has failed, this one fails too; its SAVEPOINT is refused.
     if (!Execute("SAVEPOINT change")) return false;
-    ++changes_;
+    if (changes_++ == 0) lastChangeDurable_ = true;
     const bool made = change(*this);
     const bool failed = refusesStatement();
     --changes_;
@@ -571,7 +708,7 @@ bool Database::change(const std::function<bool(Database&)>& change) {
     bool stored = false;
     if (made && !failed) {
         // The outermost RELEASE commits, which may fail too.
-        stored = endChange("RELEASE change");
+        stored = outermost ? commit() : endChange("RELEASE change");
         if (!stored) failChange();
     }
     // A failed change is undone by the outermost one, as a whole, unless SQLite has ended the transaction already; a

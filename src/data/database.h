@@ -7,11 +7,13 @@
 // A read gives its rows, or nothing where the file cannot be opened or the read fails on the way: a table that could
 // not be read is never one without rows. Writes return false then. A change (transact) stops at its first failure: once
 // any of its statements fails, or SQLite has ended its transaction by itself, no further statement of it runs, and
-// nothing of it is stored.
+// nothing of it is stored. A commit that SQLite answers with a failed sync of the folder once the journal is deleted is
+// in the file, and is stored, though not durable.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +25,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace qv {
 
@@ -34,6 +37,23 @@ using Rows = std::optional<std::vector<Record>>;
 
 // What a "?" of a statement stands for. Reals are stored rounded to six decimals.
 using SqlValue = std::variant<std::monostate, int, double, std::string_view>;
+
+// What a recorded change changed, for undo(). SQLite's record (its changeset) holds the tables that have an ID; it
+// leaves out those that have none, whose rows are kept here as they were before the change and after it.
+struct RecordedChange {
+    struct KeylessTable {
+        using Row = std::vector<std::shared_ptr<sqlite3_value>>;
+        std::string_view name;
+        std::vector<Row> before;
+        std::vector<Row> after;
+    };
+
+    std::string changeset;
+    std::vector<KeylessTable> keyless;  // Those whose rows the change changed.
+    // False where the commit is in db.db but the folder could not be synced after its journal was deleted: the change
+    // is stored, and may not outlast a power cut.
+    bool durable = true;
+};
 
 class Database {
 public:
@@ -85,12 +105,16 @@ public:
     bool CreateDataShard();
     bool CreateDataArenaMap();
 
-    // Stores all of `change` or none of it, as transact does, and returns what it changed in the tables that have an
-    // ID, for undo(); nothing if it was not stored. A change whose record cannot be made is not stored either. Only an
-    // outermost transaction can be undone so.
-    std::optional<std::string> transactRecorded(const std::function<bool(Database&)>& change);
-    // Reverts the changes of transactRecorded() in one step, if nothing has changed them since.
-    bool undo(const std::string& changes);
+    // Stores all of `change` or none of it, as transact does, and returns what it changed in every table, for undo(),
+    // and whether the commit is durable; nothing if it was not stored. A change whose record cannot be made is not
+    // stored either. Only an outermost transaction can be undone so: inside a change, none is recorded.
+    std::optional<RecordedChange> transactRecorded(const std::function<bool(Database&)>& change);
+    // Reverts the changes of transactRecorded() in one transaction, if nothing has changed them since: a table without
+    // an ID that no longer holds the rows that the change left is a conflict, as a changed row of SQLite's record is.
+    bool undo(const RecordedChange& changes);
+
+    // Whether a change (a transaction) is open, which a step that must reach the file at once refuses.
+    bool inChange() const { return changes_ > 0; }
 
 private:
     friend bool createMissingTables();
@@ -112,6 +136,15 @@ private:
     // Ends the running change's transaction, or its part of an outer one, with ROLLBACK TO or RELEASE, even where
     // the change has failed.
     bool endChange(std::string_view sql);
+    // Tells that `sql`, which ends a change, has failed.
+    bool failedEnd(std::string_view sql);
+    // The outermost RELEASE, which commits. A commit that SQLite answers with a failed sync of the folder after it
+    // deleted the journal is in db.db all the same: it is stored, but not durable, and told as a failed write.
+    bool commit();
+    // The rows of each table without an ID, in the order of schema.h; nothing where one cannot be read.
+    std::optional<std::vector<std::vector<RecordedChange::KeylessTable::Row>>> keylessRows();
+    // Puts the rows of a table without an ID back as they were before a change, if it holds those that the change left.
+    bool restoreKeyless(const RecordedChange::KeylessTable& table);
     // The statements come from schema.h, which reads every column by its name.
     template <class Record>
     Rows<Record> readTable();
@@ -123,8 +156,9 @@ private:
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;  // The last one, kept because rows are written in runs of the same statement.
     int failedReads_ = 0;
-    int changes_ = 0;            // How many changes are running, one inside another.
-    bool changeFailed_ = false;  // Whether one of their statements has failed, which fails them all.
+    int changes_ = 0;                // How many changes are running, one inside another.
+    bool changeFailed_ = false;      // Whether one of their statements has failed, which fails them all.
+    bool lastChangeDurable_ = true;  // Of the outermost change that was stored last; see RecordedChange::durable.
 };
 
 // Whether any read has failed since it was made.
@@ -154,8 +188,10 @@ private:
 
 // Stores all of `change` or none of it: it is undone if it returns false, or if any of its statements fails (a read
 // too), whatever `change` made of what it read; from that failure on, no further statement of it runs. True once it
-// is stored. Inside another transaction it becomes a part of that one: a statement of it that fails fails the outer
-// one too, while a part that only returns false is undone alone.
+// is stored, which a commit that is in db.db is, even where the folder could not be synced after it (then it is told
+// as a failed write, and a recorded change says that it is not durable). Inside another transaction it becomes a part
+// of that one: a statement of it that fails fails the outer one too, while a part that only returns false is undone
+// alone.
 [[nodiscard]] bool transact(const std::function<bool(Database&)>& change);
 
 // Creates and fills those of the nine tables that are not there, in one transaction.

@@ -1,5 +1,6 @@
 #include "data/payment.h"
 
+#include "data/both_files.h"
 #include "data/database.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -7,27 +8,21 @@
 namespace qv {
 namespace {
 
-// Stores `change` and then writes the balance by `settle`; a balance that cannot be written undoes the change. Should
-// even the undo fail, the change stays without its balance.
-bool storeThenSettle(const std::function<bool(Database&)>& change, const std::function<bool()>& settle,
-                     const char* undoing) {
-    const Connection db;
-    const std::optional<std::string> stored = db->transactRecorded(change);
-    if (!stored) return false;
-    if (settle()) return true;
-    logError("{}", undoing);
-    db->undo(*stored);
-    return false;
+Payment paymentOf(BothStored stored) {
+    switch (stored) {
+        case BothStored::Settled: return Payment::Done;
+        case BothStored::Nothing: break;
+        case BothStored::GainNotDurable:
+        case BothStored::CostNotStored: return Payment::GoodsWithoutPrice;
+    }
+    return Payment::NotStored;
 }
 
 }  // namespace
 
 Payment payFor(Currency currency, int price, const std::function<bool(Database&)>& goods) {
     if (price < 0 || !Wallet::canAfford(currency, price)) return Payment::TooPoor;
-    const bool paid = storeThenSettle(
-        goods, [&] { return Wallet::spend(currency, price); },
-        "The price could not be stored, so the goods are given back");
-    return paid ? Payment::Done : Payment::NotStored;
+    return paymentOf(storeBoth(Half::rows(goods), Half::keys([&] { return Wallet::spend(currency, price); })));
 }
 
 Payment payFor(Currency currency, int price, Currency goods, int amount) {
@@ -40,10 +35,9 @@ Payment payFor(Currency currency, int price, Currency goods, int amount) {
     return Payment::NotStored;
 }
 
-bool sellFor(Currency currency, int reward, const std::function<bool(Database&)>& given) {
-    return reward >= 0 && storeThenSettle(
-                              given, [&] { return Wallet::add(currency, reward); },
-                              "The reward could not be stored, so the goods are taken back");
+Payment sellFor(Currency currency, int reward, const std::function<bool(Database&)>& given) {
+    if (reward < 0) return Payment::TooPoor;
+    return paymentOf(storeBoth(Half::keys([&] { return Wallet::add(currency, reward); }), Half::rows(given)));
 }
 
 }  // namespace qv

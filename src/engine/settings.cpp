@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "engine/disk.h"
@@ -44,7 +45,8 @@ struct Store {
 };
 
 std::optional<Store> loaded;
-bool save();  // Of what is loaded.
+bool save();                  // Of what is loaded.
+bool lastSaveDurable = true;  // Whether the folder was synced after the last write of the file.
 int openBatches = 0;
 // What the outermost open batch has changed, as it was before; a key that was absent then has no value.
 std::map<std::string, std::optional<Value>, std::less<>> beforeBatch;
@@ -272,7 +274,8 @@ bool save() {
     store().unsaved = false;
     // The file holds the new values now, and what is in memory must say what it holds: a sync of the folder that
     // fails only leaves them to a power cut, and is told as any failed write.
-    if (!files::syncFolderOf(path())) {
+    lastSaveDurable = files::syncFolderOf(path());
+    if (!lastSaveDurable) {
         disk::note(disk::failureOf({disk::Call::Write, errno}));
         logError("The settings in {} may not outlast a power cut: the folder cannot be synced", path());
     }
@@ -344,6 +347,10 @@ bool setText(std::string_view key, std::string_view value) {
     return set(key, std::string(value));
 }
 
+struct Batch::Kept {
+    std::map<std::string, std::optional<Value>, std::less<>> before;
+};
+
 Batch::Batch() {
     if (openBatches++ == 0) beforeBatch.clear();
 }
@@ -352,22 +359,47 @@ Batch::~Batch() {
     if (open_) (void)end(false);
 }
 
-bool Batch::commit() {
+Written Batch::finish() {
     return end(true);
 }
 
-bool Batch::end(bool undoIfUnsaved) {
-    if (!open_) return true;
+Written Batch::end(bool undoIfUnsaved) {
+    if (!open_ || --openBatches > 0) {
+        open_ = false;
+        return Written::Durably;
+    }
     open_ = false;
-    if (--openBatches > 0 || save()) return true;
-    if (!undoIfUnsaved) return false;
-    for (auto& [key, value] : beforeBatch) {
+    kept_ = std::make_unique<Kept>(Kept{std::exchange(beforeBatch, {})});
+    lastSaveDurable = true;
+    if (save()) return lastSaveDurable ? Written::Durably : Written::NotDurably;
+    if (!undoIfUnsaved) return Written::Not;
+    for (const auto& [key, value] : kept_->before) {
         if (value)
-            store().values.insert_or_assign(key, std::move(*value));
+            store().values.insert_or_assign(key, *value);
         else
             store().values.erase(key);
     }
-    return false;
+    return Written::Not;
+}
+
+Written Batch::writeBack() {
+    if (!check(!open_ && kept_ && openBatches == 0, "a batch is taken back once it has ended, outside any other"))
+        return Written::Not;
+    Batch back;
+    for (const auto& [key, value] : kept_->before) {
+        if (value) {
+            set(key, *value);
+        } else if (const auto found = store().values.find(key); found != store().values.end()) {
+            beforeBatch.try_emplace(key, found->second);
+            store().values.erase(found);
+            store().unsaved = true;
+        }
+    }
+    return back.finish();
+}
+
+bool batchOpen() {
+    return openBatches > 0;
 }
 
 void reload() {

@@ -5,6 +5,7 @@
 // that the game may not open or the disk fails to read now, which is no damage and is not set aside.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,14 @@ bool setInt(std::string_view key, int value);
 bool setBool(std::string_view key, bool value);
 bool setText(std::string_view key, std::string_view value);
 
+// How a write of the file ended.
+enum class Written {
+    Durably,
+    NotDurably,  // The file holds it, but its folder could not be synced after: it may not outlast a power cut, which
+                 // is told as a failed write.
+    Not,         // Nothing reached the file.
+};
+
 // While one exists writes are only collected; they reach the file together when the outermost one ends.
 class Batch {
 public:
@@ -38,17 +47,27 @@ public:
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
-    // Ends this one now, and says whether what was collected reached the file. Inside another batch that is true,
-    // as for a single write, since the outer one writes it. Where it is false, every key that the batch changed is
-    // back in memory as the file holds it, so that nothing is shown as stored that is not. A batch that just ends
+    // Ends this one now, and says how what was collected reached the file. Inside another batch it counts as durable,
+    // as for a single write, since the outer one writes it. Where it is not written, every key that the batch changed
+    // is back in memory as the file holds it, so that nothing is shown as stored that is not. A batch that just ends
     // keeps its changes in memory until a later write succeeds, as a single write does.
-    [[nodiscard]] bool commit();
+    [[nodiscard]] Written finish();
+    // The same, true where it was written, durably or not.
+    [[nodiscard]] bool commit() { return finish() != Written::Not; }
+    // Once an outermost batch is written, takes it back: writes every key that it changed as it was before it (a key
+    // that was absent, absent again) in one write, which ends as it says.
+    [[nodiscard]] Written writeBack();
 
 private:
-    bool end(bool undoIfUnsaved);
+    struct Kept;
+    Written end(bool undoIfUnsaved);
 
     bool open_ = true;
+    std::unique_ptr<Kept> kept_;  // What the keys held before the batch, once it has ended.
 };
+
+// Whether a batch is open, in which a write must not be taken for one that reached the file.
+bool batchOpen();
 
 // Forgets what is in memory: the next use reads the file again.
 void reload();

@@ -68,14 +68,6 @@ protected:
         const auto items = rowsOf(Connection()->GetDataItem());
         return findRow(items, &DataItem::ID, id) != nullptr;
     }
-    // No settings write succeeds while a directory stands where the next file is drafted.
-    static void blockSettings() { std::filesystem::create_directory(files::writablePath("settings.xml.new")); }
-    static void unblockSettings() { std::filesystem::remove(files::writablePath("settings.xml.new")); }
-    // The balance that a restart would read.
-    static int storedBalance(Currency currency) {
-        settings::reload();
-        return Wallet::balance(currency);
-    }
 };
 
 TEST_F(Changes, ANewSaveHasTheColumnsAndTypesOfTodaysTables) {
@@ -145,49 +137,58 @@ TEST_F(Changes, AWornItemThePlaceholderOrAMissingOneIsNotSold) {
     const int worn = newItem(ItemKind::Glove, 3);
     ASSERT_TRUE(equipItem("Verud", worn));
     for (const std::vector<int>& ids : {std::vector{free, worn}, {free, 1}, {free, 999}, {worn}})
-        EXPECT_FALSE(sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(ids); }));
+        EXPECT_EQ(sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(ids); }), Payment::NotStored);
     EXPECT_TRUE(hasItem(free) && hasItem(worn) && hasItem(1));
     EXPECT_EQ(storedBalance(Currency::Honors), 500);
 
-    EXPECT_TRUE(sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(std::array{free}); }));
+    EXPECT_EQ(sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(std::array{free}); }),
+              Payment::Done);
     EXPECT_FALSE(hasItem(free));
     EXPECT_EQ(storedBalance(Currency::Honors), 600);
 }
 
-TEST_F(Changes, ASalePaysOnlyOnceItsItemsAreGone) {
+TEST_F(Changes, ASaleIsPaidBeforeItsItemsGo) {
     const std::array ids{newItem(ItemKind::Boot, 2), newItem(ItemKind::Armor, 3)};
     const auto giveUp = [&](Database&) { return deleteFreeItems(ids); };
     allowFaults();
-    // Nothing can be written from the deletion on, the settings neither: nothing has been paid for it.
+    // The items cannot be given up: the honors paid for them are taken back...
     sql("CREATE TRIGGER refuse BEFORE DELETE ON DataItem BEGIN SELECT RAISE(ABORT, 'disk'); END");
-    EXPECT_FALSE(sellFor(Currency::Honors, 100, [&](Database& db) {
-        blockSettings();
-        return giveUp(db);
-    }));
+    EXPECT_EQ(sellFor(Currency::Honors, 100, giveUp), Payment::NotStored);
+    EXPECT_EQ(storedBalance(Currency::Honors), 500);
+    // ...and where they cannot be, the player keeps both.
+    EXPECT_EQ(sellFor(Currency::Honors, 100,
+                      [&](Database& db) {
+                          blockSettings();
+                          return giveUp(db);
+                      }),
+              Payment::GoodsWithoutPrice);
     unblockSettings();
     sql("DROP TRIGGER refuse");
-    // The reward alone cannot be written: the items come back.
+    EXPECT_EQ(storedBalance(Currency::Honors), 600);
+    // The reward cannot be written: nothing is given up.
     blockSettings();
-    EXPECT_FALSE(sellFor(Currency::Honors, 100, giveUp));
+    EXPECT_EQ(sellFor(Currency::Honors, 100, giveUp), Payment::NotStored);
     unblockSettings();
     EXPECT_TRUE(hasItem(ids[0]) && hasItem(ids[1]));
-    EXPECT_EQ(storedBalance(Currency::Honors), 500);
+    EXPECT_EQ(storedBalance(Currency::Honors), 600);
 
     int paidWhileGiving = -1;
-    EXPECT_TRUE(sellFor(Currency::Honors, 100, [&](Database& db) {
-        paidWhileGiving = storedBalance(Currency::Honors) - 500;
-        return giveUp(db);
-    }));
-    EXPECT_EQ(paidWhileGiving, 0);
+    EXPECT_EQ(sellFor(Currency::Honors, 100,
+                      [&](Database& db) {
+                          paidWhileGiving = storedBalance(Currency::Honors) - 600;
+                          return giveUp(db);
+                      }),
+              Payment::Done);
+    EXPECT_EQ(paidWhileGiving, 100);
     EXPECT_FALSE(hasItem(ids[0]) || hasItem(ids[1]));
-    EXPECT_EQ(storedBalance(Currency::Honors), 600);
+    EXPECT_EQ(storedBalance(Currency::Honors), 700);
 }
 
 TEST_F(Changes, ANegativePriceIsRefused) {
     EXPECT_FALSE(Wallet::spend(Currency::Gems, -500));
     EXPECT_EQ(payFor(Currency::Gems, -500, [](Database&) { return unlockHero("Goku"); }), Payment::TooPoor);
     EXPECT_EQ(payFor(Currency::Gems, -500, Currency::Honors, 100), Payment::TooPoor);
-    EXPECT_FALSE(sellFor(Currency::Honors, -500, [](Database&) { return true; }));
+    EXPECT_EQ(sellFor(Currency::Honors, -500, [](Database&) { return true; }), Payment::TooPoor);
     EXPECT_FALSE(spendShards(-5));
     EXPECT_TRUE(storedHero("Goku").isLocked());
     EXPECT_EQ((std::array{storedBalance(Currency::Gems), Wallet::balance(Currency::Honors)}), (std::array{150, 500}));
@@ -235,7 +236,8 @@ TEST_F(Changes, APriceThatCannotBeWrittenGivesTheGoodsBack) {
     EXPECT_EQ(payFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(std::array{material}); }),
               Payment::NotStored);
     EXPECT_EQ(payFor(Currency::Gems, 300, Currency::Honors, 4000), Payment::NotStored);
-    EXPECT_FALSE(sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(std::array{material}); }));
+    EXPECT_EQ(sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(std::array{material}); }),
+              Payment::NotStored);
     EXPECT_EQ((std::array{Wallet::balance(Currency::Gems), Wallet::balance(Currency::Honors)}),
               (std::array{5000, 500}));
     EXPECT_TRUE(storedHero("Goku").isLocked());

@@ -176,14 +176,14 @@ TEST_F(Saving, AChangeWhoseRecordCannotBeMadeIsNotStored) {
     allowFaults();
     const Connection db;
     // The record of a table whose columns changed on the way cannot be made.
-    const std::optional<std::string> changes = db->transactRecorded(
+    const std::optional<RecordedChange> changes = db->transactRecorded(
         [](Database& db) { return setWins(db, 5) && db.Execute("ALTER TABLE DataHero ADD COLUMN Extra INTEGER"); });
     if (changes) {
         EXPECT_TRUE(db->undo(*changes));
     }
     EXPECT_EQ(storedHero("Goku").Win, 0);
 
-    const std::optional<std::string> none = db->transactRecorded([](Database&) { return true; });
+    const std::optional<RecordedChange> none = db->transactRecorded([](Database&) { return true; });
     ASSERT_TRUE(none);
     EXPECT_TRUE(db->undo(*none)) << "a change that changed nothing is undone by nothing";
 }

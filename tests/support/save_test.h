@@ -3,9 +3,14 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "data/data_version.h"
 #include "data/database.h"
 #include "data/saved.h"
+#include "data/wallet.h"
+#include "engine/files.h"
+#include "engine/settings.h"
 #include "support/engine_test.h"
 #include "support/rows.h"
 
@@ -36,6 +41,15 @@ protected:
     static void mendReads(std::string_view table) {
         sql(fmt::format("DROP VIEW {}", table));
         sql(fmt::format("ALTER TABLE {0}Kept RENAME TO {0}", table));
+    }
+
+    // No settings write succeeds while a directory stands where the next file is drafted.
+    static void blockSettings() { std::filesystem::create_directory(files::writablePath("settings.xml.new")); }
+    static void unblockSettings() { std::filesystem::remove(files::writablePath("settings.xml.new")); }
+    // The balance that a restart would read.
+    static int storedBalance(Currency currency) {
+        settings::reload();
+        return Wallet::balance(currency);
     }
 
     // The row as it is stored now.

@@ -3,6 +3,7 @@
 #include "common/hero_pictures.h"
 #include "common/roulette.h"
 #include "common/save_notices.h"
+#include "data/both_files.h"
 #include "data/database.h"
 #include "data/saved.h"
 #include "screens/arena/arena_map.h"
@@ -45,15 +46,16 @@ void ArenaMap::ShowSelectEnemy() {
 }
 
 // The opponent is drawn and stored at the tap, together with the end of the draw, so that leaving during the spin
-// keeps both: first its row, then the two keys in one write. A kill between the two only offers one more draw. A draw
-// is due once the newest opponent is beaten, so one whose opponent is not stored leaves nobody to fight here: the
-// player is told, and the draw stays due for the next visit.
+// keeps both: first its row, then the two keys in one write once the row is durable. A kill between the two only offers
+// one more draw. A draw is due once the newest opponent is beaten, so one whose opponent is not stored leaves nobody to
+// fight here: the player is told, and the draw stays due for the next visit. With no name left nobody is drawn, and
+// the draw just ends.
 void ArenaMap::EnemyClick() {
     sound::effect("MixItem.mp3");
     setShown(btEnemy_, false);
     const bool nameLeft = !DataName(listArenaMap_).empty();
     const ReadCheck reads;
-    const std::optional<DataArenaMap> drawn = RandomArenaMap();
+    const std::optional<DataArenaMap> drawn = nameLeft ? RandomArenaMap() : std::nullopt;
     if (!drawn && nameLeft) {
         drawPanel_->close();
         if (reads.failed())
@@ -62,29 +64,31 @@ void ArenaMap::EnemyClick() {
             tellRefused(*this, Refusal::Draw, openHome);
         return;
     }
-    {
-        const settings::Batch together;
-        saved::newEnemy.set(false);
-        if (drawn) saved::lastArenaMap.set(drawn->ID);
-    }
+    if (!nameLeft) saved::newEnemy.set(false);
     const std::string picture = drawn ? avatarPicture(drawn->MapsName) : kUnknownAvatar;
     enemyAvatar_->runAction(act::sequence({spin(), act::call([this, picture] { enemyAvatar_->setPicture(picture); }),
                                            act::after(1.5f, [this] { EndRandom(); })}));
 }
 
-// The new opponent with its ID, once stored. It is drawn from the heroes in the same transaction, so that heroes that
-// cannot be read draw none.
+// The new opponent with its ID, once stored, and the end of the draw after it (a change of both files). It is drawn
+// from the heroes in the same transaction, so that heroes that cannot be read draw none. An opponent whose end of the
+// draw cannot follow it stays, as a kill between the two would leave it.
 std::optional<DataArenaMap> ArenaMap::RandomArenaMap() {
     std::optional<DataArenaMap> opponent;
-    const bool stored = transact([&](Database& db) {
-        const Rows<DataHero> heroes = db.GetDataHero();
-        if (!heroes) return false;
-        opponent = drawOpponent(listArenaMap_, *heroes, saved::lastHero.get());
-        if (!opponent || !db.InsertDataArenaMap(*opponent)) return false;
-        opponent->ID = db.lastInsertedId();
-        return true;
-    });
-    if (!stored) return std::nullopt;
+    const BothStored stored = storeBoth(Half::rows([&](Database& db) {
+                                            const Rows<DataHero> heroes = db.GetDataHero();
+                                            if (!heroes) return false;
+                                            opponent = drawOpponent(listArenaMap_, *heroes, saved::lastHero.get());
+                                            if (!opponent || !db.InsertDataArenaMap(*opponent)) return false;
+                                            opponent->ID = db.lastInsertedId();
+                                            return true;
+                                        }),
+                                        Half::keys([&] {
+                                            saved::newEnemy.set(false);
+                                            saved::lastArenaMap.set(opponent->ID);
+                                            return true;
+                                        }));
+    if (!gainStored(stored)) return std::nullopt;
     listArenaMap_.push_back(*opponent);
     return opponent;
 }

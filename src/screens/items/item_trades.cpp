@@ -28,13 +28,13 @@ std::optional<DataItem> RandomItemMix(int star, Luck luck) {
 }
 
 bool payHonors(int cost, const std::function<bool(Database&)>& change) {
-    return payFor(Currency::Honors, cost, change) == Payment::Done;
+    return goodsStored(payFor(Currency::Honors, cost, change));
 }
 
 }  // namespace
 
 bool sellItems(const std::vector<DataItem>& items) {
-    return sellFor(Currency::Honors, sellPrice(items), [&](Database&) { return deleteFree(items); });
+    return goodsStored(sellFor(Currency::Honors, sellPrice(items), [&](Database&) { return deleteFree(items); }));
 }
 
 TradeOutcome mixItems(const std::vector<DataItem>& inputs, const MixRecipe& recipe, Luck luck) {

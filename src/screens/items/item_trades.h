@@ -1,5 +1,5 @@
-// Selling, mixing and upgrading as changes to the save. Each is one transaction: a mix or an upgrade is stored before
-// its honors are taken, a sale's items go before its honors are paid.
+// Selling, mixing and upgrading as changes to the save (data/payment.h): a mix or an upgrade is stored before its
+// honors are taken, a sale's honors are paid before its items go.
 #pragma once
 
 #include <optional>
@@ -13,11 +13,13 @@ namespace qv {
 enum class Luck { Fair, Rigged };
 
 struct TradeOutcome {
-    bool stored = false;           // Otherwise nothing has changed.
+    bool stored = false;  // The items are made or used up (their honors taken unless they could not be); otherwise
+                          // nothing has changed.
     std::optional<DataItem> made;  // Nothing after a lost roll.
 };
 
-// Sells none if any of them is worn or not there.
+// Sells none if any of them is worn or not there. True where its reward is stored: then the items are gone too, unless
+// their deletion could not follow it and the reward could not be taken back.
 [[nodiscard]] bool sellItems(const std::vector<DataItem>& items);
 // Uses up the free `inputs`, whatever the roll.
 TradeOutcome mixItems(const std::vector<DataItem>& inputs, const MixRecipe& recipe, Luck luck);

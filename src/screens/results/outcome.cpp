@@ -5,6 +5,7 @@
 
 #include "common/chapters.h"
 #include "common/fight_end.h"
+#include "data/both_files.h"
 #include "data/database.h"
 #include "data/progress.h"
 #include "engine/log.h"
@@ -70,20 +71,6 @@ std::optional<std::pair<Currency, int>> droppedCurrency(Drop drop) {
     return std::nullopt;
 }
 
-// Spends and pays in one settings write, after the rows are stored. Returns the balances in between, or nothing when
-// the write did not reach the file, which leaves every balance as it is stored. A price that is no longer there is
-// not taken: the result is the better half.
-std::optional<Balances> pay(std::optional<Currency> price, const std::function<void()>& credit, bool won, int stars) {
-    settings::Batch together;
-    if (price && !Wallet::spend(*price, 1)) logError("A result was stored without its price");
-    const Balances before = balances();
-    credit();
-    saved::winStar.set(stars);
-    saved::winGame.set(won);
-    if (together.commit()) return before;
-    return std::nullopt;
-}
-
 // What became of a result's rows and of its pay.
 struct Settled {
     bool stored = false;
@@ -91,23 +78,31 @@ struct Settled {
     Balances before{};
 };
 
-// The step that follows a result's transaction, for every kind of fight: rows that were stored are paid for, and a pay
-// that cannot be written takes them back whole if it can, else they stay without it. Rows that were not stored are
-// paid nothing and cost nothing.
-Settled payOrTakeBack(const std::optional<std::string>& rows, std::string_view what, std::optional<Currency> price,
-                      const std::function<void()>& credit, bool won, int stars) {
-    if (!rows) {
-        logError("The result of {} was not stored, and nothing was paid", what);
-        return {.before = balances()};
+// Stores a result, for every kind of fight, as a change of both files: its rows first, then its pay and its price in
+// one settings write. A pay that cannot follow takes the rows back whole if it can, else they stay without it. Rows
+// that were not stored are paid nothing and cost nothing. A price that is no longer there is not taken: the result is
+// the better half.
+Settled storeResult(const std::function<bool(Database&)>& rows, std::string_view what, std::optional<Currency> price,
+                    const std::function<void()>& credit, bool won, int stars) {
+    Balances before = balances();
+    const BothStored stored = storeBoth(Half::rows(rows), Half::keys([&] {
+                                            if (price && !Wallet::spend(*price, 1))
+                                                logError("A result was stored without its price");
+                                            before = balances();
+                                            credit();
+                                            saved::winStar.set(stars);
+                                            saved::winGame.set(won);
+                                            return true;
+                                        }));
+    switch (stored) {
+        case BothStored::Settled: return {.stored = true, .paid = true, .before = before};
+        case BothStored::Nothing: logError("The result of {} was not stored, and nothing was paid", what); break;
+        case BothStored::GainNotDurable:
+        case BothStored::CostNotStored:
+            logError("The pay of {} could not follow its result, which is kept without it", what);
+            return {.stored = true, .before = balances()};
     }
-    if (const std::optional<Balances> before = pay(price, credit, won, stars))
-        return {.stored = true, .paid = true, .before = *before};
-    if (Connection()->undo(*rows)) {
-        logError("The pay of {} could not be stored, so neither was its result", what);
-        return {.before = balances()};
-    }
-    logError("The pay of {} could not be stored; its result is kept without it", what);
-    return {.stored = true, .before = balances()};
+    return {.before = balances()};
 }
 
 DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> price) {
@@ -115,8 +110,7 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
     DuelOutcome outcome{.won = won, .stars = stars};
     Stakes stakes;
     // What the result is worth is read inside its transaction, so that a read that fails stores none of it.
-    const Connection keptOpen;
-    const std::optional<std::string> rows = keptOpen->transactRecorded([&](Database& db) {
+    const auto rows = [&](Database& db) {
         const Rows<DataHero> heroes = db.GetDataHero();
         if (!heroes) return false;
         const DataHero* hero = findRow(*heroes, &DataHero::HeroName, heroName);
@@ -137,8 +131,8 @@ DuelOutcome settle(GameMode mode, bool won, int stars, std::optional<Currency> p
         const std::optional<DataItem> item = storeItem(outcome.item);
         if (item) outcome.item = *item;
         return item.has_value();
-    });
-    const Settled settled = payOrTakeBack(
+    };
+    const Settled settled = storeResult(
         rows, fmt::format("the fight of {}", heroName), price,
         [&] {
             Wallet::add(Currency::Honors, outcome.reward.honors);
@@ -180,8 +174,7 @@ void settleTeamBattle(bool won, int stars) {
     TeamOutcome outcome{.won = won, .stars = stars};
     if (!won) outcome.credits.push_back({Currency::Honors, teamLossHonors(mapId), "HonorShop1.png"});
     // The drops are read inside the transaction, as a duel's stakes are.
-    const Connection keptOpen;
-    const std::optional<std::string> rows = keptOpen->transactRecorded([&](Database& db) {
+    const auto rows = [&](Database& db) {
         if (!won) return true;
         const Rows<DataMapTeam> maps = db.GetDataMapTeam();
         if (!maps) return false;
@@ -207,8 +200,8 @@ void settleTeamBattle(bool won, int stars) {
         for (const std::string& shard : shards)
             if (progress::addShard(shard)) outcome.shards.push_back(shard);
         return true;
-    });
-    const Settled settled = payOrTakeBack(
+    };
+    const Settled settled = storeResult(
         rows, fmt::format("team map {}", mapId), Currency::TeamKeys,
         [&] {
             for (const TeamOutcome::Credit& credit : outcome.credits)

@@ -37,7 +37,7 @@ void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const cha
     }
     const Payment paid = payFor(currency, amount, [&](Database&) { return grantHero(heroName_); });
     currencyBar_->refresh(currency);
-    if (paid != Payment::Done) {
+    if (!goodsStored(paid)) {
         sound::effect("Warning.mp3");
         return tellRefused(*this, Refusal::Purchase);
     }

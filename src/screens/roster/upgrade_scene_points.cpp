@@ -65,8 +65,9 @@ void UpgradeScene::SaveClick() {
         return UpdateDataHero(raised);
     };
     const Payment paid = payFor(Currency::Points, plan_.pointsSpent(), raise);
-    if (paid != Payment::Done) {
-        currencyBar_->refresh();
+    // Points that could not be taken for a raise that is stored stay the player's, as the bar shows.
+    currencyBar_->refresh();
+    if (!goodsStored(paid)) {
         if (paid == Payment::TooPoor) return offerPoints();
         // The points stay where they were moved, to be saved again.
         sound::effect("Warning.mp3");

@@ -9,7 +9,8 @@ namespace {
 
 Sale saleOf(Payment payment) {
     switch (payment) {
-        case Payment::Done: return Sale::Done;
+        case Payment::Done:
+        case Payment::GoodsWithoutPrice: return Sale::Done;
         case Payment::TooPoor: return Sale::CannotAfford;
         case Payment::NotStored: break;
     }
@@ -26,7 +27,7 @@ Purchase grant(const Price& price, const Gear& gear) {
         item = storeItem(CreateItem(gear));
         return item.has_value();
     });
-    return {saleOf(paid), paid == Payment::Done ? item : std::nullopt};
+    return {saleOf(paid), goodsStored(paid) ? item : std::nullopt};
 }
 
 Purchase grant(const Price& price, const RandomBox& box) {

@@ -1,4 +1,4 @@
-// What buying and swapping do to the save. The goods are stored first, and paid for only once that has worked.
+// What buying and swapping do to the save. The goods are stored first, and paid for only once they are durable.
 #pragma once
 
 #include <optional>
@@ -9,7 +9,7 @@ namespace qv {
 
 // Anything but Done has changed nothing.
 enum class Sale {
-    Done,
+    Done,  // The goods are had; their price is taken, unless it could not follow them (the balance shows it).
     CannotAfford,
     SoldOut,
     NotStored,  // The goods or the price could not be stored.

@@ -91,6 +91,25 @@ TEST_F(PurchaseTest, EveryItemCellStoresItsItem) {
     EXPECT_EQ(names.back(), "KiMeter6");
 }
 
+// An item whose price cannot be written, and that cannot be taken back either, is the player's: the purchase shows it
+// as bought, and the balance as it is stored.
+TEST_F(PurchaseTest, AnItemWhosePriceCannotFollowIsShownAsBought) {
+    allowFaults();
+    const Offer offer = offerAt(ShopTab::Items, 1);
+    setBalance(offer.price.currency, offer.price.amount);
+    const std::size_t before = rowsOf(Connection()->GetDataItem()).size();
+    blockSettings();
+    sql("CREATE TRIGGER refuse BEFORE DELETE ON DataItem BEGIN SELECT RAISE(ABORT, 'disk'); END");
+    const Purchase purchase = buy(offer);
+    unblockSettings();
+    EXPECT_EQ(purchase.sale, Sale::Done);
+    ASSERT_TRUE(purchase.item);
+    const auto items = rowsOf(Connection()->GetDataItem());
+    EXPECT_EQ(items.size(), before + 1);
+    EXPECT_EQ(items.back().ID, purchase.item->ID);
+    EXPECT_EQ(storedBalance(offer.price.currency), offer.price.amount);
+}
+
 TEST_F(PurchaseTest, BoxesRollEveryTypeAndOnlyTheirOwnStars) {
     for (const auto& [cell, expected] : {std::pair{7, std::set{2, 3, 4}}, std::pair{8, std::set{4, 5, 6}}}) {
         std::set<int> stars;
