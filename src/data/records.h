@@ -45,6 +45,7 @@ struct DataMapTeam {
     std::string MapLv = "Normal";
 
     bool isLocked() const { return MapUnlock == kYes; }
+    bool isOpen() const { return MapUnlock == kNo; }
 };
 
 // The five stats include what the hero wears.
