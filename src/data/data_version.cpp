@@ -90,7 +90,7 @@ bool repairSixStarPictures(Database& db) {
 std::optional<files::UnreadableFile> updateSave(int version) {
     if (version > 0 && !hasSaveTables() && !restartBesideKeptSettings()) return std::nullopt;
     // A game without one of its tables has nothing to show in its place, nor anywhere to store it.
-    if (!createMissingTables())
+    if (!createMissingTables() && lacksSaveTables())
         return files::UnreadableFile{files::writablePath(kDatabaseFile), "its missing tables could not be made"};
 
     if (version <= 0) {
