@@ -9,11 +9,14 @@
 namespace qv {
 namespace {
 
+bool refused = false;
+
 class Refusal : public Screen {
 public:
     explicit Refusal(std::string reason) : reason_(std::move(reason)) {}
 
     bool init() override {
+        refused = true;
         addSprite("BgSceen.png", {{}, {1.5f, 1.5f}});
         // A sentence a line.
         std::string text = reason_;
@@ -52,6 +55,10 @@ std::string unreadableRefusal(const files::UnreadableFile& file) {
 
 Scene* refusalScene(std::string reason) {
     return sceneWith<Refusal>(std::move(reason));
+}
+
+bool wasStartRefused() {
+    return refused;
 }
 
 SurfaceAttributes StartRefusal::surfaceAttributes() const {

@@ -19,6 +19,9 @@ std::string unreadableRefusal(const files::UnreadableFile& file);
 class Scene;
 // The scene of StartRefusal's panel, for a start that the game refuses once it has looked at the save.
 Scene* refusalScene(std::string reason);
+// Whether a refusal has been shown. A game that was refused its start ends with a failure, so that a script or a
+// launcher can tell it from one that the player quit.
+bool wasStartRefused();
 
 // One panel with the reason and an ok button, which ends the game, as the back key and closing the window do.
 class StartRefusal : public Application {

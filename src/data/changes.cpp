@@ -75,8 +75,9 @@ bool resetHero(std::string_view name) {
 bool deleteFreeItems(std::span<const int> itemIds) {
     return transact([&](Database& db) {
         return std::ranges::all_of(itemIds, [&](int id) {
-            return changeRows(db, 1, "DELETE FROM DataItem WHERE ID = ? AND Used = ? AND ItemType <> 'Slot'",
-                              {id, kNo});
+            return changeRows(
+                db, 1, "DELETE FROM DataItem WHERE ID = ? AND Used = ? AND NOT (ItemType = 'Slot' AND ItemStar = 0)",
+                {id, kNo});
         });
     });
 }

@@ -89,7 +89,9 @@ bool repairSixStarPictures(Database& db) {
 // restart is stored before the tables are made.
 std::optional<files::UnreadableFile> updateSave(int version) {
     if (version > 0 && !hasSaveTables() && !restartBesideKeptSettings()) return std::nullopt;
-    createMissingTables();
+    // A game without one of its tables has nothing to show in its place, nor anywhere to store it.
+    if (!createMissingTables() && lacksSaveTables())
+        return files::UnreadableFile{files::writablePath(kDatabaseFile), "its missing tables could not be made"};
 
     if (version <= 0) {
         const std::optional<GuideStep> guideStep = firstGuideStep();

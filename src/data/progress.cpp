@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/database.h"
+#include "data/saved.h"
 
 namespace qv::progress {
 namespace {
@@ -72,6 +73,10 @@ bool addShard(std::string_view shard) {
                return counts && !counts->empty() &&
                       db.Execute(fmt::format("UPDATE DataShard SET {0} = MIN({0} + 1, 2147483647)", *column));
            });
+}
+
+void restartArena() {
+    if (resetArenaTable()) saved::newEnemy.set(true);
 }
 
 }  // namespace qv::progress

@@ -19,4 +19,9 @@ namespace qv::progress {
 // One more shard of that name, "Shard1" to "Shard4".
 [[nodiscard]] bool addShard(std::string_view shard);
 
+// A new arena run: the ladder is emptied, and only then are new opponents asked for. A ladder that cannot be emptied
+// keeps its run as it was, so that no opponent is drawn beside the old ones. A kill between the two leaves an empty
+// ladder that asks for none, which the arena takes for a run that is over.
+void restartArena();
+
 }  // namespace qv::progress

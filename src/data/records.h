@@ -45,6 +45,7 @@ struct DataMapTeam {
     std::string MapLv = "Normal";
 
     bool isLocked() const { return MapUnlock == kYes; }
+    bool isOpen() const { return MapUnlock == kNo; }
 };
 
 // The five stats include what the hero wears.
@@ -87,7 +88,8 @@ struct DataItem {
     int ItemOverAll = 0;
 
     bool isWorn() const { return Used == kYes; }
-    bool isPlaceholder() const { return ItemType == "Slot"; }
+    // The first row of a new save: a "Slot" of no star. An item of that type with a star is one of no known type.
+    bool isPlaceholder() const { return ItemType == "Slot" && ItemStar == 0; }
 };
 
 // In ID order a hero's rows are its modes 1, 2, 3 and so on.

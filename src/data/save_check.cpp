@@ -4,6 +4,8 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -245,6 +247,26 @@ std::string asideName(const std::string& path) {
     return aside;
 }
 
+// Whether "db.db" holds each of the game's tables, in the order of schema.h, by `named`, which finds a name in
+// sqlite_master: none where there is no file. Nothing where that cannot be read.
+std::optional<std::array<bool, schema::kTables.size()>> savedTables(std::string_view named) {
+    std::array<bool, schema::kTables.size()> held{};
+    const std::string path = files::writablePath(kDatabaseFile);
+    if (!exists(path)) return held;
+    int result = SQLITE_OK;
+    const Handle handle = open(path, result);
+    if (result != SQLITE_OK) return std::nullopt;
+    for (size_t i = 0; i < held.size(); ++i) {
+        const std::optional<SaveCheck> failed =
+            query(handle.get(), named, schema::kTables[i].name, [&](sqlite3_stmt*) -> std::optional<SaveCheck> {
+                held[i] = true;
+                return std::nullopt;
+            });
+        if (failed) return std::nullopt;
+    }
+    return held;
+}
+
 }  // namespace
 
 SaveCheck inspectSave(const std::string& path) {
@@ -286,23 +308,16 @@ SaveCheck checkSave() {
     return check;
 }
 
+// Whatever a file that cannot be read holds is not to be taken for nothing.
 bool hasSaveTables() {
-    const std::string path = files::writablePath(kDatabaseFile);
-    if (!exists(path)) return false;
-    int result = SQLITE_OK;
-    const Handle handle = open(path, result);
-    if (result != SQLITE_OK) return true;  // Whatever it holds is not to be taken for nothing.
-    bool found = false;
-    for (const schema::Table& table : schema::kTables) {
-        const std::optional<SaveCheck> failed =
-            query(handle.get(), "SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE", table.name,
-                  [&](sqlite3_stmt*) -> std::optional<SaveCheck> {
-                      found = true;
-                      return std::nullopt;
-                  });
-        if (failed || found) return true;
-    }
-    return false;
+    const auto held = savedTables("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE");
+    return !held || std::ranges::find(*held, true) != held->end();
+}
+
+// A view or an index of its name is in the way of a table, not one.
+bool lacksSaveTables() {
+    const auto held = savedTables("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    return held && std::ranges::find(*held, false) != held->end();
 }
 
 }  // namespace qv

@@ -37,5 +37,8 @@ SaveCheck checkSave();
 
 // Whether "db.db" holds any of the game's tables. False for a missing or empty file: a new save.
 bool hasSaveTables();
+// Whether it lacks any of them, as far as it can be read: a file, or a list of its tables, that cannot be read now, as
+// where a full disk keeps a journal from being rolled back, lacks none.
+bool lacksSaveTables();
 
 }  // namespace qv

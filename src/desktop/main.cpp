@@ -83,8 +83,9 @@ void runFrames(Window& window, Events& events) {
     }
 }
 
-// Ends with `status` once the game has ended.
+// Ends with `status` once the game has ended, or with a failure where it refused its start on the save.
 int play(Application& application, int status) {
+    const auto ended = [status] { return wasStartRefused() ? 1 : status; };
     const std::unique_ptr<AudioOutput> sound = openMixerOutput();
     audio::setOutput(sound.get());
     Window window;
@@ -96,12 +97,12 @@ int play(Application& application, int status) {
         fmt::print(stderr, "quorvane: The window was closed from outside.\n");
         director().shutDown();
         audio::setOutput(nullptr);
-        std::_Exit(status);
+        std::_Exit(ended());
     }
     if (!launched) status = refuse(fmt::format("No window can be opened ({}). Check the display.", SDL_GetError()));
     director().shutDown();
     audio::setOutput(nullptr);
-    return status;
+    return launched ? ended() : status;
 }
 
 int run() {

@@ -530,7 +530,7 @@ TEST_F(Pieces, OnlyTheExactTextNoLetsTheSoundPlay) {
 }
 
 TEST_F(Pieces, TheDetailShowsAnItemOfAnyTypeButNotThePlaceholder) {
-    allowFaults();  // "RingText.png" is no picture of the game.
+    allowFaults();  // "RingText.png" and "SlotText.png" are no pictures of the game.
     auto* panel = screen->add<ItemDetailPanel>(ItemDetailPanel::Options{});
     const auto shown = [&] {
         std::vector<std::string> seen;
@@ -558,6 +558,11 @@ TEST_F(Pieces, TheDetailShowsAnItemOfAnyTypeButNotThePlaceholder) {
     EXPECT_EQ(shown(), ring);
     panel->show(item("KiMeter", "KiMeter1Sao.png"));
     EXPECT_EQ(shown(), (std::vector<std::string>{"KiMeter1Sao.png", "KiMeterText.png", "Def", "+3", "Ki", "+5"}));
+    // Only a "Slot" of no star is the placeholder; one with a star is an item of no known type.
+    DataItem starredSlot = item("Slot", "Armor3Sao.png");
+    starredSlot.ItemStar = 3;
+    panel->show(starredSlot);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Armor3Sao.png", "SlotText.png", "", "+0", "", "+0"}));
 }
 
 }  // namespace

@@ -186,6 +186,33 @@ TEST_F(Start, AFirstStartThatCannotReadTheHeroesStoresNoSettings) {
     EXPECT_EQ(saved::dataVersion.get(), 1);
 }
 
+// A start that cannot make a table that is missing does not play without it, whether it is the first or a later one:
+// it names db.db, takes no step and stores no settings. A view of the table's name stands in the way.
+TEST_F(Start, AStartThatCannotMakeAMissingTableDoesNotPlay) {
+    const auto sql = [](std::string_view statement) { EXPECT_TRUE(Connection()->Execute(statement)) << statement; };
+    for (const int version : {0, 1}) {
+        SCOPED_TRACE(version);
+        std::filesystem::remove(databasePath());
+        std::filesystem::remove(files::writablePath("settings.xml"));
+        settings::reload();
+        if (version > 0) {
+            start();
+            saved::dataVersion.set(version);
+            sql("DROP TABLE DataShard");
+        }
+        sql("CREATE VIEW DataShard AS SELECT 0 AS Shard1");
+        const int keys = settings::keyCount();
+
+        allowFaults();
+        const std::optional<files::UnreadableFile> unread = updateSave(version);
+        ASSERT_TRUE(unread);
+        EXPECT_EQ(unread->path, databasePath());
+        EXPECT_EQ(unread->cause, "its missing tables could not be made");
+        EXPECT_EQ(saved::dataVersion.get(), version);
+        EXPECT_EQ(settings::keyCount(), keys);
+    }
+}
+
 TEST_F(Start, AStartKilledWhileWritingIsFollowedByAGoodOne) {
     const auto wipe = [] {
         for (const auto& file : std::filesystem::directory_iterator(files::writableDirectory()))

@@ -81,6 +81,12 @@ refused "$hot" db.db-journal "Permission denied" "chmod 000"
 refused "$whole" settings.xml "Permission denied" "chmod 000"
 echo "the journal cannot be rolled back or read, settings.xml cannot be read, and a file may not be opened"
 
+# A db.db that lacks a table and may not be written cannot have it made: the start refuses, as for a file that cannot
+# be read now, rather than play without the table; the next start that may write it makes the table and plays.
+cp -r "$whole" "$scratch/unmade" && printf '%s\n' 'sql "DROP TABLE DataShard"' | "$driver" --data "$scratch/unmade" -
+refused "$scratch/unmade" db.db "its missing tables could not be made" "chmod 444"
+echo "a missing table that cannot be made refuses the start"
+
 # A change whose journal cannot be created stores nothing, and says why, once: for want of room, or as a save that
 # cannot be written. (SQLite then opens the journal for reading, which is not there, and answers only that it cannot
 # open it.)

@@ -53,8 +53,10 @@ wait $! || fail "the game did not quit cleanly"
 # A game that cannot have the save says why in a window of its own, since a desktop may have no program that shows a
 # message box. refused NAME KEYS...: waits for the panel, takes the strip of the screen with its reason, and answers.
 lock=$XDG_DATA_HOME/quorvane/quorvane.lock
+runner=()
 refused() {
-    "$game" 2>"$scratch/$1.log" &
+    local name=$1
+    "${runner[@]}" "$game" 2>"$scratch/$1.log" &
     local window X Y WIDTH HEIGHT SCREEN
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quorvane$' | head -n 1 || true)
     [[ $window ]] || fail "$1: no window says why the game cannot start: $(cat "$scratch/$1.log")"
@@ -66,7 +68,7 @@ refused() {
     xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT * 474 / 768)) "$@"
     local status=0
     wait $! || status=$?
-    ((status == 1)) || fail "a refused game ended with $status: $(cat "$scratch/$1.log")"
+    ((status == 1)) || fail "a refused game ended with $status: $(cat "$scratch/$name.log")"
 }
 exec 9>"$lock"
 flock -n 9
@@ -80,6 +82,17 @@ rmdir "$lock"
 grep -q "cannot be kept from a second game" "$scratch/unusable.log" ||
     fail "a lock that cannot be held was not told: $(cat "$scratch/unusable.log")"
 ! cmp -s "$scratch/taken.png" "$scratch/unusable.png" || fail "the panel does not show the reason"
+
+# So is a save that cannot be read now, as a player's game finds one left by a game run as another user; such a start
+# fails too, whether its ok or the Escape key ends it, so that a launcher can tell it from a quit.
+database=$XDG_DATA_HOME/quorvane/db.db
+chmod 000 "$database"
+((EUID != 0)) || runner=(setpriv --bounding-set=-dac_override,-dac_read_search --inh-caps=-all)
+refused unreadable click 1
+refused unreadable_escaped key Escape
+runner=()
+chmod 644 "$database"
+! cmp -s "$scratch/taken.png" "$scratch/unreadable.png" || fail "the panel does not say that the save cannot be read"
 
 # A window that another program destroys ends the game, whatever the game was doing.
 for _ in 1 2 3; do

@@ -35,17 +35,33 @@ std::optional<Opponent> readStoryEnemy(int mapId) {
     return Opponent{storyEnemy(*maps, mapId)};
 }
 
-// An opponent that the ladder lacks gives way to the enemy of the first story map.
-std::optional<Opponent> readArenaEnemy(int opponentId) {
+// `fight` takes the row of the chosen arena opponent, or null where the ladder lacks it. Nothing when the ladder
+// cannot be read.
+template <class Fight>
+std::optional<Opponent> readArenaRow(int opponentId, Fight fight) {
     const auto opponents = Connection()->GetDataArenaMap();
     if (!opponents) return std::nullopt;
-    const DataArenaMap* row = findRow(*opponents, &DataArenaMap::ID, opponentId);
-    if (!row) return readStoryEnemy(1);
-    return Opponent{enemyRated(row->MapsName, row->MapsOverAll, kEnemyPower), row->MapsStar};
+    return fight(findRow(*opponents, &DataArenaMap::ID, opponentId));
+}
+
+// An opponent that the ladder lacks gives way to the enemy of the first story map.
+std::optional<Opponent> readArenaEnemy(int opponentId) {
+    return readArenaRow(opponentId, [](const DataArenaMap* row) -> std::optional<Opponent> {
+        if (!row) return readStoryEnemy(1);
+        return Opponent{enemyRated(row->MapsName, row->MapsOverAll, kEnemyPower), row->MapsStar};
+    });
 }
 
 Contender legendEnemy(const std::string& id) {
     return enemyRated(id, legendOverAll(id), kEnemyPower);
+}
+
+// A mode that names none fights the chosen legend, by the stars of the chosen arena opponent: 1 for one that the
+// ladder lacks.
+std::optional<Opponent> readUnnamedModeEnemy(int opponentId) {
+    return readArenaRow(opponentId, [](const DataArenaMap* row) -> std::optional<Opponent> {
+        return Opponent{legendEnemy(saved::lastLegend.get()), row ? row->MapsStar : 1};
+    });
 }
 
 // A missing row is a locked one; that is also how most heroes lack the last two forms.
@@ -61,11 +77,13 @@ void GetDataSkillHero(HeroStats& stats, std::vector<DataSkill> rows) {
     }
 }
 
-// A legend reads nothing: its rating is the game's own.
+// A legend reads nothing: its rating is the game's own. Every mode from the tutorial's on is the tutorial, which fights
+// the enemy of the story map.
 std::optional<Opponent> readEnemy(GameMode mode) {
-    if (mode == GameMode::Story || mode == GameMode::Tutorial) return readStoryEnemy(saved::lastMap.get());
+    if (mode == GameMode::Story || mode >= GameMode::Tutorial) return readStoryEnemy(saved::lastMap.get());
     if (mode == GameMode::Arena) return readArenaEnemy(saved::lastArenaMap.get());
-    return Opponent{legendEnemy(saved::lastLegend.get())};
+    if (mode == GameMode::Legend) return Opponent{legendEnemy(saved::lastLegend.get())};
+    return readUnnamedModeEnemy(saved::lastArenaMap.get());
 }
 
 }  // namespace

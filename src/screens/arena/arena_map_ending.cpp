@@ -1,6 +1,6 @@
 // The end of a run, as champion or not, and the start of a new one. The opponents stay stored until Replay.
 #include "common/text_bar.h"
-#include "data/database.h"
+#include "data/progress.h"
 #include "data/saved.h"
 #include "screens/arena/arena_map.h"
 #include "screens/arena/opponent_draw.h"
@@ -76,7 +76,7 @@ void ArenaMap::ReplayClick() {
         node->removeFromParent();
 
     listArenaMap_.clear();
-    if (resetArenaTable()) saved::newEnemy.set(true);
+    progress::restartArena();
     for (const ArenaTile& tile : tiles_)
         tile.park();
     chooseNewest();

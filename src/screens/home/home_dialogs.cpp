@@ -4,6 +4,7 @@
 #include "common/warning_bar.h"
 #include "data/admob_helper.h"
 #include "data/database.h"
+#include "data/progress.h"
 #include "data/saved.h"
 #include "engine/random.h"
 #include "screens/home/home.h"
@@ -22,8 +23,7 @@ void enterArena() {
 
 void enterNewArena() {
     sound::click();
-    saved::newEnemy.set(true);
-    resetArenaTable();
+    progress::restartArena();
     enterArena();
 }
 

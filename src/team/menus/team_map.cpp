@@ -110,21 +110,25 @@ void TeamMap::CreateMessege() {
 
 void TeamMap::ChangeDataMap() {
     for (int card = 0; card < kCardsInPage; ++card)
-        showMap(cards_[card], openMapOn(card));
+        showMap(cards_[card], rowAt(dataMapTeam_, page_ * kCardsInPage + card));
     setShown(tapLeftBt_, page_ > 0);
     setShown(tapRightBt_, page_ < kPages - 1);
 }
 
+// Only a map that is open shows its own pictures, and only one that is locked hides its drops and its fight: a lock
+// of any other text is neither.
 void TeamMap::showMap(const Card& card, const DataMapTeam* map) {
-    card.mapImage->setPicture(map ? GetMapImage(*map) : kLockedImage);
-    card.mapIcon->setPicture(map ? GetImageIcon(map->MapName) : kLockedIcon);
-    card.mapStars->setPicture(GetStarImage(map ? map->MapStar : 0));
-    showDrop(card.itemDrop1Icon, map ? map->ItemTypeDrop1 : kNo);
-    if (card.itemDrop2Icon) showDrop(card.itemDrop2Icon, map ? map->ItemTypeDrop2 : kNo);
-    card.fightBt->setVisible(map != nullptr);
+    const DataMapTeam* open = map && map->isOpen() ? map : nullptr;
+    card.mapImage->setPicture(open ? GetMapImage(*open) : kLockedImage);
+    card.mapIcon->setPicture(open ? GetImageIcon(open->MapName) : kLockedIcon);
+    card.mapStars->setPicture(GetStarImage(open ? open->MapStar : 0));
+    const DataMapTeam* playable = map && !map->isLocked() ? map : nullptr;
+    showDrop(card.itemDrop1Icon, playable ? playable->ItemTypeDrop1 : kNo);
+    if (card.itemDrop2Icon) showDrop(card.itemDrop2Icon, playable ? playable->ItemTypeDrop2 : kNo);
+    card.fightBt->setVisible(playable != nullptr);
 }
 
-const DataMapTeam* TeamMap::openMapOn(int card) const {
+const DataMapTeam* TeamMap::playableMapOn(int card) const {
     const DataMapTeam* map = rowAt(dataMapTeam_, page_ * kCardsInPage + card);
     return map && !map->isLocked() ? map : nullptr;
 }
@@ -145,7 +149,7 @@ void TeamMap::MapFightClick(int card) {
     sound::click();
     enableClick(false);
     const settings::Batch together;
-    saved::lastTeamMap.set(openMapOn(card)->ID);
+    saved::lastTeamMap.set(playableMapOn(card)->ID);
     // The key is paid with the battle's result (TeamGame).
     if (Wallet::canAfford(Currency::TeamKeys, 1))
         MoveScene();

@@ -34,7 +34,7 @@ private:
     void ChangeDataMap();
     static void showMap(const Card& card, const DataMapTeam* map);
     // Null for a map that is locked or missing.
-    const DataMapTeam* openMapOn(int card) const;
+    const DataMapTeam* playableMapOn(int card) const;
     // The close button and the fight buttons, shown or not. The arrows always work.
     void enableClick(bool enabled);
 

@@ -2,6 +2,9 @@
 #include <set>
 
 #include "battle/fight/game_layer.h"
+#include "screens/arena/arena_map.h"
+#include "screens/legend/legend_map.h"
+#include "screens/story/story_map.h"
 #include "support/battle_test.h"
 #include "support/hero_probe.h"
 
@@ -44,6 +47,14 @@ protected:
     static void fell(Hero* fighter) {
         fighter->knockoutWithDamage(fighter->health().hitPoints, {0.5f, 0});
         fighter->setHpProgress();
+    }
+
+    // The running scene holds that screen.
+    template <class Shown>
+    static bool runs() {
+        for (const Node* child : director().runningScene()->children())
+            if (dynamic_cast<const Shown*>(child)) return true;
+        return false;
     }
 
     static float lostBy(const Hero* fighter) { return fighter->health().maxHitPoints - fighter->health().hitPoints; }
@@ -123,6 +134,40 @@ TEST_F(FightTest, ALegendRisesTwiceAndDoublesItsStrength) {
     fell(boss());
     untilRouter();
     EXPECT_EQ(saved::winStar.get(), 3);
+}
+
+// Any value that names no mode fights as the arena does, on the stage of the arena opponent's stars and without rage,
+// against the chosen legend, and its home button leads to the legends' map.
+TEST_F(FightTest, EachModeHasItsStageItsRageAndItsWayHome) {
+    ASSERT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "GokuGs3", .MapsStar = 4, .MapsOverAll = 13983}));
+    saved::lastArenaMap.set(rowsOf(Connection()->GetDataArenaMap()).back().ID);
+    saved::lastLegend.set("BrolyOzt3");
+    const struct {
+        int mode;
+        const char* stage;
+        const char* enemy;
+        bool rises;
+        bool (*home)();
+    } cases[] = {
+        {0, "nen3.png", "MajinBuu", false, runs<StoryMap>},   {1, "nen4.png", "GokuGs3", false, runs<ArenaMap>},
+        {2, "nen6.png", "BrolyOzt3", true, runs<LegendMap>},  {3, "nen4.png", "BrolyOzt3", false, runs<LegendMap>},
+        {4, "nen4.png", "BrolyOzt3", false, runs<LegendMap>},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.mode);
+        begin(static_cast<GameMode>(expected.mode));
+        EXPECT_TRUE(shows(expected.stage));
+        EXPECT_EQ(saved::enemyHero.get(), expected.enemy);
+        fell(boss());
+        EXPECT_EQ(until([&] { return battle->battleState() == BattleState::Rage; }, 2) < 2, expected.rises);
+
+        begin(static_cast<GameMode>(expected.mode));
+        tap(pauseButton);
+        tap(unitsFromCentre(80, -50));
+        advance(1.1);
+        EXPECT_FALSE(battle);
+        EXPECT_TRUE(expected.home());
+    }
 }
 
 TEST_F(FightTest, ASkillThatEndsTheRoundDoesNotBringTheControlsBack) {
@@ -315,7 +360,7 @@ TEST_F(FightTest, AFightWhoseFightersCannotBeReadDoesNotStart) {
         {"DataHero", storedHero("Goku").ID, everyMode},
         {"DataSkill", 1, everyMode},
         {"DataMap", saved::lastMap.get() + 1, {Story, Tutorial}},
-        {"DataArenaMap", saved::lastArenaMap.get(), {Arena}},
+        {"DataArenaMap", saved::lastArenaMap.get(), {Arena, static_cast<GameMode>(3)}},
     };
     for (const auto& [table, fromId, modes] : cases) {
         SCOPED_TRACE(table);

@@ -48,6 +48,11 @@ TEST_F(StatsTest, TheModeChoosesTheEnemy) {
 
     saved::lastLegend.set("GokuOzt3");
     EXPECT_FLOAT_EQ(getDataEnemy(GameMode::Legend).value().stats.overAll, 6000);
+
+    // A value that names no mode fights the legend; every value from the tutorial's on, the story map's enemy.
+    EXPECT_EQ(getDataEnemy(static_cast<GameMode>(3)).value().heroId, "GokuOzt3");
+    for (const int tutorial : {5, 6, 9})
+        EXPECT_EQ(getDataEnemy(static_cast<GameMode>(tutorial)).value().heroId, maps[14].MapName) << tutorial;
 }
 
 TEST_F(StatsTest, ThePlayerTakesItsSkillsAndFormsFromItsRows) {

@@ -49,6 +49,39 @@ TEST(ItemRules, PricesOfStoredStarsStayWithinAnInt) {
     EXPECT_STREQ(upgradeChance(5, INT_MIN).shown, "5%");
 }
 
+// An item of none of the six types, "Slot" with a star among them, is sold as any other, for nothing. Only the
+// placeholder, a "Slot" of no star, is never given up.
+TEST_F(Trades, AnItemOfNoKnownTypeSellsForNothing) {
+    const auto stage = [](const char* type, int star) {
+        sql("INSERT INTO DataItem (ItemName, ItemStar, Used, ItemType, ItemImage, HeroUsed) "
+            "VALUES ('Odd', ?, 'No', ?, 'Armor3Sao.png', 'Unknow')",
+            {star, type});
+        return rowsOf(Connection()->GetDataItem()).back();
+    };
+    const auto stored = [](int id) {
+        const std::vector<DataItem> items = rowsOf(Connection()->GetDataItem());
+        return findRow(items, &DataItem::ID, id) != nullptr;
+    };
+    const struct {
+        const char* type;
+        int star;
+        int price;
+    } cases[] = {{"Slot", 3, 0}, {"Ring", 2, 0}, {"glove", 4, 0}, {"Glove", 2, 40}};
+    for (const auto& [type, star, price] : cases) {
+        SCOPED_TRACE(type);
+        const DataItem item = stage(type, star);
+        EXPECT_EQ(sellPrice(item), price);
+        const int before = honors();
+        EXPECT_TRUE(sellItems({item}));
+        EXPECT_EQ(honors(), before + price);
+        EXPECT_FALSE(stored(item.ID));
+    }
+    const DataItem placeholder = rowsOf(Connection()->GetDataItem()).front();
+    ASSERT_TRUE(placeholder.isPlaceholder());
+    EXPECT_FALSE(sellItems({placeholder}));
+    EXPECT_TRUE(stored(placeholder.ID));
+}
+
 TEST_F(Trades, AMixUsesUpItsInputsAndGivesTheNextStarOrNothing) {
     constexpr int kRounds = 15;
     seedRandom(1);
