@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/files.h"
+
 namespace qv {
 namespace {
 
@@ -37,13 +39,17 @@ sqlite3_file* inner(sqlite3_file* file) {
     return &(reinterpret_cast<File*>(file) + 1)->base;
 }
 
-// Passes on the result of a call of `file`, keeping the errno behind it when it failed.
-int kept(sqlite3_file* file, Call call, int result) {
-    if (result == SQLITE_OK) return result;
+// The errno behind the last call of `file` that failed.
+int errnoOf(sqlite3_file* file) {
     const int error = errno;
     int known = 0;
     if (file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &known) != SQLITE_OK || known == 0) known = error;
-    lastFailure = FailedCall{call, known};
+    return known;
+}
+
+// Passes on the result of a call of `file`, keeping the errno behind it when it failed.
+int kept(sqlite3_file* file, Call call, int result) {
+    if (result != SQLITE_OK) lastFailure = FailedCall{call, errnoOf(file)};
     return result;
 }
 
@@ -65,8 +71,12 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
     return kept(inner(file), Call::Write, inner(file)->pMethods->xTruncate(inner(file), size));
 }
 
+// SQLite makes its reads, writes, opens and truncations again where a signal interrupts them, but not its syncs.
 int sync(sqlite3_file* file, int flags) {
-    return kept(inner(file), Call::Write, inner(file)->pMethods->xSync(inner(file), flags));
+    const int result =
+        files::uninterrupted([&] { return inner(file)->pMethods->xSync(inner(file), flags); },
+                             [&](int result) { return result != SQLITE_OK && errnoOf(inner(file)) == EINTR; });
+    return kept(inner(file), Call::Write, result);
 }
 
 int fileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -169,6 +179,16 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     return result;
 }
 
+// Where asked to, SQLite syncs the folder after it deletes a file (its journal, once a change is in db.db), but does
+// not make that sync again where a signal interrupts it. The file is gone by then: only the folder's sync is made
+// again.
+int remove(sqlite3_vfs*, const char* name, int syncFolder) {
+    errno = 0;
+    const int result = underlying->xDelete(underlying, name, syncFolder);
+    if (result == SQLITE_IOERR_DIR_FSYNC && errno == EINTR && files::syncFolderOf(name)) return SQLITE_OK;
+    return result;
+}
+
 // SQLite follows the links of a path itself, and says no errno where the path comes out longer than it can hold, or
 // where it has followed more links than it follows.
 int fullPathname(sqlite3_vfs*, const char* name, int size, char* path) {
@@ -189,6 +209,7 @@ const bool registered = [] {
     layer.zName = "quorvane";
     layer.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
     layer.xOpen = open;
+    layer.xDelete = remove;
     layer.xFullPathname = fullPathname;
     if (underlying->iVersion >= 3 && underlying->xGetSystemCall && underlying->xSetSystemCall) {
         systemOpen = reinterpret_cast<OpenCall>(underlying->xGetSystemCall(underlying, "open"));

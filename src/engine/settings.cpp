@@ -186,20 +186,24 @@ void setAside(Store& into, bool copy) {
     }
 }
 
-// Writes the file at `path` anew and makes its content durable. False, with errno set, where any step fails.
+// Writes the file at `path` anew and makes its content durable. False, with errno set, where any step fails. A call
+// that a signal interrupts is made again, but for close: an interrupted one lets go of the file all the same, and a
+// second could close another file that has been given its number since.
 bool writeDurably(const std::string& path, std::string_view bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    using files::uninterrupted;
+    const int file =
+        uninterrupted([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
     if (file < 0) return false;
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t count = ::write(file, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
+        const ssize_t count =
+            uninterrupted([&] { return ::write(file, bytes.data() + written, bytes.size() - written); });
         if (count <= 0) break;
         written += static_cast<std::size_t>(count);
     }
-    const bool durable = written == bytes.size() && ::fsync(file) == 0;
+    const bool durable = written == bytes.size() && uninterrupted([&] { return ::fsync(file); }) == 0;
     const int error = errno;
-    const bool closed = ::close(file) == 0;
+    const bool closed = ::close(file) == 0 || errno == EINTR;
     if (durable) return closed;
     errno = error;
     return false;
@@ -256,7 +260,8 @@ bool save() {
     const std::string draft = path() + ".new";
     errno = 0;
     bool saved = writeDurably(draft, std::move(text).str());
-    saved = saved && store().mayOverwrite && std::rename(draft.c_str(), path().c_str()) == 0;
+    saved = saved && store().mayOverwrite &&
+            files::uninterrupted([&] { return std::rename(draft.c_str(), path().c_str()); }) == 0;
     if (!saved) {
         // Only a draft that is a plain file is the game's own: a link in its place leads to a file that is not.
         const int error = errno;
