@@ -41,6 +41,7 @@ struct Store {
     // An unreadable file that could not be set aside is still the only copy of what it holds.
     bool mayOverwrite = true;
     std::optional<files::UnreadableFile> unreadable;  // Where the file cannot be read now.
+    std::optional<std::string> setAsideAs;            // Where it was damaged when it was read.
 };
 
 std::optional<Store> loaded;
@@ -167,9 +168,9 @@ Reading readFile() {
     return reading;
 }
 
-// Moves the file out of the way, or where `copy` leaves it in place and keeps a copy beside it. Where neither can be
-// done the file is the only record of what it holds, and is never written over.
-void setAside(Store& into, bool copy) {
+// Moves the file out of the way, or where `copy` leaves it in place and keeps a copy beside it, and says where it is
+// kept. Where neither can be done the file is the only record of what it holds, and is never written over: "".
+std::string setAside(Store& into, bool copy) {
     std::error_code error;
     std::string aside = path() + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number)
@@ -181,9 +182,10 @@ void setAside(Store& into, bool copy) {
     if (error) {
         into.mayOverwrite = false;
         logError("The settings in {} cannot be read, and will not be saved: {}", path(), error.message());
-    } else {
-        logError("The settings in {} cannot be read; the file is kept as {}", path(), aside);
+        return "";
     }
+    logError("The settings in {} cannot be read; the file is kept as {}", path(), aside);
+    return aside;
 }
 
 // Writes the file at `path` anew and makes its content durable. False, with errno set, where any step fails. A call
@@ -220,7 +222,7 @@ Store& store() {
         logError("The settings in {} cannot be read now ({}); they are kept as they are, and will not be saved", path(),
                  *reading.error);
     } else if (reading.damaged) {
-        setAside(*loaded, false);
+        loaded->setAsideAs = setAside(*loaded, false);
     } else {
         loaded->values = std::move(reading.values);
         if (!reading.repeated.empty()) {
@@ -326,6 +328,10 @@ std::string getText(std::string_view key) {
 
 std::optional<files::UnreadableFile> unreadableFile() {
     return store().unreadable;
+}
+
+std::optional<std::string> setAsideAs() {
+    return store().setAsideAs;
 }
 
 int keyCount() {
