@@ -179,14 +179,21 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     return result;
 }
 
-// Where asked to, SQLite syncs the folder after it deletes a file (its journal, once a change is in db.db), but does
-// not make that sync again where a signal interrupts it. The file is gone by then: only the folder's sync is made
-// again.
+// SQLite does not make a deletion again where a signal interrupts it, nor the sync of the folder that it makes after
+// one where asked to (of the journal, once a change is in db.db). Once the file is gone only that sync is made again;
+// a deletion that the system finished though it was interrupted finds no file when it is made again.
 int remove(sqlite3_vfs*, const char* name, int syncFolder) {
-    errno = 0;
-    const int result = underlying->xDelete(underlying, name, syncFolder);
-    if (result == SQLITE_IOERR_DIR_FSYNC && errno == EINTR && files::syncFolderOf(name)) return SQLITE_OK;
-    return result;
+    bool interrupted = false;
+    const auto deletion = [&] {
+        errno = 0;
+        return underlying->xDelete(underlying, name, syncFolder);
+    };
+    const int result = files::uninterrupted(
+        deletion, [&](int result) { return result == SQLITE_IOERR_DELETE && errno == EINTR && (interrupted = true); });
+    const bool goneAnyway = result == SQLITE_IOERR_DELETE_NOENT && interrupted;
+    const bool syncLeft = goneAnyway ? (syncFolder & 1) != 0 : result == SQLITE_IOERR_DIR_FSYNC && errno == EINTR;
+    if (!goneAnyway && !syncLeft) return result;
+    return !syncLeft || files::syncFolderOf(name) ? SQLITE_OK : SQLITE_IOERR_DIR_FSYNC;
 }
 
 // SQLite follows the links of a path itself, and says no errno where the path comes out longer than it can hold, or

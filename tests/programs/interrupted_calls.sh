@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # A call of the file system that a signal interrupts (EINTR) has done nothing, and says nothing of the disk: the game
 # makes it again. Each journey below starts the game and makes a change of both files; each open, write, sync (of a
-# file or of the folder) and rename that it makes of the save is interrupted once, alone, in a run of its own. The
+# file or of the folder), rename and deletion that it makes of the save is interrupted once, alone, in a run of its own. The
 # change is stored all the same, no failure is told or logged, nothing is set aside, and the next start plays the save.
 source "$(dirname "$0")/common.sh"
 
 faults=$build/lib/libfile_faults.so
-calls=(open write sync rename)
+calls=(open write sync rename unlink)
 
 # journey NAME: the lines of the setup, "--", the journey, "--" and the lines that the stored change must meet, from
 # standard input.
@@ -22,7 +22,7 @@ journey() {
     FAULT_DIR=$(realpath "$dir/save") FAULT_OPS="${calls[*]}" FAULT_FOLDERS=1 FAULT_LOG=$dir/calls LD_PRELOAD=$faults \
         "$driver" --data "$dir/save" "$dir/journey.play" >/dev/null 2>&1 || fail "$name is not stored on a sound disk"
     count=$(wc -l <"$dir/calls")
-    for call in open 'p?write' 'f(data)?sync' rename; do
+    for call in open 'p?write' 'f(data)?sync' rename unlink; do
         grep -Eq "^[0-9]+ $call " "$dir/calls" || fail "$name makes no $call of the save"
     done
     for ((at = 1; at <= count; at++)); do
@@ -41,7 +41,7 @@ journey() {
         "$driver" --data "$dir/save" "$dir/stored.play" >"$dir/log" 2>&1 ||
             fail "$name, call $at ($call) interrupted, then on a sound disk: $(tail -n 5 "$dir/log")"
     done
-    echo "$name: each of its $count opens, writes, syncs and renames interrupted once"
+    echo "$name: each of its $count opens, writes, syncs, renames and deletions interrupted once"
 }
 
 journey hero <<'LINES'
