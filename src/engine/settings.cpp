@@ -175,10 +175,12 @@ std::string setAside(Store& into, bool copy) {
     std::string aside = path() + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number)
         aside = fmt::format("{}.damaged{}", path(), number);
+    // A copy that a signal interrupts is made again over what it left.
     if (copy)
-        fs::copy_file(path(), aside, error);
-    else
-        fs::rename(path(), aside, error);
+        files::uninterrupted([&] { return fs::copy_file(path(), aside, fs::copy_options::overwrite_existing, error); },
+                             [&](bool) { return error == std::errc::interrupted; });
+    else if (files::uninterrupted([&] { return std::rename(path().c_str(), aside.c_str()); }) != 0)
+        error = std::error_code(errno, std::generic_category());
     if (error) {
         into.mayOverwrite = false;
         logError("The settings in {} cannot be read, and will not be saved: {}", path(), error.message());
