@@ -92,12 +92,12 @@ std::string whereKept(const SaveCheck& check) {
 
 // The new save is made before the message shows, so that whenever the game is left the two files agree.
 void Loading::tellDamage(const SaveCheck& check) {
-    const bool unreadable = check.damage == SaveDamage::Unreadable;
-    showStartMessage(*this, unreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!", whereKept(check),
-                     [] {
-                         sound::click();
-                         loadDone();
-                     });
+    const char* title =
+        check.damage == SaveDamage::Unreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!";
+    showStartMessage(*this, title, whereKept(check), [] {
+        sound::click();
+        loadDone();
+    });
 }
 
 bool Loading::loadDefaultSetting() {
