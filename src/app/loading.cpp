@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/start_refusal.h"
 #include "common/fonts.h"
 #include "common/layout.h"
@@ -24,7 +28,8 @@ bool Loading::init() {
     const SaveCheck check = checkSave();
     if (refuseUnreadable(check.unreadable)) return true;
     dataVersion_ = saved::dataVersion.get();
-    if (check.damage != SaveDamage::None) {
+    // Damaged settings start every balance anew, which the player is told as a damaged db.db is.
+    if (check.damage != SaveDamage::None || settings::setAsideAs()) {
         if (loadDefaultSetting()) tellDamage(check);
     } else if (dataVersion_ <= 0) {
         runFirstStart();
@@ -67,14 +72,29 @@ MessageBox* showStartMessage(Screen& screen, std::string title, std::string text
     return box;
 }
 
+namespace {
+
+// Where the damaged files that the start set aside are kept (db.db's, then settings.xml's), and what begins anew; or,
+// where one could not be moved, that nothing can be saved.
+std::string whereKept(const SaveCheck& check) {
+    std::vector<std::string> kept;
+    if (check.damage != SaveDamage::None) kept.push_back(check.keptAs);
+    if (std::optional<std::string> settingsKept = settings::setAsideAs()) kept.push_back(*settingsKept);
+    if (std::ranges::find(kept, "") != kept.end())
+        return fmt::format("It Cannot Be Moved From {}\nAnd Nothing Can Be Saved There", files::writableDirectory());
+    std::string where;
+    for (const std::string& name : kept)
+        where += fmt::format("It Is Kept As {}\n", name);
+    return where + (check.damage != SaveDamage::None ? "A New Game Begins" : "Every Balance Starts Anew");
+}
+
+}  // namespace
+
 // The new save is made before the message shows, so that whenever the game is left the two files agree.
 void Loading::tellDamage(const SaveCheck& check) {
-    const bool unreadable = check.damage == SaveDamage::Unreadable;
-    const std::string where =
-        check.keptAs.empty()
-            ? fmt::format("It Cannot Be Moved From {}\nAnd Nothing Can Be Saved There", files::writableDirectory())
-            : fmt::format("It Is Kept As {}\nA New Game Begins", check.keptAs);
-    showStartMessage(*this, unreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!", where, [] {
+    const char* title =
+        check.damage == SaveDamage::Unreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!";
+    showStartMessage(*this, title, whereKept(check), [] {
         sound::click();
         loadDone();
     });

@@ -1,6 +1,7 @@
 // The first scene: it checks the save, brings it up to date and opens the home screen. Only a first start shows
-// anything, or a start that found "db.db" damaged, which says so and waits for the player's ok. A save of which a file
-// cannot be read now is not played: the game says why in the window of a start that it refuses, and ends.
+// anything, or a start that found "db.db" or "settings.xml" damaged, which says so and waits for the player's ok. A
+// save of which a file cannot be read now is not played: the game says why in the window of a start that it refuses,
+// and ends.
 #pragma once
 
 #include <optional>

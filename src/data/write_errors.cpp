@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/files.h"
+
 namespace qv {
 namespace {
 
@@ -37,13 +39,17 @@ sqlite3_file* inner(sqlite3_file* file) {
     return &(reinterpret_cast<File*>(file) + 1)->base;
 }
 
-// Passes on the result of a call of `file`, keeping the errno behind it when it failed.
-int kept(sqlite3_file* file, Call call, int result) {
-    if (result == SQLITE_OK) return result;
+// The errno behind the last call of `file` that failed.
+int errnoOf(sqlite3_file* file) {
     const int error = errno;
     int known = 0;
     if (file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &known) != SQLITE_OK || known == 0) known = error;
-    lastFailure = FailedCall{call, known};
+    return known;
+}
+
+// Passes on the result of a call of `file`, keeping the errno behind it when it failed.
+int kept(sqlite3_file* file, Call call, int result) {
+    if (result != SQLITE_OK) lastFailure = FailedCall{call, errnoOf(file)};
     return result;
 }
 
@@ -65,8 +71,12 @@ int truncate(sqlite3_file* file, sqlite3_int64 size) {
     return kept(inner(file), Call::Write, inner(file)->pMethods->xTruncate(inner(file), size));
 }
 
+// SQLite makes its reads, writes, opens and truncations again where a signal interrupts them, but not its syncs.
 int sync(sqlite3_file* file, int flags) {
-    return kept(inner(file), Call::Write, inner(file)->pMethods->xSync(inner(file), flags));
+    const int result =
+        files::uninterrupted([&] { return inner(file)->pMethods->xSync(inner(file), flags); },
+                             [&](int result) { return result != SQLITE_OK && errnoOf(inner(file)) == EINTR; });
+    return kept(inner(file), Call::Write, result);
 }
 
 int fileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -169,6 +179,23 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     return result;
 }
 
+// SQLite does not make a deletion again where a signal interrupts it, nor the sync of the folder that it makes after
+// one where asked to (of the journal, once a change is in db.db). Once the file is gone only that sync is made again;
+// a deletion that the system finished though it was interrupted finds no file when it is made again.
+int remove(sqlite3_vfs*, const char* name, int syncFolder) {
+    bool interrupted = false;
+    const auto deletion = [&] {
+        errno = 0;
+        return underlying->xDelete(underlying, name, syncFolder);
+    };
+    const int result = files::uninterrupted(
+        deletion, [&](int result) { return result == SQLITE_IOERR_DELETE && errno == EINTR && (interrupted = true); });
+    const bool goneAnyway = result == SQLITE_IOERR_DELETE_NOENT && interrupted;
+    const bool syncLeft = goneAnyway ? (syncFolder & 1) != 0 : result == SQLITE_IOERR_DIR_FSYNC && errno == EINTR;
+    if (!goneAnyway && !syncLeft) return result;
+    return !syncLeft || files::syncFolderOf(name) ? SQLITE_OK : SQLITE_IOERR_DIR_FSYNC;
+}
+
 // SQLite follows the links of a path itself, and says no errno where the path comes out longer than it can hold, or
 // where it has followed more links than it follows.
 int fullPathname(sqlite3_vfs*, const char* name, int size, char* path) {
@@ -189,6 +216,7 @@ const bool registered = [] {
     layer.zName = "quorvane";
     layer.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
     layer.xOpen = open;
+    layer.xDelete = remove;
     layer.xFullPathname = fullPathname;
     if (underlying->iVersion >= 3 && underlying->xGetSystemCall && underlying->xSetSystemCall) {
         systemOpen = reinterpret_cast<OpenCall>(underlying->xGetSystemCall(underlying, "open"));

@@ -52,29 +52,39 @@ Lock& heldLock() {
     return lock;
 }
 
+FileError failedCall(disk::Call call, int error = errno) {
+    return {call, std::error_code(error, std::generic_category())};
+}
+
+// A read that ends before the file's size is made again this often before the file counts as one that cannot be read.
+constexpr int kEarlyEnds = 3;
+
+PlainFile readToEnd(int descriptor, off_t size) {
+    std::string content;
+    char bytes[4096];
+    for (int earlyEnds = 0;;) {
+        const ssize_t count = uninterrupted([&] { return ::read(descriptor, bytes, sizeof bytes); });
+        if (count < 0) return failedCall(disk::Call::Read);
+        if (count > 0)
+            content.append(bytes, static_cast<std::size_t>(count));
+        else if (static_cast<off_t>(content.size()) >= size)
+            return content;
+        else if (++earlyEnds > kEarlyEnds)
+            return failedCall(disk::Call::Read, EIO);
+    }
+}
+
 }  // namespace
 
 PlainFile readPlainFile(const std::string& path) {
-    const auto failed = [](disk::Call call) {
-        return FileError{call, std::error_code(errno, std::generic_category())};
-    };
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return failed(disk::Call::Open);
+    const int descriptor = uninterrupted([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+    if (descriptor < 0) return failedCall(disk::Call::Open);
     PlainFile result = std::monostate{};
     struct stat status {};
-    if (fstat(descriptor, &status) != 0) {
-        result = failed(disk::Call::Open);
-    } else if (S_ISREG(status.st_mode)) {
-        std::string content;
-        char bytes[4096];
-        ssize_t count = 0;
-        while ((count = ::read(descriptor, bytes, sizeof bytes)) > 0 || (count < 0 && errno == EINTR))
-            if (count > 0) content.append(bytes, static_cast<std::size_t>(count));
-        if (count < 0)
-            result = failed(disk::Call::Read);
-        else
-            result = std::move(content);
-    }
+    if (fstat(descriptor, &status) != 0)
+        result = failedCall(disk::Call::Open);
+    else if (S_ISREG(status.st_mode))
+        result = readToEnd(descriptor, status.st_size);
     ::close(descriptor);
     return result;
 }
@@ -82,9 +92,9 @@ PlainFile readPlainFile(const std::string& path) {
 bool syncFolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = uninterrupted([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (descriptor < 0) return false;
-    const bool synced = ::fsync(descriptor) == 0;
+    const bool synced = uninterrupted([&] { return ::fsync(descriptor); }) == 0;
     const int error = errno;
     ::close(descriptor);
     errno = error;
@@ -141,12 +151,12 @@ SaveLock lockWritableDirectory() {
     const std::string path = writablePath(kLockFile);
     // Never waits and never follows a link: opening a FIFO for reading alone would wait for a writer for ever.
     constexpr int kHow = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    int file = open(path.c_str(), O_RDWR | O_CREAT | kHow, 0644);
+    int file = uninterrupted([&] { return open(path.c_str(), O_RDWR | O_CREAT | kHow, 0644); });
     const int error = errno;
     // Where nothing can be written, the game could not save anyway: a lock file that is there is taken as it is.
     const bool outOfRoom = disk::failureOf({disk::Call::Write, error}) == disk::Failure::OutOfRoom;
     if (file < 0 && (outOfRoom || access(writable().c_str(), W_OK) != 0)) {
-        file = open(path.c_str(), O_RDONLY | kHow);
+        file = uninterrupted([&] { return open(path.c_str(), O_RDONLY | kHow); });
         if (file < 0) {
             logError("The save in {} has no lock file ({}), and cannot be written to", writable(),
                      std::strerror(error));

@@ -1,6 +1,7 @@
 // Where the assets and the save lie.
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +42,25 @@ struct FileError {
     disk::Failure failure() const { return disk::failureOf({call, error.value()}); }
 };
 
+// A call that a signal interrupts (EINTR) has done nothing and says nothing of the disk: it is made again, until it
+// ends for another reason. `interrupted` says of a result whether the call was interrupted; by default, as a call of
+// the system says so, with -1 and errno.
+template <class Call, class Interrupted>
+auto uninterrupted(Call call, Interrupted interrupted) {
+    for (;;)
+        if (auto result = call(); !interrupted(result)) return result;
+}
+
+template <class Call>
+auto uninterrupted(Call call) {
+    return uninterrupted(call, [](auto result) { return result == -1 && errno == EINTR; });
+}
+
 // The bytes of the file at `path`, read to its end with the system's own calls, so that a read that fails is told and
-// never taken for the end of the file. Nothing where it is no plain file (whose size a reader would take for a length
-// of 2^63 bytes, or where a pipe would keep it waiting); the error where it cannot be opened or read.
+// never taken for the end of the file. Nor is a read that ends before the size that the system gives for the file: it
+// is made again from where it stopped, and a file that keeps reading short is one that cannot be read now (EIO).
+// Nothing where it is no plain file (whose size a reader would take for a length of 2^63 bytes, or where a pipe would
+// keep it waiting); the error where it cannot be opened or read.
 using PlainFile = std::variant<std::string, std::monostate, FileError>;
 PlainFile readPlainFile(const std::string& path);
 

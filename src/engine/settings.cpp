@@ -42,6 +42,7 @@ struct Store {
     // An unreadable file that could not be set aside is still the only copy of what it holds.
     bool mayOverwrite = true;
     std::optional<files::UnreadableFile> unreadable;  // Where the file cannot be read now.
+    std::optional<std::string> setAsideAs;            // Where it was damaged when it was read.
 };
 
 std::optional<Store> loaded;
@@ -169,39 +170,46 @@ Reading readFile() {
     return reading;
 }
 
-// Moves the file out of the way, or where `copy` leaves it in place and keeps a copy beside it. Where neither can be
-// done the file is the only record of what it holds, and is never written over.
-void setAside(Store& into, bool copy) {
+// Moves the file out of the way, or where `copy` leaves it in place and keeps a copy beside it, and says where it is
+// kept. Where neither can be done the file is the only record of what it holds, and is never written over: "".
+std::string setAside(Store& into, bool copy) {
     std::error_code error;
     std::string aside = path() + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number)
         aside = fmt::format("{}.damaged{}", path(), number);
+    // A copy that a signal interrupts is made again over what it left.
     if (copy)
-        fs::copy_file(path(), aside, error);
-    else
-        fs::rename(path(), aside, error);
+        files::uninterrupted([&] { return fs::copy_file(path(), aside, fs::copy_options::overwrite_existing, error); },
+                             [&](bool) { return error == std::errc::interrupted; });
+    else if (files::uninterrupted([&] { return std::rename(path().c_str(), aside.c_str()); }) != 0)
+        error = std::error_code(errno, std::generic_category());
     if (error) {
         into.mayOverwrite = false;
         logError("The settings in {} cannot be read, and will not be saved: {}", path(), error.message());
-    } else {
-        logError("The settings in {} cannot be read; the file is kept as {}", path(), aside);
+        return "";
     }
+    logError("The settings in {} cannot be read; the file is kept as {}", path(), aside);
+    return aside;
 }
 
-// Writes the file at `path` anew and makes its content durable. False, with errno set, where any step fails.
+// Writes the file at `path` anew and makes its content durable. False, with errno set, where any step fails. A call
+// that a signal interrupts is made again, but for close: an interrupted one lets go of the file all the same, and a
+// second could close another file that has been given its number since.
 bool writeDurably(const std::string& path, std::string_view bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    using files::uninterrupted;
+    const int file =
+        uninterrupted([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
     if (file < 0) return false;
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t count = ::write(file, bytes.data() + written, bytes.size() - written);
-        if (count < 0 && errno == EINTR) continue;
+        const ssize_t count =
+            uninterrupted([&] { return ::write(file, bytes.data() + written, bytes.size() - written); });
         if (count <= 0) break;
         written += static_cast<std::size_t>(count);
     }
-    const bool durable = written == bytes.size() && ::fsync(file) == 0;
+    const bool durable = written == bytes.size() && uninterrupted([&] { return ::fsync(file); }) == 0;
     const int error = errno;
-    const bool closed = ::close(file) == 0;
+    const bool closed = ::close(file) == 0 || errno == EINTR;
     if (durable) return closed;
     errno = error;
     return false;
@@ -218,7 +226,7 @@ Store& store() {
         logError("The settings in {} cannot be read now ({}); they are kept as they are, and will not be saved", path(),
                  *reading.error);
     } else if (reading.damaged) {
-        setAside(*loaded, false);
+        loaded->setAsideAs = setAside(*loaded, false);
     } else {
         loaded->values = std::move(reading.values);
         if (!reading.repeated.empty()) {
@@ -258,7 +266,8 @@ bool save() {
     const std::string draft = path() + ".new";
     errno = 0;
     bool saved = writeDurably(draft, std::move(text).str());
-    saved = saved && store().mayOverwrite && std::rename(draft.c_str(), path().c_str()) == 0;
+    saved = saved && store().mayOverwrite &&
+            files::uninterrupted([&] { return std::rename(draft.c_str(), path().c_str()); }) == 0;
     if (!saved) {
         // Only a draft that is a plain file is the game's own: a link in its place leads to a file that is not.
         const int error = errno;
@@ -324,6 +333,10 @@ std::string getText(std::string_view key) {
 
 std::optional<files::UnreadableFile> unreadableFile() {
     return store().unreadable;
+}
+
+std::optional<std::string> setAsideAs() {
+    return store().setAsideAs;
 }
 
 int keyCount() {

@@ -23,6 +23,9 @@ std::string getText(std::string_view key);
 int keyCount();
 // Where the file is there but cannot be read now: the store is then empty, and writes do not reach the file.
 std::optional<files::UnreadableFile> unreadableFile();
+// Where the file was damaged when it was read, and the store starts empty: the name that it is kept as, or "" where it
+// could not be moved, and is then never written over.
+std::optional<std::string> setAsideAs();
 // The value as it is written in the file, whatever its type.
 std::optional<std::string> describe(std::string_view key);
 

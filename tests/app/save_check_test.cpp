@@ -1,4 +1,4 @@
-// What the start does with a db.db that is not as the game left it, beyond what a script can stage.
+// What the start does with a db.db, or settings, that are not as the game left them, beyond what a script can stage.
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
@@ -153,6 +153,31 @@ TEST_F(SaveCheckTest, ALinkInALoopIsDamageOfEitherFile) {
     EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged")));
     EXPECT_TRUE(fs::is_symlink(path("db.db.damaged")));
     EXPECT_TRUE(fs::is_symlink(path("settings.xml.damaged")));
+}
+
+// Damaged settings start every balance anew, which the start tells as it tells a damaged db.db, and waits for the ok.
+TEST_F(SaveCheckTest, DamagedSettingsAreToldAtTheStart) {
+    saved::dataVersion.set(3);
+    for (const bool damagedDatabase : {false, true}) {
+        SCOPED_TRACE(damagedDatabase);
+        for (const std::string& aside : {path("settings.xml.damaged"), path("db.db.damaged")})
+            fs::remove(aside);
+        std::ofstream(path("settings.xml"), std::ios::binary) << "not the settings";
+        if (damagedDatabase) std::ofstream(path(), std::ios::binary) << "nor a database";
+        settings::reload();
+        run(Loading::createScene());
+        advance(2);
+        EXPECT_FALSE(showsHome());
+        EXPECT_EQ(contentOf(path("settings.xml.damaged")), "not the settings");
+        if (damagedDatabase) {
+            EXPECT_TRUE(showsText("Your Save Cannot Be Read !!!"));
+            EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged") + "\nIt Is Kept As " +
+                                  path("settings.xml.damaged") + "\nA New Game Begins"));
+        } else {
+            EXPECT_TRUE(showsText("Your Save Is Damaged !!!"));
+            EXPECT_TRUE(showsText("It Is Kept As " + path("settings.xml.damaged") + "\nEvery Balance Starts Anew"));
+        }
+    }
 }
 
 // SQLite names a file by a path of 512 bytes at most, far fewer than the system: in a deeper folder the game could

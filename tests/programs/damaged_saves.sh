@@ -111,11 +111,16 @@ play_on_save 'set int kUserGems 99' 'set int kUserHonors 999' start 'until Home'
     'open CharacterScene false' 'wait 0.5' 'press UnlockHeroBt.png' 'press BlankBt.png 1' 'wait 0.5' \
     "expect sql \"SELECT COUNT(*) FROM DataHero WHERE Unlock = 'No'\" 1" >/dev/null || fail "no hero for a lost db.db"
 
+# The start says so, as every balance starts anew.
 for harm in empty cut_off garbage; do
     restore
     $harm "$save/settings.xml"
     cp "$save/settings.xml" "$scratch/damaged"
+    damage=(start 'wait 0.5' 'expect text "Your Save Is Damaged !!!"'
+        "expect text \"It Is Kept As $save/settings.xml.damaged\nEvery Balance Starts Anew\"" 'press okBt.png'
+        'until Home' 'expect setting kUserGems 150')
     survives "$harm settings.xml" settings.xml
+    damage=()
     cmp "$save/settings.xml.damaged" "$scratch/damaged" || fail "$harm settings.xml: the file was not kept"
     { echo 'expect setting kUserTutorial 0' && sound_save; } | "$driver" --data "$save" -
 done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A save that cannot be read now is no damage: a file that the player may not open, or a disk that fails to read it or
-# to roll its journal back (with an error that is no full disk). The start says why in the window of a start that the
+# A save that cannot be read now is no damage: a file that the player may not open, or a disk that fails to read it
+# (or keeps reading it short) or to roll its journal back (with an error that is no full disk). The start says why in the window of a start that the
 # game refuses, and its ok ends the game; every file of the save stays as it was, byte for byte, and the next start
 # that can read it plays the same save. IO_READS lists the reads of db.db by the start's check that fail, each alone
 # in a run of its own (by default a few; see testing.md for all of them).
@@ -74,6 +74,29 @@ refused "$hot" db.db-journal "Permission denied" "" FAULT_DIR="$save" FAULT_OPS=
     FAULT_ERR=EACCES FAULT_AT=1
 refused "$whole" settings.xml "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH=/settings.xml \
     FAULT_AT=1
+
+# A read that keeps ending before the file does (with 0 bytes, as a flaky network folder can) cannot read it now.
+for file in db.db settings.xml; do
+    refused "$whole" "$file" "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH="/$file" \
+        FAULT_SHORT=0 FAULT_AT=1
+done
+
+# One such read is no damage: the start plays the save as it is, and so does the next. Reads 2 and 5 of db.db are in
+# the check's first look at it, which takes the file for damaged, but not its second look before it judges.
+{ printf '%s\n' start 'until Home' 'expect setting kUserGems 9000' && sound_save; } >"$scratch/short.play"
+for fault in settings.xml:1 db.db:1 db.db:2 db.db:5 db.db:20; do
+    file=${fault%:*} read=${fault#*:}
+    rm -rf "$save" && cp -r "$whole" "$save"
+    FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/$file FAULT_SHORT=0 FAULT_AT=$read FAULT_UNTIL=$((read + 1)) \
+        LD_PRELOAD=$faults "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
+        fail "read $read of $file ends early: $(tail -n 5 "$scratch/log")"
+    [[ -z $(set_aside_files "$save") ]] || fail "read $read of $file ends early: set aside as $(set_aside_files "$save")"
+    [[ $fault != db.db:[25] ]] || grep -q "but not when it was read again" "$scratch/log" ||
+        fail "read $read of db.db ends early: the check's first look finds no damage"
+    "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
+        fail "read $read of $file ends early, then on a healthy disk: $(tail -n 5 "$scratch/log")"
+done
+echo "a read that ends early is read again, and one that keeps ending early cannot read the file now"
 
 # A file left by a game run as another user.
 refused "$whole" db.db "Permission denied" "chmod 000"

@@ -2,7 +2,9 @@
 // in $FAULT_OPS (a list of read, write, sync, open, unlink, rename and trunc) that the process makes to the files below
 // $FAULT_DIR, whose path ends in $FAULT_MATCH where that is set, and fails calls number $FAULT_AT up to, not including,
 // $FAULT_UNTIL (all from $FAULT_AT on where it is not set) with the errno named by $FAULT_ERR (EIO, ENOSPC, EDQUOT,
-// EROFS, EACCES or EPERM; EIO by default). A failed call does nothing. With $FAULT_LOG set, each counted call is also
+// EROFS, EACCES, EPERM or EINTR, as a signal interrupts a call; EIO by default). A failed call does nothing. With
+// $FAULT_SHORT=N a read among them does not fail but reads short, as a flaky network folder can: it reads N bytes at
+// most, and with 0 none, which its caller takes for the end of the file. With $FAULT_LOG set, each counted call is also
 // written there as a line "NUMBER CALL PATH", so that one run without $FAULT_AT tells how many calls a journey makes.
 // Syncs of a folder are not counted, since SQLite does not tell whether they fail, unless $FAULT_FOLDERS is set (for
 // a log of the order in which a journey makes its writes durable).
@@ -21,6 +23,7 @@ static long calls;
 static long failFrom = -1;
 static long failUntil = -1;
 static int failWith = EIO;
+static long shortRead = -1;  // The bytes that a read reads where it fails; -1 where it fails with errno.
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
 __attribute__((constructor)) static void start(void) {
@@ -30,6 +33,7 @@ __attribute__((constructor)) static void start(void) {
     if (getenv("FAULT_AT")) failFrom = atol(getenv("FAULT_AT"));
     if (getenv("FAULT_UNTIL")) failUntil = atol(getenv("FAULT_UNTIL"));
     if (getenv("FAULT_ERR")) failWith = errnoNamed(getenv("FAULT_ERR"));
+    if (getenv("FAULT_SHORT")) shortRead = atol(getenv("FAULT_SHORT"));
 }
 
 // Whether `kind` is a word of the list `list`.
@@ -79,19 +83,27 @@ static int failsOnPath(const char* kind, const char* call, const char* path) {
     return fails(kind, call, path);
 }
 
+// What a read that fails reads in place of `count` bytes; -1 where it reads nothing and fails.
+static long shortOf(size_t count) {
+    return shortRead < 0 ? -1 : shortRead < (long)count ? shortRead : (long)count;
+}
+
 ssize_t read(int fd, void* bytes, size_t count) {
     REAL(read);
-    return failsOnFile("read", "read", fd) ? -1 : realread(fd, bytes, count);
+    if (!failsOnFile("read", "read", fd)) return realread(fd, bytes, count);
+    return shortOf(count) < 0 ? -1 : realread(fd, bytes, (size_t)shortOf(count));
 }
 
 ssize_t pread(int fd, void* bytes, size_t count, off_t offset) {
     REAL(pread);
-    return failsOnFile("read", "pread", fd) ? -1 : realpread(fd, bytes, count, offset);
+    if (!failsOnFile("read", "pread", fd)) return realpread(fd, bytes, count, offset);
+    return shortOf(count) < 0 ? -1 : realpread(fd, bytes, (size_t)shortOf(count), offset);
 }
 
 ssize_t pread64(int fd, void* bytes, size_t count, off64_t offset) {
     REAL(pread64);
-    return failsOnFile("read", "pread", fd) ? -1 : realpread64(fd, bytes, count, offset);
+    if (!failsOnFile("read", "pread", fd)) return realpread64(fd, bytes, count, offset);
+    return shortOf(count) < 0 ? -1 : realpread64(fd, bytes, (size_t)shortOf(count), offset);
 }
 
 ssize_t write(int fd, const void* bytes, size_t count) {

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# A call of the file system that a signal interrupts (EINTR) has done nothing, and says nothing of the disk: the game
+# makes it again. Each journey below starts the game and makes a change of both files, or sets damaged files aside;
+# each open, write, sync (of a file or of the folder), rename and deletion that it makes of the save is interrupted
+# once, alone, in a run of its own. The change is stored all the same, no failure is told or logged, nothing else is set
+# aside than on a sound disk, and the next start plays the save.
+source "$(dirname "$0")/common.sh"
+
+faults=$build/lib/libfile_faults.so
+calls=(open write sync rename unlink)
+
+# The files of the save folder $1 that are set aside, in order.
+aside_of() {
+    set_aside_files "$1" | tr ' ' '\n' | sort | xargs
+}
+
+# journey NAME [HARM]: the lines of the setup, "--", the journey, "--" and the lines that the stored change must meet,
+# from standard input. The command HARM is given the folder that the setup made, before the journey.
+journey() {
+    local name=$1 harm=${2:-true} dir=$scratch/$1 count at kept
+    mkdir -p "$dir"
+    awk -v dir="$dir" '/^--$/ {part++; next} {print > (dir "/part" part ".play")}' -
+    "$driver" --data "$dir/made" "$dir/part.play" >/dev/null 2>&1 || fail "the save of $name"
+    $harm "$dir/made"
+    { printf '%s\n' 'allow sql-errors' && cat "$dir/part1.play" && echo 'expect no-text "Your Save Cannot Be Written"' &&
+        echo 'expect no-text "There Is No Room To Save"'; } >"$dir/journey.play"
+    cat "$dir/part2.play" >"$dir/stored.play"
+    rm -rf "$dir/save" "$dir/calls" && cp -r "$dir/made" "$dir/save"
+    FAULT_DIR=$(realpath "$dir/save") FAULT_OPS="${calls[*]}" FAULT_FOLDERS=1 FAULT_LOG=$dir/calls LD_PRELOAD=$faults \
+        "$driver" --data "$dir/save" "$dir/journey.play" >/dev/null 2>&1 || fail "$name does not pass on a sound disk"
+    kept=$(aside_of "$dir/save")
+    count=$(wc -l <"$dir/calls")
+    for call in open 'p?write' 'f(data)?sync' rename; do
+        grep -Eq "^[0-9]+ $call " "$dir/calls" || fail "$name makes no $call of the save"
+    done
+    for ((at = 1; at <= count; at++)); do
+        local call
+        call=$(sed -n "${at}p" "$dir/calls" | cut -d' ' -f2-)
+        rm -rf "$dir/save" "$dir/hit" && cp -r "$dir/made" "$dir/save"
+        FAULT_DIR=$(realpath "$dir/save") FAULT_OPS="${calls[*]}" FAULT_FOLDERS=1 FAULT_ERR=EINTR FAULT_AT=$at \
+            FAULT_UNTIL=$((at + 1)) FAULT_LOG=$dir/hit LD_PRELOAD=$faults "$driver" --data "$dir/save" \
+            "$dir/journey.play" >"$dir/log" 2>&1 || fail "$name, call $at ($call) interrupted: $(tail -n 5 "$dir/log")"
+        [[ $(sed -n "${at}p" "$dir/hit" | cut -d' ' -f2-) == "$call" ]] ||
+            fail "$name, call $at ($call) interrupted: the journey made other calls"
+        ! grep -Ei "cannot be written|no room|cannot be read now|will not be saved|cannot be saved|power cut" \
+            "$dir/log" || fail "$name, call $at ($call) interrupted: a failure is logged"
+        [[ $(aside_of "$dir/save") == "$kept" ]] ||
+            fail "$name, call $at ($call) interrupted: set aside as $(aside_of "$dir/save")"
+        "$driver" --data "$dir/save" "$dir/stored.play" >"$dir/log" 2>&1 ||
+            fail "$name, call $at ($call) interrupted, then on a sound disk: $(tail -n 5 "$dir/log")"
+    done
+    echo "$name: each of its $count opens, writes, syncs, renames and deletions interrupted once"
+}
+
+journey hero <<'LINES'
+fresh
+set int kUserGems 5000
+--
+start
+until Home
+open CharacterScene false
+press UnlockHeroBt.png
+wait 0.3
+press BlankBt.png 1
+wait 0.5
+expect setting kUserGems 4900
+expect sql "SELECT Unlock FROM DataHero WHERE HeroName = 'Verud'" No
+--
+start
+until Home
+expect setting kUserGems 4900
+expect sql "SELECT Unlock FROM DataHero WHERE HeroName = 'Verud'" No
+expect sql "PRAGMA integrity_check" ok
+LINES
+
+journey stat_points <<'LINES'
+fresh
+sql "UPDATE DataHero SET Unlock = 'No' WHERE HeroName = 'Verud'"
+set int kUserPoints 17
+--
+start
+until Home
+open UpgradeScene false
+press UpTenBt.png
+press UpStatBt.png 1
+press SaveStatBt.png
+expect setting kUserPoints 7
+--
+start
+until Home
+expect setting kUserPoints 7
+expect sql "SELECT Power > 80 FROM DataHero WHERE HeroName = 'Verud'" 1
+expect sql "PRAGMA integrity_check" ok
+LINES
+
+# Both files damaged: each is set aside as the start begins a new save.
+garble() {
+    echo "not a save" >"$1/db.db"
+    echo "nor settings" >"$1/settings.xml"
+}
+journey set_aside garble <<'LINES'
+fresh
+set int kUserGems 5000
+--
+start
+wait 0.5
+expect text "Your Save Cannot Be Read !!!"
+press okBt.png
+until Home
+expect setting kUserGems 150
+--
+start
+until Home
+expect setting kUserGems 150
+expect sql "PRAGMA integrity_check" ok
+LINES
