@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Killed before any change of the save during a purchase, the game keeps the save whole and never the price without
-# its goods: a balance is as it was, or what it paid for is there. A sale, the other way round, pays only once its
-# items are gone: a kill between the two leaves them gone unpaid, never paid for and kept.
+# its goods: a balance is as it was, or what it paid for is there. A sale pays its honors before it deletes its items:
+# whatever fails, the items are there or their honors are paid (both, and the player is better off), never gone unpaid.
 #   purchase_kills.sh BUILD [JOURNEY...]     (all journeys by default; KILL_EVERY=N tries every N-th change)
 source "$(dirname "$0")/common.sh"
 shift
@@ -264,6 +264,6 @@ expect setting kUserHonors 680
 expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'Bought'" 0
 --
 #balance kUserHonors 500 680
-#when kUserHonors=500 expect sql "SELECT count(*) IN (0, 2) FROM DataItem WHERE ItemName = 'Bought'" 1
-#when kUserHonors=680 expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'Bought'" 0
+#when kUserHonors=500 expect sql "SELECT count(*) FROM DataItem WHERE ItemName = 'Bought'" 2
+#when kUserHonors=680 expect sql "SELECT count(*) IN (0, 2) FROM DataItem WHERE ItemName = 'Bought'" 1
 LINES
