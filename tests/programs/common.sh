@@ -135,9 +135,12 @@ holds_again() {
 # same save. With FULL_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th of them is tried, and each
 # first write of a draft of settings.xml besides, where a change of both files takes its cost or pays its gain; with
 # FULL_ERRNO=EDQUOT the disk is full as a used-up quota is, and with another errno (EIO, EROFS, EACCES) the writes fail
-# for another reason than room, which the game notes as a save that cannot be written, and no full disk.
+# for another reason than room, which the game notes as a save that cannot be written, and no full disk; the disk is
+# then still full (ENOSPC) from each settings write in a run of its own.
 full_disk_sweep() {
-    write_fault_sweep from "${FULL_ERRNO:-ENOSPC}" "${FULL_EVERY:-${KILL_EVERY:-1}}" "$@"
+    local error=${FULL_ERRNO:-ENOSPC}
+    write_fault_sweep from "$error" "${FULL_EVERY:-${KILL_EVERY:-1}}" "$@"
+    [[ $error == ENOSPC || $error == EDQUOT ]] || write_fault_sweep from ENOSPC 0 "$@"
 }
 
 # failed_write_sweep SAVE JOURNEY CHECK: as full_disk_sweep, but each write or sync fails alone, and those after it
@@ -160,7 +163,8 @@ first_in_turn() {
 }
 
 # write_fault_sweep from|once ERRNO EVERY SAVE JOURNEY CHECK [FIRST]: what full_disk_sweep and failed_write_sweep
-# share; the writes and syncs fail with ERRNO from the one tried on, or that one alone, from call FIRST (1) on.
+# share; the writes and syncs fail with ERRNO from the one tried on, or that one alone, from call FIRST (1) on. EVERY
+# 0 tries none but the settings writes of a full disk.
 write_fault_sweep() {
     local kind=$1 error=$2 every=$3 save=$4 journey=$5 check=$6 first=${7:-1} copy=$scratch/full log=$scratch/writes
     local full=$scratch/full.play count at aside faulty moments
@@ -181,7 +185,7 @@ write_fault_sweep() {
     # A full disk is also tried from each settings write that does not follow another write of the same draft.
     mapfile -t moments < <(awk -v first="$first" -v every="$every" -v drafts="$([[ $kind == from ]] && echo 1)" '
         { draft = $2 ~ /write/ && $3 ~ /settings\.xml\.new$/ }
-        (NR >= first && (NR - first) % every == 0) || (drafts && draft && !before) { print NR }
+        (every && NR >= first && (NR - first) % every == 0) || (drafts && draft && !before) { print NR }
         { before = draft }' "$log")
     for at in "${moments[@]}"; do
         local when="writes failing ($error) from write $at of $count ($(sed -n "${at}p" "$log")) of $journey"
@@ -199,7 +203,9 @@ write_fault_sweep() {
         holds_again "$when" "$check" "$copy" "$kept_aside"
     done
     local tried=${#moments[@]}
-    if [[ $kind == from ]]; then
+    if ((every == 0)); then
+        echo "$(basename "$journey"): writes failing ($error) from each of its $tried settings writes"
+    elif [[ $kind == from ]]; then
         echo "$(basename "$journey"): writes failing ($error) from $tried of its $count writes and syncs," \
             "each settings write among them"
     else
