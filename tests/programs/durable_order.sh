@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# What a change writes is made durable in order, so that a power cut keeps what was stored: the draft of settings.xml
-# is synced before it is renamed into place, and the folder after; a commit of db.db syncs the folder after it deletes
-# its journal, before anything that counts on the change (a price) is written. The start that rolls back a journal that
-# a kill left does so too: its deletion is durable before the start writes anything, which a power cut could otherwise
-# leave beside the journal brought back. A start and a purchase of a glove are played with their file calls logged
+# What a change writes is made durable in order, so that a power cut keeps what was stored: the draft of settings.xml is
+# synced before it is renamed into place, and the folder after; a commit of db.db syncs the folder after it deletes its
+# journal, before anything else (a price that counts on the change) is written. The start that rolls back a journal that
+# a kill left does so too: the deletion is durable before the start writes anything, which a power cut would otherwise
+# leave to the journal that it brings back. A start and a purchase of a glove are played with their file calls logged
 # (tests/support/file_faults.c, failing none), on a save as it was left and on one killed before its journal was
 # deleted, and the order is checked. A power cut at each sync is played by the kill sweeps (power_cut_sweep).
 source "$(dirname "$0")/common.sh"
