@@ -224,7 +224,7 @@ write_fault_sweep() {
 # FOLDER_EVERY=N in the environment only every N-th sync of the folder is tried.
 folder_sync_sweep() {
     local save=$1 journey=$2 check=$3 every=${FOLDER_EVERY:-1} copy=$scratch/unsynced log=$scratch/folder-calls
-    local failing=$scratch/unsynced.play count index at reported after when kept_aside aside shown moments cuts
+    local failing=$scratch/unsynced.play count index at reported after when kept_aside aside shown moments cuts status
     local faults=$build/lib/libfile_faults.so told='The save cannot be written' other='The disk has no room for the save'
     unchecked "$journey" >"$failing"
     rm -rf "$copy" "$log" "$log.power" "$scratch/durable" && cp -r "$save" "$copy" && copy=$(realpath "$copy") &&
@@ -256,8 +256,12 @@ folder_sync_sweep() {
                 when+=", the power cut just after it"
             fi
             rm -rf "$copy" "$scratch/durable" && cp -r "$save" "$copy" && mkdir "$scratch/durable"
-            ("${faulty[@]}" LD_PRELOAD="$libraries" "${cut[@]}" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) \
-                "$driver" --data "$copy" "$failing" || true) >"$scratch/unsynced.log" 2>&1
+            status=0
+            "${faulty[@]}" LD_PRELOAD="$libraries" "${cut[@]}" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) \
+                "$driver" --data "$copy" "$failing" >"$scratch/unsynced.log" 2>&1 || status=$?
+            # The game plays on: a line of the journey may find a notice in its way, but nothing stops the game.
+            [[ $after == power-cut ]] || ((status <= 1)) ||
+                fail "$when, the game stops ($status): $(tail -n 3 "$scratch/unsynced.log")"
             shown=$(grep 'as in settings.xml' "$scratch/unsynced.log" || true)
             [[ -z $shown ]] || fail "$when, a balance is shown that is not stored: $shown"
             [[ $after == power-cut ]] || ((!reported)) || grep -q "$told" "$scratch/unsynced.log" ||
