@@ -101,6 +101,8 @@ kill_sweep() {
     echo "$(basename "$journey"): killed before $(((count + every - 1) / every)) of its $count changes"
     full_disk_sweep "$save" "$journey" "$check"
     failed_write_sweep "$save" "$journey" "$check"
+    folder_sync_sweep "$save" "$journey" "$check"
+    interrupted_sweep "$save" "$journey" "$check"
     read_error_sweep "$save" "$journey" "$check"
     power_cut_sweep "$save" "$journey" "$check"
 }
@@ -130,11 +132,15 @@ holds_again() {
 # plays without its expectations, which a full disk cannot meet, and after each of its lines every balance that the
 # game shows must be the stored one; then the game starts once more on the full disk. The game notes that the disk is
 # full, and no other failure to write; the save is never set aside, and with room again the script CHECK holds on the
-# same save. With FULL_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th of them is tried; with
+# same save. With FULL_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th of them is tried, and each
+# first write of a draft of settings.xml besides, where a change of both files takes its cost or pays its gain; with
 # FULL_ERRNO=EDQUOT the disk is full as a used-up quota is, and with another errno (EIO, EROFS, EACCES) the writes fail
-# for another reason than room, which the game notes as a save that cannot be written, and no full disk.
+# for another reason than room, which the game notes as a save that cannot be written, and no full disk; the disk is
+# then still full (ENOSPC) from each settings write in a run of its own.
 full_disk_sweep() {
-    write_fault_sweep from "${FULL_ERRNO:-ENOSPC}" "${FULL_EVERY:-${KILL_EVERY:-1}}" "$@"
+    local error=${FULL_ERRNO:-ENOSPC}
+    write_fault_sweep from "$error" "${FULL_EVERY:-${KILL_EVERY:-1}}" "$@"
+    [[ $error == ENOSPC || $error == EDQUOT ]] || write_fault_sweep from ENOSPC 0 "$@"
 }
 
 # failed_write_sweep SAVE JOURNEY CHECK: as full_disk_sweep, but each write or sync fails alone, and those after it
@@ -157,10 +163,11 @@ first_in_turn() {
 }
 
 # write_fault_sweep from|once ERRNO EVERY SAVE JOURNEY CHECK [FIRST]: what full_disk_sweep and failed_write_sweep
-# share; the writes and syncs fail with ERRNO from the one tried on, or that one alone, from call FIRST (1) on.
+# share; the writes and syncs fail with ERRNO from the one tried on, or that one alone, from call FIRST (1) on. EVERY
+# 0 tries none but the settings writes of a full disk.
 write_fault_sweep() {
     local kind=$1 error=$2 every=$3 save=$4 journey=$5 check=$6 first=${7:-1} copy=$scratch/full log=$scratch/writes
-    local full=$scratch/full.play count at aside faulty
+    local full=$scratch/full.play count at aside faulty moments
     local told='The disk has no room for the save' other='The save cannot be written'
     [[ $error == ENOSPC || $error == EDQUOT ]] || { local swap=$told; told=$other; other=$swap; }
     unchecked "$journey" >"$full"
@@ -175,7 +182,12 @@ write_fault_sweep() {
     count=$(wc -l <"$log")
     local kept_aside # What the journey itself sets aside, as a damaged save that it starts on.
     kept_aside=$(set_aside_files "$copy")
-    for ((at = first; at <= count; at += every)); do
+    # A full disk is also tried from each settings write that does not follow another write of the same draft.
+    mapfile -t moments < <(awk -v first="$first" -v every="$every" -v drafts="$([[ $kind == from ]] && echo 1)" '
+        { draft = $2 ~ /write/ && $3 ~ /settings\.xml\.new$/ }
+        (every && NR >= first && (NR - first) % every == 0) || (drafts && draft && !before) { print NR }
+        { before = draft }' "$log")
+    for at in "${moments[@]}"; do
         local when="writes failing ($error) from write $at of $count ($(sed -n "${at}p" "$log")) of $journey"
         [[ $kind == from ]] || when="write $at of $count ($(sed -n "${at}p" "$log")) of $journey failing alone ($error)"
         rm -rf "$copy" && cp -r "$save" "$copy"
@@ -190,12 +202,109 @@ write_fault_sweep() {
             fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/full.log")"
         holds_again "$when" "$check" "$copy" "$kept_aside"
     done
-    local tried=$(((count - first + every) / every))
-    if [[ $kind == from ]]; then
-        echo "$(basename "$journey"): writes failing ($error) from $tried of its $count writes and syncs"
+    local tried=${#moments[@]}
+    if ((every == 0)); then
+        echo "$(basename "$journey"): writes failing ($error) from each of its $tried settings writes"
+    elif [[ $kind == from ]]; then
+        echo "$(basename "$journey"): writes failing ($error) from $tried of its $count writes and syncs," \
+            "each settings write among them"
     else
         echo "$(basename "$journey"): one failed write or sync ($error) at $tried of its $count"
     fi
+}
+
+# folder_sync_sweep SAVE JOURNEY CHECK: plays the script JOURNEY, as full_disk_sweep does, on a copy of the save folder
+# SAVE once to list the syncs of the save's folder that it makes, then twice for each of them with that one failing
+# alone (EIO; tests/support/file_faults.c). SQLite answers a commit whose journal's deletion it cannot make durable so,
+# though the change is in db.db; the game's own replacement of settings.xml meets it too. No balance is shown that is
+# not stored, and no full disk is told; a sync that follows a commit or a replacement of settings.xml is told as a save
+# that cannot be written. Nothing is set aside but what the journey itself sets aside, and the script CHECK holds on
+# what is left: once on the disk as the journey leaves it, once after a power cut just after the failed sync
+# (tests/support/power_cut.c), which undoes what that sync was to make durable, and keeps what went before it. With
+# FOLDER_EVERY=N in the environment only every N-th sync of the folder is tried.
+folder_sync_sweep() {
+    local save=$1 journey=$2 check=$3 every=${FOLDER_EVERY:-1} copy=$scratch/unsynced log=$scratch/folder-calls
+    local failing=$scratch/unsynced.play count index at reported after when kept_aside aside shown moments cuts status
+    local faults=$build/lib/libfile_faults.so told='The save cannot be written' other='The disk has no room for the save'
+    unchecked "$journey" >"$failing"
+    rm -rf "$copy" "$log" "$log.power" "$scratch/durable" && cp -r "$save" "$copy" && copy=$(realpath "$copy") &&
+        mkdir "$scratch/durable"
+    local faulty=(env FAULT_DIR="$copy" FAULT_OPS=folder,unlink,rename FAULT_ERR=EIO POWER_DIR="$copy"
+        POWER_STORE="$scratch/durable")
+    "${faulty[@]}" LD_PRELOAD="$faults $build/lib/libpower_cut.so" FAULT_LOG="$log" POWER_LOG="$log.power" \
+        "$driver" --data "$copy" "$failing" >"$scratch/unsynced.log" 2>&1 ||
+        fail "$journey does not pass when every sync succeeds: $(tail -n 5 "$scratch/unsynced.log")"
+    count=$(wc -l <"$log")
+    kept_aside=$(set_aside_files "$copy")
+    # The number of each sync of the folder, whether what went before it is told when it fails, and the number that
+    # the power cut's library gives it, which it gives the call after it when it fails.
+    local syncs='$2 ~ /sync$/ && $3 == folder'
+    mapfile -t moments < <(awk -v folder="$copy" "$syncs"' {
+            print NR, (last ~ /^unlink .*\/db\.db-journal$|^rename .*\/settings\.xml\.new$/)
+        }
+        { last = $2 " " $3 }' "$log")
+    mapfile -t cuts < <(awk -v folder="$copy" "$syncs"' { print NR }' "$log.power")
+    ((${#moments[@]} > 0)) || fail "$journey syncs no folder of the save"
+    ((${#cuts[@]} == ${#moments[@]})) || fail "the power cut's library sees ${#cuts[@]} syncs of the folder, not ${#moments[@]}"
+    for ((index = 0; index < ${#moments[@]}; index += every)); do
+        read -r at reported <<<"${moments[index]}"
+        for after in nothing power-cut; do
+            when="folder sync $at of $count ($(sed -n "${at}p" "$log")) of $journey failing alone (EIO)"
+            local libraries=$faults cut=()
+            if [[ $after == power-cut ]]; then
+                libraries+=" $build/lib/libpower_cut.so" cut=(POWER_AT="${cuts[index]}")
+                when+=", the power cut just after it"
+            fi
+            rm -rf "$copy" "$scratch/durable" && cp -r "$save" "$copy" && mkdir "$scratch/durable"
+            status=0
+            "${faulty[@]}" LD_PRELOAD="$libraries" "${cut[@]}" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) \
+                "$driver" --data "$copy" "$failing" >"$scratch/unsynced.log" 2>&1 || status=$?
+            # The game plays on: a line of the journey may find a notice in its way, but nothing stops the game.
+            [[ $after == power-cut ]] || ((status <= 1)) ||
+                fail "$when, the game stops ($status): $(tail -n 3 "$scratch/unsynced.log")"
+            shown=$(grep 'as in settings.xml' "$scratch/unsynced.log" || true)
+            [[ -z $shown ]] || fail "$when, a balance is shown that is not stored: $shown"
+            [[ $after == power-cut ]] || ((!reported)) || grep -q "$told" "$scratch/unsynced.log" ||
+                fail "$when, it is not told: $told"
+            ! grep -q "$other" "$scratch/unsynced.log" || fail "$when, it is told as another failure: $other"
+            # A cut may undo the setting aside of a damaged db.db that the journey itself makes; the next start does
+            # it again.
+            aside=$(set_aside_files "$copy")
+            [[ $after == power-cut || $aside == "$kept_aside" ]] ||
+                fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/unsynced.log")"
+            holds_again "$when" "$check" "$copy" "$kept_aside"
+        done
+    done
+    echo "$(basename "$journey"): one failed sync of the folder (EIO) at $(((${#moments[@]} + every - 1) / every))" \
+        "of its ${#moments[@]}, then with the power cut just after it"
+}
+
+# interrupted_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to count the
+# writes, syncs (of a file or of the folder), opens and renames that it makes in the save, then once for each with that
+# one interrupted by a signal (EINTR; tests/support/file_faults.c), which is no failure of the disk: the game makes the
+# call again. JOURNEY passes with all of its expectations, no failure to write is noted, nothing is set aside but what
+# the journey itself sets aside, and the script CHECK holds after it, as on a sound disk. With INTR_EVERY=N (or else
+# WRITE_EVERY=N, or KILL_EVERY=N) in the environment only every N-th call is interrupted.
+interrupted_sweep() {
+    local save=$1 journey=$2 check=$3 every=${INTR_EVERY:-${WRITE_EVERY:-${KILL_EVERY:-1}}} copy=$scratch/interrupted
+    local log=$scratch/interrupted-calls count at when kept_aside noted
+    rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
+    local faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$copy" FAULT_OPS=write,sync,folder,open,rename)
+    "${faulty[@]}" FAULT_LOG="$log" "$driver" --data "$copy" "$journey" >"$scratch/interrupted.log" 2>&1 ||
+        fail "$journey does not pass when no call is interrupted: $(tail -n 5 "$scratch/interrupted.log")"
+    count=$(wc -l <"$log")
+    kept_aside=$(set_aside_files "$copy")
+    for ((at = 1; at <= count; at += every)); do
+        when="$(sed -n "${at}p" "$log" | cut -d' ' -f2-) (call $at of $count) of $journey interrupted (EINTR)"
+        rm -rf "$copy" && cp -r "$save" "$copy"
+        "${faulty[@]}" FAULT_ERR=EINTR FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" "$journey" \
+            >"$scratch/interrupted.log" 2>&1 || fail "$when: $(tail -n 5 "$scratch/interrupted.log")"
+        noted=$(grep -E 'The save cannot be written|The disk has no room for the save' "$scratch/interrupted.log" || true)
+        [[ -z $noted ]] || fail "$when, a failure is noted: $noted"
+        holds_again "$when" "$check" "$copy" "$kept_aside"
+    done
+    echo "$(basename "$journey"): interrupted (EINTR) at $(((count + every - 1) / every)) of its $count writes, syncs," \
+        "opens and renames"
 }
 
 # unchecked JOURNEY: the lines of the script JOURNEY without its expectations, which a failing disk cannot meet, each

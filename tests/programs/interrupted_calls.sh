@@ -7,7 +7,7 @@
 source "$(dirname "$0")/common.sh"
 
 faults=$build/lib/libfile_faults.so
-calls=(open write sync rename unlink)
+calls=(open write sync folder rename unlink)
 
 # The files of the save folder $1 that are set aside, in order.
 aside_of() {
@@ -26,7 +26,7 @@ journey() {
         echo 'expect no-text "There Is No Room To Save"'; } >"$dir/journey.play"
     cat "$dir/part2.play" >"$dir/stored.play"
     rm -rf "$dir/save" "$dir/calls" && cp -r "$dir/made" "$dir/save"
-    FAULT_DIR=$(realpath "$dir/save") FAULT_OPS="${calls[*]}" FAULT_FOLDERS=1 FAULT_LOG=$dir/calls LD_PRELOAD=$faults \
+    FAULT_DIR=$(realpath "$dir/save") FAULT_OPS="${calls[*]}" FAULT_LOG=$dir/calls LD_PRELOAD=$faults \
         "$driver" --data "$dir/save" "$dir/journey.play" >/dev/null 2>&1 || fail "$name does not pass on a sound disk"
     kept=$(aside_of "$dir/save")
     count=$(wc -l <"$dir/calls")
@@ -37,7 +37,7 @@ journey() {
         local call
         call=$(sed -n "${at}p" "$dir/calls" | cut -d' ' -f2-)
         rm -rf "$dir/save" "$dir/hit" && cp -r "$dir/made" "$dir/save"
-        FAULT_DIR=$(realpath "$dir/save") FAULT_OPS="${calls[*]}" FAULT_FOLDERS=1 FAULT_ERR=EINTR FAULT_AT=$at \
+        FAULT_DIR=$(realpath "$dir/save") FAULT_OPS="${calls[*]}" FAULT_ERR=EINTR FAULT_AT=$at \
             FAULT_UNTIL=$((at + 1)) FAULT_LOG=$dir/hit LD_PRELOAD=$faults "$driver" --data "$dir/save" \
             "$dir/journey.play" >"$dir/log" 2>&1 || fail "$name, call $at ($call) interrupted: $(tail -n 5 "$dir/log")"
         [[ $(sed -n "${at}p" "$dir/hit" | cut -d' ' -f2-) == "$call" ]] ||

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Killed before any change of the save during a purchase, the game keeps the save whole and never the price without
-# its goods: a balance is as it was, or what it paid for is there. A sale pays its honors before its items go: a kill
-# between the two leaves the player both, never the items gone unpaid.
+# its goods: a balance is as it was, or what it paid for is there. A sale pays its honors before it deletes its items:
+# whatever fails, the items are there or their honors are paid (both, and the player is better off), never gone unpaid.
 #   purchase_kills.sh BUILD [JOURNEY...]     (all journeys by default; KILL_EVERY=N tries every N-th change)
 source "$(dirname "$0")/common.sh"
 shift

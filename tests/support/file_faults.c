@@ -1,13 +1,14 @@
 // Preloaded into a game that a test means to run on a disk that fails in a chosen way: it counts the calls of the kinds
-// in $FAULT_OPS (a list of read, write, sync, open, unlink, rename and trunc) that the process makes to the files below
-// $FAULT_DIR, whose path ends in $FAULT_MATCH where that is set, and fails calls number $FAULT_AT up to, not including,
-// $FAULT_UNTIL (all from $FAULT_AT on where it is not set) with the errno named by $FAULT_ERR (EIO, ENOSPC, EDQUOT,
-// EROFS, EACCES, EPERM or EINTR, as a signal interrupts a call; EIO by default). A failed call does nothing. With
-// $FAULT_SHORT=N a read among them does not fail but reads short, as a flaky network folder can: it reads N bytes at
-// most, and with 0 none, which its caller takes for the end of the file. With $FAULT_LOG set, each counted call is also
-// written there as a line "NUMBER CALL PATH", so that one run without $FAULT_AT tells how many calls a journey makes.
-// Syncs of a folder are not counted, since SQLite does not tell whether they fail, unless $FAULT_FOLDERS is set (for
-// a log of the order in which a journey makes its writes durable).
+// in $FAULT_OPS (a list of read, write, sync, folder, open, unlink, rename and trunc; sync is a sync of a file, folder
+// one of a folder) that the process makes to the files below $FAULT_DIR, whose path ends in $FAULT_MATCH where that is
+// set, and fails calls number $FAULT_AT up to, not including, $FAULT_UNTIL (all from $FAULT_AT on where it is not set)
+// with the errno named by $FAULT_ERR (EIO, ENOSPC, EDQUOT, EROFS, EACCES, EPERM or EINTR, as a signal interrupts a
+// call; EIO by default). A failed call does nothing. With $FAULT_SHORT=N a read among them does not fail but reads
+// short, as a flaky network folder can: it reads N bytes at most, and with 0 none, which its caller takes for the end
+// of the file. With $FAULT_LOG set, each counted call is also written there as a line "NUMBER CALL PATH", so that
+// one run without $FAULT_AT tells how many calls a journey makes. A sync of the folder that fails is seen: the game's
+// own when it replaces settings.xml, and SQLite's after it deletes db.db's journal, which it answers with
+// SQLITE_IOERR_DIR_FSYNC although the commit is in db.db.
 #include "preloaded.h"
 
 #include <errno.h>
@@ -68,8 +69,9 @@ static int failsOnFile(const char* kind, const char* call, int fd) {
 
 static int failsOnSync(const char* call, int fd) {
     struct stat status;
-    return fstat(fd, &status) == 0 && (S_ISREG(status.st_mode) || getenv("FAULT_FOLDERS")) &&
-           failsOnFile("sync", call, fd);
+    if (fstat(fd, &status) != 0) return 0;
+    if (S_ISDIR(status.st_mode)) return failsOnFile("folder", call, fd);
+    return S_ISREG(status.st_mode) && failsOnFile("sync", call, fd);
 }
 
 static int failsOnPath(const char* kind, const char* call, const char* path) {

@@ -4,7 +4,8 @@
 // may find no room for what was written before it. They fail with ENOSPC, or with the errno that $FULL_ERRNO names
 // (EDQUOT for a quota that is used up, or EIO, EROFS, EACCES, EPERM). With $FULL_LOG set, each of them is also
 // written there as a line "NUMBER CALL PATH", so that one run without $FULL_AT tells how many a journey makes.
-// Syncs of a folder are not counted, since SQLite does not tell whether they fail.
+// Syncs of a folder are not counted: they write no data of the save, and the sweeps fail them on their own
+// (file_faults.c).
 #include "preloaded.h"
 
 #include <errno.h>

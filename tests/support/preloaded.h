@@ -59,8 +59,8 @@ static inline void logCounted(const struct Watch* watch, long number, const char
     if (length > 0) watch->write(watch->log, line, (size_t)length < sizeof line ? (size_t)length : sizeof line - 1);
 }
 
-// The errno of that name (EIO, ENOSPC, EDQUOT, EROFS, EACCES, EPERM or EINTR), as the environment gives it to a
-// library. Stops the program at any other.
+// The errno of that name (EIO, ENOSPC, EDQUOT, EROFS, EACCES, EPERM, or EINTR for a call that a signal stops), as the
+// environment gives it to a library. Stops the program at any other.
 static inline int errnoNamed(const char* name) {
     static const struct {
         const char* name;
