@@ -150,13 +150,14 @@ for number in -3 0 99999; do
 done
 damage=()
 
-# One game at a time: a second one on the save stops, and one that is killed leaves no lock behind.
+# One game at a time: a second one on the save stops, and one that is killed leaves no lock behind. The first one may
+# take a while to start on a busy machine, so the test waits up to a minute for it to take the lock.
 restore
 mkfifo "$scratch/lines"
 "$driver" --data "$save" - <"$scratch/lines" &
 exec 3>"$scratch/lines"
 echo fresh >&3
-for _ in {1..100}; do
+for _ in {1..600}; do
     flock -n "$save/quorvane.lock" true || break
     sleep 0.1
 done
