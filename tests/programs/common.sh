@@ -280,16 +280,17 @@ folder_sync_sweep() {
 }
 
 # interrupted_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to count the
-# writes, syncs (of a file or of the folder), opens and renames that it makes in the save, then once for each with that
-# one interrupted by a signal (EINTR; tests/support/file_faults.c), which is no failure of the disk: the game makes the
-# call again. JOURNEY passes with all of its expectations, no failure to write is noted, nothing is set aside but what
+# writes, syncs (of a file or of the folder), opens, renames and deletions that it makes in the save, then once for each
+# with that one interrupted by a signal (EINTR; tests/support/file_faults.c), which is no failure of the disk: the game
+# makes the call again. JOURNEY passes with all of its expectations, no failure to write is noted, nothing is set aside but what
 # the journey itself sets aside, and the script CHECK holds after it, as on a sound disk. With INTR_EVERY=N (or else
 # WRITE_EVERY=N, or KILL_EVERY=N) in the environment only every N-th call is interrupted.
 interrupted_sweep() {
     local save=$1 journey=$2 check=$3 every=${INTR_EVERY:-${WRITE_EVERY:-${KILL_EVERY:-1}}} copy=$scratch/interrupted
     local log=$scratch/interrupted-calls count at when kept_aside noted
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
-    local faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$copy" FAULT_OPS=write,sync,folder,open,rename)
+    local faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$copy"
+        FAULT_OPS=write,sync,folder,open,rename,unlink)
     "${faulty[@]}" FAULT_LOG="$log" "$driver" --data "$copy" "$journey" >"$scratch/interrupted.log" 2>&1 ||
         fail "$journey does not pass when no call is interrupted: $(tail -n 5 "$scratch/interrupted.log")"
     count=$(wc -l <"$log")
@@ -304,7 +305,7 @@ interrupted_sweep() {
         holds_again "$when" "$check" "$copy" "$kept_aside"
     done
     echo "$(basename "$journey"): interrupted (EINTR) at $(((count + every - 1) / every)) of its $count writes, syncs," \
-        "opens and renames"
+        "opens, renames and deletions"
 }
 
 # unchecked JOURNEY: the lines of the script JOURNEY without its expectations, which a failing disk cannot meet, each

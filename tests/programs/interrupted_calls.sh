@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A call of the file system that a signal interrupts (EINTR) has done nothing, and says nothing of the disk: the game
-# makes it again. Each journey below starts the game and makes a change of both files, or sets damaged files aside;
-# each open, write, sync (of a file or of the folder), rename and deletion that it makes of the save is interrupted
-# once, alone, in a run of its own. The change is stored all the same, no failure is told or logged, nothing else is set
-# aside than on a sound disk, and the next start plays the save.
+# makes it again. The kill sweeps interrupt the calls of every journey that changes the save (common.sh); this one
+# interrupts those of a start that sets damaged files aside: each open, write, sync (of a file or of the folder),
+# rename and deletion that it makes of the save, once, alone, in a run of its own. No failure is told or logged,
+# nothing else is set aside than on a sound disk, and the next start plays the save.
 source "$(dirname "$0")/common.sh"
 
 faults=$build/lib/libfile_faults.so
@@ -51,47 +51,6 @@ journey() {
     done
     echo "$name: each of its $count opens, writes, syncs, renames and deletions interrupted once"
 }
-
-journey hero <<'LINES'
-fresh
-set int kUserGems 5000
---
-start
-until Home
-open CharacterScene false
-press UnlockHeroBt.png
-wait 0.3
-press BlankBt.png 1
-wait 0.5
-expect setting kUserGems 4900
-expect sql "SELECT Unlock FROM DataHero WHERE HeroName = 'Verud'" No
---
-start
-until Home
-expect setting kUserGems 4900
-expect sql "SELECT Unlock FROM DataHero WHERE HeroName = 'Verud'" No
-expect sql "PRAGMA integrity_check" ok
-LINES
-
-journey stat_points <<'LINES'
-fresh
-sql "UPDATE DataHero SET Unlock = 'No' WHERE HeroName = 'Verud'"
-set int kUserPoints 17
---
-start
-until Home
-open UpgradeScene false
-press UpTenBt.png
-press UpStatBt.png 1
-press SaveStatBt.png
-expect setting kUserPoints 7
---
-start
-until Home
-expect setting kUserPoints 7
-expect sql "SELECT Power > 80 FROM DataHero WHERE HeroName = 'Verud'" 1
-expect sql "PRAGMA integrity_check" ok
-LINES
 
 # Both files damaged: each is set aside as the start begins a new save.
 garble() {
