@@ -535,25 +535,32 @@ bool Database::insertRow(std::string_view table, std::span<const SqlValue> value
            execute(insertStatement(*found), values);
 }
 
+std::optional<std::vector<Row>> Database::copyRows(const schema::Table& table) {
+    std::vector<Row> rows;
+    bool copied = true;
+    const bool read = forEachRow(selectStatement(table), [&](sqlite3_stmt* row) {
+        Row& values = rows.emplace_back();
+        for (int column = 0; column < std::ssize(table.columns); ++column) {
+            sqlite3_value* value = sqlite3_value_dup(sqlite3_column_value(row, column));
+            copied = copied && value;
+            values.emplace_back(value, sqlite3_value_free);
+        }
+    });
+    if (!read) return std::nullopt;
+    if (!copied) {
+        failChange();
+        logError("The rows of {} cannot be kept: memory ran out", table.name);
+        return std::nullopt;
+    }
+    return rows;
+}
+
 std::optional<std::vector<std::vector<Row>>> Database::keylessRows() {
     std::vector<std::vector<Row>> all;
     for (const schema::Table* table : keylessTables()) {
-        std::vector<Row>& rows = all.emplace_back();
-        bool copied = true;
-        const bool read = forEachRow(selectStatement(*table), [&](sqlite3_stmt* row) {
-            Row& values = rows.emplace_back();
-            for (int column = 0; column < std::ssize(table->columns); ++column) {
-                sqlite3_value* value = sqlite3_value_dup(sqlite3_column_value(row, column));
-                copied = copied && value;
-                values.emplace_back(value, sqlite3_value_free);
-            }
-        });
-        if (!read) return std::nullopt;
-        if (!copied) {
-            failChange();
-            logError("The rows of {} cannot be kept: memory ran out", table->name);
-            return std::nullopt;
-        }
+        std::optional<std::vector<Row>> rows = copyRows(*table);
+        if (!rows) return std::nullopt;
+        all.push_back(std::move(*rows));
     }
     return all;
 }
@@ -597,16 +604,11 @@ std::optional<RecordedChange> Database::transactRecorded(const std::function<boo
 
 bool Database::restoreKeyless(const RecordedChange::KeylessTable& kept) {
     const schema::Table& table = *findTable(kept.name);
-    std::vector<Row> now;
-    const bool read = forEachRow(selectStatement(table), [&](sqlite3_stmt* row) {
-        Row& values = now.emplace_back();
-        for (int column = 0; column < std::ssize(table.columns); ++column)
-            values.emplace_back(sqlite3_value_dup(sqlite3_column_value(row, column)), sqlite3_value_free);
-    });
-    if (!read) return false;
+    const std::optional<std::vector<Row>> now = copyRows(table);
+    if (!now) return false;
     // Nothing else changes the save in between, so rows that are not those that the change left mean that the undo is
     // not safe.
-    if (!sameRows(now, kept.after)) {
+    if (!sameRows(*now, kept.after)) {
         reportFault(Fault::FailedStatement,
                     fmt::format("The changes cannot be undone: {} has changed since", table.name));
         return false;

@@ -29,6 +29,10 @@ struct sqlite3_value;
 
 namespace qv {
 
+namespace schema {
+struct Table;
+}
+
 inline constexpr const char* kDatabaseFile = "db.db";
 
 // The rows of a table, in ID order, or nothing where they could not be read.
@@ -141,6 +145,8 @@ private:
     // The outermost RELEASE, which commits. A commit that SQLite answers with a failed sync of the folder after it
     // deleted the journal is in db.db all the same: it is stored, but not durable, and told as a failed write.
     bool commit();
+    // The rows of the table, each value copied, or nothing where they cannot all be read and copied.
+    std::optional<std::vector<RecordedChange::KeylessTable::Row>> copyRows(const schema::Table& table);
     // The rows of each table without an ID, in the order of schema.h; nothing where one cannot be read.
     std::optional<std::vector<std::vector<RecordedChange::KeylessTable::Row>>> keylessRows();
     // Puts the rows of a table without an ID back as they were before a change, if it holds those that the change left.
