@@ -184,16 +184,22 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 // a deletion that the system finished though it was interrupted finds no file when it is made again.
 int remove(sqlite3_vfs*, const char* name, int syncFolder) {
     bool interrupted = false;
-    const auto deletion = [&] {
-        errno = 0;
-        return underlying->xDelete(underlying, name, syncFolder);
-    };
     const int result = files::uninterrupted(
-        deletion, [&](int result) { return result == SQLITE_IOERR_DELETE && errno == EINTR && (interrupted = true); });
-    const bool goneAnyway = result == SQLITE_IOERR_DELETE_NOENT && interrupted;
-    const bool syncLeft = goneAnyway ? (syncFolder & 1) != 0 : result == SQLITE_IOERR_DIR_FSYNC && errno == EINTR;
-    if (!goneAnyway && !syncLeft) return result;
-    return !syncLeft || files::syncFolderOf(name) ? SQLITE_OK : SQLITE_IOERR_DIR_FSYNC;
+        [&] {
+            errno = 0;
+            return underlying->xDelete(underlying, name, syncFolder);
+        },
+        [&](int answer) {
+            if (answer != SQLITE_IOERR_DELETE || errno != EINTR) return false;
+            interrupted = true;
+            return true;
+        });
+    const auto syncAgain = [&] { return files::syncFolderOf(name) ? SQLITE_OK : SQLITE_IOERR_DIR_FSYNC; };
+    // The file is gone: only the sync of its folder was interrupted.
+    if (result == SQLITE_IOERR_DIR_FSYNC && errno == EINTR) return syncAgain();
+    // An interrupted deletion that the system finished all the same; the sync of the folder is still to be made.
+    if (result == SQLITE_IOERR_DELETE_NOENT && interrupted) return (syncFolder & 1) != 0 ? syncAgain() : SQLITE_OK;
+    return result;
 }
 
 // SQLite follows the links of a path itself, and says no errno where the path comes out longer than it can hold, or
