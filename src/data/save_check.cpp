@@ -304,7 +304,7 @@ SaveCheck checkSave() {
     const std::string aside = asideName(path);
     for (const auto& [from, to] : {std::pair{path, aside}, std::pair{journalOf(path), journalOf(aside)}}) {
         if (!exists(from)) continue;
-        if (files::uninterrupted([&] { return std::rename(from.c_str(), to.c_str()); }) != 0) {
+        if (!files::renameFile(from, to)) {
             logError("The save {} is damaged ({}), and {} cannot be set aside: {}", path, check.reason, from,
                      std::strerror(errno));
             return check;

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fstream>
@@ -118,6 +119,27 @@ bool syncFolderOf(const std::string& path) {
     }
     errno = error;
     return synced;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    struct stat before {};
+    const bool known = ::lstat(from.c_str(), &before) == 0;
+    bool interrupted = false;
+    const int result = uninterrupted([&] { return std::rename(from.c_str(), to.c_str()); },
+                                     [&](int answer) {
+                                         if (answer != -1 || errno != EINTR) return false;
+                                         interrupted = true;
+                                         return true;
+                                     });
+    if (result == 0) return true;
+    const int error = errno;
+    // Made again after the system had finished it, it finds no file at `from`.
+    struct stat after {};
+    if (interrupted && error == ENOENT && known && ::lstat(to.c_str(), &after) == 0 && after.st_dev == before.st_dev &&
+        after.st_ino == before.st_ino)
+        return true;
+    errno = error;
+    return false;
 }
 
 void setAssetDirectory(std::string directory) {

@@ -315,7 +315,8 @@ unsyncable_folder_sweep() {
 # with that one interrupted by a signal (EINTR; tests/support/file_faults.c), which is no failure of the disk: the game
 # makes the call again. JOURNEY passes with all of its expectations, no failure to write is noted, nothing is set aside but what
 # the journey itself sets aside, and the script CHECK holds after it, as on a sound disk. With INTR_EVERY=N (or else
-# WRITE_EVERY=N, or KILL_EVERY=N) in the environment only every N-th call is interrupted.
+# WRITE_EVERY=N, or KILL_EVERY=N) in the environment only every N-th call is interrupted. Then each rename and deletion
+# is interrupted once more, after the system has made it ($FAULT_DONE), with the same outcome.
 interrupted_sweep() {
     local save=$1 journey=$2 check=$3 every=${INTR_EVERY:-${WRITE_EVERY:-${KILL_EVERY:-1}}} copy=$scratch/interrupted
     local log=$scratch/interrupted-calls count at when kept_aside noted
@@ -337,6 +338,20 @@ interrupted_sweep() {
     done
     echo "$(basename "$journey"): interrupted (EINTR) at $(((count + every - 1) / every)) of its $count writes, syncs," \
         "opens, renames and deletions"
+    # A rename or deletion that the system finished before the signal came finds no file when it is made again: that
+    # is done too. Each of them is so interrupted, as they are few.
+    local finished
+    mapfile -t finished < <(awk '$2 == "rename" || $2 == "unlink" { print NR }' "$log")
+    for at in "${finished[@]}"; do
+        when="$(sed -n "${at}p" "$log" | cut -d' ' -f2-) (call $at of $count) of $journey interrupted (EINTR) once made"
+        rm -rf "$copy" && cp -r "$save" "$copy"
+        "${faulty[@]}" FAULT_ERR=EINTR FAULT_DONE=1 FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" \
+            "$journey" >"$scratch/interrupted.log" 2>&1 || fail "$when: $(tail -n 5 "$scratch/interrupted.log")"
+        noted=$(grep -E "$noted_failures" "$scratch/interrupted.log" || true)
+        [[ -z $noted ]] || fail "$when, a failure is noted: $noted"
+        holds_again "$when" "$check" "$copy" "$kept_aside"
+    done
+    echo "$(basename "$journey"): each of its ${#finished[@]} renames and deletions interrupted (EINTR) once made"
 }
 
 # unchecked JOURNEY: the lines of the script JOURNEY without its expectations, which a failing disk cannot meet, each
