@@ -190,8 +190,15 @@ Handle open(const std::string& path, int& result) {
     Handle handle = openAs(SQLITE_OPEN_READONLY);
     if (result != SQLITE_OK && sqlite3_extended_errcode(handle.get()) == SQLITE_READONLY_ROLLBACK) {
         handle = openAs(SQLITE_OPEN_READWRITE);
-        // The rollback has deleted the journal, which a power cut must not bring back once the game goes on.
-        if (result == SQLITE_OK && !files::syncFolderOf(path)) result = SQLITE_IOERR_DIR_FSYNC;
+        // The rollback has deleted the journal, which a power cut must not bring back once the game goes on. Where the
+        // folder cannot be synced the rollback is done all the same, and a journal that a power cut brought back would
+        // only be rolled back again: the game plays on, and tells it as any failed folder sync, as a failed write.
+        if (result == SQLITE_OK && !files::syncFolderOf(path)) {
+            const int error = errno;
+            disk::note(disk::failureOf({disk::Call::Write, error}));
+            logError("The rollback of the journal of {} may not outlast a power cut: the folder cannot be synced ({})",
+                     path, std::strerror(error));
+        }
     }
     return handle;
 }
@@ -297,7 +304,7 @@ SaveCheck checkSave() {
     const std::string aside = asideName(path);
     for (const auto& [from, to] : {std::pair{path, aside}, std::pair{journalOf(path), journalOf(aside)}}) {
         if (!exists(from)) continue;
-        if (files::uninterrupted([&] { return std::rename(from.c_str(), to.c_str()); }) != 0) {
+        if (!files::renameFile(from, to)) {
             logError("The save {} is damaged ({}), and {} cannot be set aside: {}", path, check.reason, from,
                      std::strerror(errno));
             return check;

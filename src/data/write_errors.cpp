@@ -179,27 +179,27 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     return result;
 }
 
-// SQLite does not make a deletion again where a signal interrupts it, nor the sync of the folder that it makes after
-// one where asked to (of the journal, once a change is in db.db). Once the file is gone only that sync is made again;
-// a deletion that the system finished though it was interrupted finds no file when it is made again.
+// SQLite does not make a deletion again where a signal interrupts it; a deletion that the system finished though it was
+// interrupted finds no file when it is made again. The sync of the folder that SQLite makes after one where asked to
+// (of the journal, once a change is in db.db) is the game's own (files::syncFolderOf), so that a folder sync follows
+// one rule wherever it is made: made again where a signal interrupts it, and done on a file system that syncs no
+// folder.
 int remove(sqlite3_vfs*, const char* name, int syncFolder) {
     bool interrupted = false;
     const int result = files::uninterrupted(
         [&] {
             errno = 0;
-            return underlying->xDelete(underlying, name, syncFolder);
+            return underlying->xDelete(underlying, name, 0);
         },
         [&](int answer) {
             if (answer != SQLITE_IOERR_DELETE || errno != EINTR) return false;
             interrupted = true;
             return true;
         });
-    const auto syncAgain = [&] { return files::syncFolderOf(name) ? SQLITE_OK : SQLITE_IOERR_DIR_FSYNC; };
-    // The file is gone: only the sync of its folder was interrupted.
-    if (result == SQLITE_IOERR_DIR_FSYNC && errno == EINTR) return syncAgain();
-    // An interrupted deletion that the system finished all the same; the sync of the folder is still to be made.
-    if (result == SQLITE_IOERR_DELETE_NOENT && interrupted) return (syncFolder & 1) != 0 ? syncAgain() : SQLITE_OK;
-    return result;
+    if (result != SQLITE_OK && !(result == SQLITE_IOERR_DELETE_NOENT && interrupted)) return result;
+    if ((syncFolder & 1) == 0 || files::syncFolderOf(name)) return SQLITE_OK;
+    lastFailure = FailedCall{Call::Write, errno};
+    return SQLITE_IOERR_DIR_FSYNC;
 }
 
 // SQLite follows the links of a path itself, and says no errno where the path comes out longer than it can hold, or

@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fstream>
@@ -74,6 +77,14 @@ PlainFile readToEnd(int descriptor, off_t size) {
     }
 }
 
+// What a file system answers to every sync of a folder where it cannot sync one at all (some network shares, and FUSE
+// file systems that leave folder syncs out): it keeps the folder's entries as durable as it keeps them, and no sync
+// can make them more so.
+bool syncsNoFolder(int error) {
+    constexpr std::array kAnswers{EINVAL, ENOTSUP, EOPNOTSUPP};
+    return std::ranges::find(kAnswers, error) != kAnswers.end();
+}
+
 }  // namespace
 
 PlainFile readPlainFile(const std::string& path) {
@@ -94,11 +105,41 @@ bool syncFolderOf(const std::string& path) {
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
     const int descriptor = uninterrupted([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (descriptor < 0) return false;
-    const bool synced = uninterrupted([&] { return ::fsync(descriptor); }) == 0;
+    bool synced = uninterrupted([&] { return ::fsync(descriptor); }) == 0;
     const int error = errno;
     ::close(descriptor);
+    if (!synced && syncsNoFolder(error)) {
+        static std::atomic<bool> told = false;
+        if (!told.exchange(true))
+            logError(
+                "The file system of {} syncs no folder ({}): what is created, renamed or deleted there lasts as "
+                "that file system keeps it",
+                folder, std::strerror(error));
+        synced = true;
+    }
     errno = error;
     return synced;
+}
+
+bool renameFile(const std::string& from, const std::string& to) {
+    struct stat before {};
+    const bool known = ::lstat(from.c_str(), &before) == 0;
+    bool interrupted = false;
+    const int result = uninterrupted([&] { return std::rename(from.c_str(), to.c_str()); },
+                                     [&](int answer) {
+                                         if (answer != -1 || errno != EINTR) return false;
+                                         interrupted = true;
+                                         return true;
+                                     });
+    if (result == 0) return true;
+    const int error = errno;
+    // Made again after the system had finished it, it finds no file at `from`.
+    struct stat after {};
+    if (interrupted && error == ENOENT && known && ::lstat(to.c_str(), &after) == 0 && after.st_dev == before.st_dev &&
+        after.st_ino == before.st_ino)
+        return true;
+    errno = error;
+    return false;
 }
 
 void setAssetDirectory(std::string directory) {

@@ -65,8 +65,15 @@ using PlainFile = std::variant<std::string, std::monostate, FileError>;
 PlainFile readPlainFile(const std::string& path);
 
 // Syncs the folder that holds the file at `path`, so that what was last created, renamed or deleted there is durable:
-// after a power cut the folder lists its files as it does now. False, with errno set, where the system cannot.
+// after a power cut the folder lists its files as it does now. False, with errno set, where the system cannot. A file
+// system that cannot sync a folder at all (it answers EINVAL, ENOTSUP or EOPNOTSUPP) keeps the folder as durable as it
+// can: that counts as synced, and is logged once a run.
 bool syncFolderOf(const std::string& path);
+
+// Renames the file at `from` to `to`, as std::rename does, and makes the rename again where a signal interrupts it. One
+// that the system finished though it was interrupted finds no file at `from` when it is made again: where `to` is now
+// the file that `from` was, the rename is done. False, with errno set, where it fails.
+bool renameFile(const std::string& from, const std::string& to);
 
 // Takes the lock file of the writable directory, which the process then holds until it ends or the directory changes.
 // Taken while another process holds it: another game is playing the same save. The system lets go of the lock when a

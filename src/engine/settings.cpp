@@ -181,7 +181,7 @@ std::string setAside(Store& into, bool copy) {
     if (copy)
         files::uninterrupted([&] { return fs::copy_file(path(), aside, fs::copy_options::overwrite_existing, error); },
                              [&](bool) { return error == std::errc::interrupted; });
-    else if (files::uninterrupted([&] { return std::rename(path().c_str(), aside.c_str()); }) != 0)
+    else if (!files::renameFile(path(), aside))
         error = std::error_code(errno, std::generic_category());
     if (error) {
         into.mayOverwrite = false;
@@ -266,8 +266,7 @@ bool save() {
     const std::string draft = path() + ".new";
     errno = 0;
     bool saved = writeDurably(draft, std::move(text).str());
-    saved = saved && store().mayOverwrite &&
-            files::uninterrupted([&] { return std::rename(draft.c_str(), path().c_str()); }) == 0;
+    saved = saved && store().mayOverwrite && files::renameFile(draft, path());
     if (!saved) {
         // Only a draft that is a plain file is the game's own: a link in its place leads to a file that is not.
         const int error = errno;

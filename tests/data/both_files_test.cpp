@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ enum class Sync { Commit, Settings };
 struct SyncFault {
     std::optional<Sync> next;
     bool thenEverySync = false;
-    bool due = false;    // The call that the failing sync follows has been made.
-    bool every = false;  // Every sync fails now.
+    bool due = false;     // The call that the failing sync follows has been made.
+    bool every = false;   // Every sync fails now.
+    int everyFolder = 0;  // Where not 0, every sync of a folder fails with this errno.
 };
 SyncFault syncFault;
 
@@ -46,6 +48,10 @@ bool isFolder(int descriptor) {
 
 // Whether the sync of `descriptor` fails now; it sets errno then.
 bool syncFails(int descriptor) {
+    if (syncFault.everyFolder != 0 && isFolder(descriptor)) {
+        errno = syncFault.everyFolder;
+        return true;
+    }
     if (!syncFault.every && !(syncFault.due && isFolder(descriptor))) return false;
     if (!syncFault.every) syncFault = {.every = syncFault.thenEverySync};
     errno = EIO;
@@ -163,6 +169,37 @@ TEST_F(BothFiles, ACommitWhoseFolderCannotBeSyncedIsStored) {
     EXPECT_EQ(storedHero("Goku").Win, 2);
     EXPECT_TRUE(Connection()->undo(*changes));
     EXPECT_EQ(storedHero("Goku").Win, 1);
+}
+
+// A file system that cannot sync a folder at all answers every folder sync so, SQLite's after a commit and the
+// settings' after a replacement alike. That is no failure: a purchase and a sale are stored and paid, and nothing is
+// told. Any other answer is a failure.
+TEST_F(BothFiles, AFolderThatItsFileSystemCannotSyncCountsAsSynced) {
+    for (const int error : {EINVAL, ENOTSUP, EOPNOTSUPP, EIO}) {
+        SCOPED_TRACE(std::strerror(error));
+        allowFaults();
+        disk::forget();
+        settings::setInt("kUserGems", 500);
+        sql("UPDATE DataHero SET Unlock = 'Yes' WHERE HeroName = 'Goku'");
+        const std::array ids{newItem()};
+        const int honors = storedBalance(Currency::Honors);
+        const bool unsupported = error != EIO;
+        syncFault = {.everyFolder = error};
+        const Payment bought = payFor(Currency::Gems, 100, [](Database&) { return unlockHero("Goku"); });
+        const Payment sold = sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(ids); });
+        syncFault = {};
+        EXPECT_EQ(bought, unsupported ? Payment::Done : Payment::NotStored);
+        EXPECT_EQ(storedHero("Goku").isLocked(), !unsupported);
+        EXPECT_EQ(storedBalance(Currency::Gems), unsupported ? 400 : 500);
+        if (unsupported) {
+            EXPECT_EQ(sold, Payment::Done);
+            EXPECT_FALSE(hasItem(ids[0]));
+            EXPECT_EQ(storedBalance(Currency::Honors), honors + 100);
+        } else {
+            EXPECT_NE(sold, Payment::Done);
+        }
+        EXPECT_EQ(disk::wasUnwritable(), !unsupported);
+    }
 }
 
 // Through the game's own changes, a commit so answered leaves the player no worse off, and what it says is stored is.

@@ -102,6 +102,7 @@ kill_sweep() {
     full_disk_sweep "$save" "$journey" "$check"
     failed_write_sweep "$save" "$journey" "$check"
     folder_sync_sweep "$save" "$journey" "$check"
+    unsyncable_folder_sweep "$save" "$journey" "$check"
     interrupted_sweep "$save" "$journey" "$check"
     read_error_sweep "$save" "$journey" "$check"
     power_cut_sweep "$save" "$journey" "$check"
@@ -279,12 +280,43 @@ folder_sync_sweep() {
         "of its ${#moments[@]}, then with the power cut just after it"
 }
 
+# What the game logs where it notes a failed write (engine/disk.h).
+noted_failures='The save cannot be written|The disk has no room for the save'
+
+# unsyncable_folder_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE with every sync
+# of the save's folder answered as on a file system that cannot sync a folder at all (tests/support/file_faults.c), once
+# with each errno of UNSYNCABLE_ERRNO (by default EINVAL, then ENOTSUP, which is also EOPNOTSUPP): that is no failure.
+# JOURNEY passes with all of its expectations, no failure is noted, nothing is set aside but what the journey itself
+# sets aside on a sound disk, and the script CHECK holds after it.
+unsyncable_folder_sweep() {
+    local save=$1 journey=$2 check=$3 copy=$scratch/unsyncable log=$scratch/unsyncable-calls kept_aside noted error
+    local faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_OPS=folder)
+    rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
+    "${faulty[@]}" FAULT_DIR="$copy" FAULT_LOG="$log" "$driver" --data "$copy" "$journey" \
+        >"$scratch/unsyncable.log" 2>&1 ||
+        fail "$journey does not pass when every sync succeeds: $(tail -n 5 "$scratch/unsyncable.log")"
+    [[ -s $log ]] || fail "$journey syncs no folder of the save"
+    kept_aside=$(set_aside_files "$copy")
+    for error in ${UNSYNCABLE_ERRNO:-EINVAL ENOTSUP}; do
+        local when="every sync of the folder ($(wc -l <"$log") of them) answering $error in $journey"
+        rm -rf "$copy" && cp -r "$save" "$copy"
+        "${faulty[@]}" FAULT_DIR="$copy" FAULT_ERR="$error" FAULT_AT=1 "$driver" --data "$copy" "$journey" \
+            >"$scratch/unsyncable.log" 2>&1 || fail "$when: $(tail -n 5 "$scratch/unsyncable.log")"
+        noted=$(grep -E "$noted_failures" "$scratch/unsyncable.log" || true)
+        [[ -z $noted ]] || fail "$when, a failure is noted: $noted"
+        holds_again "$when" "$check" "$copy" "$kept_aside"
+    done
+    echo "$(basename "$journey"): every one of its $(wc -l <"$log") syncs of the folder answering" \
+        "${UNSYNCABLE_ERRNO:-EINVAL ENOTSUP}, in turn"
+}
+
 # interrupted_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to count the
 # writes, syncs (of a file or of the folder), opens, renames and deletions that it makes in the save, then once for each
 # with that one interrupted by a signal (EINTR; tests/support/file_faults.c), which is no failure of the disk: the game
 # makes the call again. JOURNEY passes with all of its expectations, no failure to write is noted, nothing is set aside but what
 # the journey itself sets aside, and the script CHECK holds after it, as on a sound disk. With INTR_EVERY=N (or else
-# WRITE_EVERY=N, or KILL_EVERY=N) in the environment only every N-th call is interrupted.
+# WRITE_EVERY=N, or KILL_EVERY=N) in the environment only every N-th call is interrupted. Then each rename and deletion
+# is interrupted once more, after the system has made it ($FAULT_DONE), with the same outcome.
 interrupted_sweep() {
     local save=$1 journey=$2 check=$3 every=${INTR_EVERY:-${WRITE_EVERY:-${KILL_EVERY:-1}}} copy=$scratch/interrupted
     local log=$scratch/interrupted-calls count at when kept_aside noted
@@ -306,6 +338,20 @@ interrupted_sweep() {
     done
     echo "$(basename "$journey"): interrupted (EINTR) at $(((count + every - 1) / every)) of its $count writes, syncs," \
         "opens, renames and deletions"
+    # A rename or deletion that the system finished before the signal came finds no file when it is made again: that
+    # is done too. Each of them is so interrupted, as they are few.
+    local finished
+    mapfile -t finished < <(awk '$2 == "rename" || $2 == "unlink" { print NR }' "$log")
+    for at in "${finished[@]}"; do
+        when="$(sed -n "${at}p" "$log" | cut -d' ' -f2-) (call $at of $count) of $journey interrupted (EINTR) once made"
+        rm -rf "$copy" && cp -r "$save" "$copy"
+        "${faulty[@]}" FAULT_ERR=EINTR FAULT_DONE=1 FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" \
+            "$journey" >"$scratch/interrupted.log" 2>&1 || fail "$when: $(tail -n 5 "$scratch/interrupted.log")"
+        noted=$(grep -E "$noted_failures" "$scratch/interrupted.log" || true)
+        [[ -z $noted ]] || fail "$when, a failure is noted: $noted"
+        holds_again "$when" "$check" "$copy" "$kept_aside"
+    done
+    echo "$(basename "$journey"): each of its ${#finished[@]} renames and deletions interrupted (EINTR) once made"
 }
 
 # unchecked JOURNEY: the lines of the script JOURNEY without its expectations, which a failing disk cannot meet, each

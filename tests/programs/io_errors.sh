@@ -75,6 +75,25 @@ refused "$hot" db.db-journal "Permission denied" "" FAULT_DIR="$save" FAULT_OPS=
 refused "$whole" settings.xml "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH=/settings.xml \
     FAULT_AT=1
 
+# The rollback is done where the folder cannot be synced after it (EIO, once): the start plays, and tells it as a save
+# that cannot be written, as a failed sync of the folder is told on every journey; a journal that a power cut brought
+# back would only be rolled back again. On a file system that syncs no folder (EINVAL, ENOTSUP to every sync of one)
+# it tells nothing.
+for fault in "EIO 2" EINVAL ENOTSUP; do
+    read -r error until <<<"$fault"
+    told='expect no-text "Your Save Cannot Be Written !!!"'
+    [[ -z $until ]] || told='expect text "Your Save Cannot Be Written !!!"'
+    rm -rf "$save" && cp -r "$hot" "$save"
+    { printf '%s\n' 'allow sql-errors' start 'until Home' 'wait 0.5' "$told" 'expect setting kUserGems 9000' \
+        'expect sql "SELECT COUNT(*) FROM DataHero WHERE Win = 7" 0' && sound_save; } >"$scratch/unsynced.play"
+    env FAULT_DIR="$save" FAULT_OPS=folder FAULT_ERR="$error" FAULT_AT=1 ${until:+FAULT_UNTIL=$until} \
+        LD_PRELOAD="$faults" "$driver" --data "$save" "$scratch/unsynced.play" >"$scratch/log" 2>&1 ||
+        fail "the folder cannot be synced ($error) after the rollback: $(tail -n 5 "$scratch/log")"
+    [[ ! -e $save/db.db-journal && -z $(set_aside_files "$save") ]] ||
+        fail "the folder cannot be synced ($error) after the rollback: the journal is kept, or the save set aside"
+done
+echo "a rollback whose folder cannot be synced after it plays the save"
+
 # A read that keeps ending before the file does (with 0 bytes, as a flaky network folder can) cannot read it now.
 for file in db.db settings.xml; do
     refused "$whole" "$file" "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH="/$file" \

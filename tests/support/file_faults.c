@@ -8,7 +8,9 @@
 // of the file. With $FAULT_LOG set, each counted call is also written there as a line "NUMBER CALL PATH", so that
 // one run without $FAULT_AT tells how many calls a journey makes. A sync of the folder that fails is seen: the game's
 // own when it replaces settings.xml, and SQLite's after it deletes db.db's journal, which it answers with
-// SQLITE_IOERR_DIR_FSYNC although the commit is in db.db.
+// SQLITE_IOERR_DIR_FSYNC although the commit is in db.db. $FAULT_ERR may also be EINVAL, ENOTSUP or EOPNOTSUPP, which a
+// file system that cannot sync a folder at all answers to every sync of one. With $FAULT_DONE set a rename or deletion
+// that fails is made all the same before it answers so, as one that a signal interrupts once the system has made it.
 #include "preloaded.h"
 
 #include <errno.h>
@@ -25,6 +27,7 @@ static long failFrom = -1;
 static long failUntil = -1;
 static int failWith = EIO;
 static long shortRead = -1;  // The bytes that a read reads where it fails; -1 where it fails with errno.
+static int doneAnyway;       // Whether a rename or deletion that fails is made first.
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
 __attribute__((constructor)) static void start(void) {
@@ -35,6 +38,7 @@ __attribute__((constructor)) static void start(void) {
     if (getenv("FAULT_UNTIL")) failUntil = atol(getenv("FAULT_UNTIL"));
     if (getenv("FAULT_ERR")) failWith = errnoNamed(getenv("FAULT_ERR"));
     if (getenv("FAULT_SHORT")) shortRead = atol(getenv("FAULT_SHORT"));
+    doneAnyway = getenv("FAULT_DONE") != NULL;
 }
 
 // Whether `kind` is a word of the list `list`.
@@ -162,12 +166,21 @@ int ftruncate64(int fd, off64_t length) {
 OPEN(open)
 OPEN(open64)
 
+// A rename or deletion that fails, which with $FAULT_DONE is made first: the errno is the one that fails it.
 int unlink(const char* path) {
     REAL(unlink);
-    return failsOnPath("unlink", "unlink", path) ? -1 : realunlink(path);
+    if (!failsOnPath("unlink", "unlink", path)) return realunlink(path);
+    const int error = errno;
+    if (doneAnyway) realunlink(path);
+    errno = error;
+    return -1;
 }
 
 int rename(const char* from, const char* to) {
     REAL(rename);
-    return failsOnPath("rename", "rename", from) ? -1 : realrename(from, to);
+    if (!failsOnPath("rename", "rename", from)) return realrename(from, to);
+    const int error = errno;
+    if (doneAnyway) realrename(from, to);
+    errno = error;
+    return -1;
 }

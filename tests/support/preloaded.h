@@ -59,14 +59,16 @@ static inline void logCounted(const struct Watch* watch, long number, const char
     if (length > 0) watch->write(watch->log, line, (size_t)length < sizeof line ? (size_t)length : sizeof line - 1);
 }
 
-// The errno of that name (EIO, ENOSPC, EDQUOT, EROFS, EACCES, EPERM, or EINTR for a call that a signal stops), as the
-// environment gives it to a library. Stops the program at any other.
+// The errno of that name (EIO, ENOSPC, EDQUOT, EROFS, EACCES, EPERM, EINTR for a call that a signal stops, or EINVAL,
+// ENOTSUP and EOPNOTSUPP, which a file system that cannot sync a folder answers), as the environment gives it to a
+// library. Stops the program at any other.
 static inline int errnoNamed(const char* name) {
     static const struct {
         const char* name;
         int value;
-    } known[] = {{"EIO", EIO},       {"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EROFS", EROFS},
-                 {"EACCES", EACCES}, {"EPERM", EPERM},   {"EINTR", EINTR}};
+    } known[] = {{"EIO", EIO},         {"ENOSPC", ENOSPC},        {"EDQUOT", EDQUOT}, {"EROFS", EROFS},
+                 {"EACCES", EACCES},   {"EPERM", EPERM},          {"EINTR", EINTR},   {"EINVAL", EINVAL},
+                 {"ENOTSUP", ENOTSUP}, {"EOPNOTSUPP", EOPNOTSUPP}};
     for (size_t at = 0; at < sizeof known / sizeof known[0]; ++at)
         if (strcmp(name, known[at].name) == 0) return known[at].value;
     fprintf(stderr, "no errno is named %s\n", name);
