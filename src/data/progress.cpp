@@ -8,6 +8,7 @@
 
 #include "data/database.h"
 #include "data/saved.h"
+#include "engine/settings.h"
 
 namespace qv::progress {
 namespace {
@@ -75,8 +76,11 @@ bool addShard(std::string_view shard) {
            });
 }
 
-void restartArena() {
-    if (resetArenaTable()) saved::newEnemy.set(true);
+bool restartArena() {
+    if (transactWritten([](Database&) { return resetArenaTable(); }) != disk::Written::Durably) return false;
+    settings::Batch ask;
+    saved::newEnemy.set(true);
+    return ask.commit();
 }
 
 }  // namespace qv::progress
