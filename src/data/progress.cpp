@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "data/both_files.h"
 #include "data/database.h"
 #include "data/saved.h"
 #include "engine/settings.h"
@@ -77,6 +78,8 @@ bool addShard(std::string_view shard) {
 }
 
 bool restartArena() {
+    // Each of the two must reach its file at once.
+    if (!outsideOpenWrites()) return false;
     if (transactWritten([](Database&) { return resetArenaTable(); }) != disk::Written::Durably) return false;
     settings::Batch ask;
     saved::newEnemy.set(true);

@@ -23,7 +23,7 @@ namespace qv::progress {
 // (kUserNewEnemy). True where both are stored. False where the ladder cannot be emptied, which keeps its run as it was,
 // so that no opponent is drawn beside the old ones; and where its emptying may not outlast a power cut, or the ask
 // cannot be written, which leaves an empty ladder that asks for none, as a kill between the two does, and which the
-// arena takes for a run that is over.
+// arena takes for a run that is over. Refused, as a change of both files is, inside an open change or settings batch.
 [[nodiscard]] bool restartArena();
 
 }  // namespace qv::progress

@@ -282,17 +282,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, BothFilesStep,
                          caseName);
 
 // Each half must reach its file at once, so neither a purchase nor a sale runs inside an open change or settings
-// batch: a change that then fails would leave the price without the goods.
+// batch: a change that then fails would leave the price without the goods. Nor does a new arena run.
 TEST_F(BothFiles, APaymentInsideAnOpenChangeOrBatchIsRefused) {
     allowFaults();
     settings::setInt("kUserGems", 500);
     const int item = newItem();
+    EXPECT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "Nail"}));
+    saved::newEnemy.set(false);
     const auto tryBoth = [&] {
         EXPECT_EQ(payFor(Currency::Gems, 300, [](Database&) { return unlockHero("Goku"); }), Payment::NotStored);
         EXPECT_EQ(sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(std::array{item}); }),
                   Payment::NotStored);
         // Gems for honors, both balances of settings.xml, which an open batch would only collect.
         EXPECT_EQ(payFor(Currency::Gems, 300, Currency::Honors, 100), Payment::NotStored);
+        EXPECT_FALSE(progress::restartArena());
     };
     EXPECT_FALSE(transact([&](Database&) {
         tryBoth();
@@ -306,6 +309,8 @@ TEST_F(BothFiles, APaymentInsideAnOpenChangeOrBatchIsRefused) {
     EXPECT_TRUE(hasItem(item));
     EXPECT_EQ(storedBalance(Currency::Gems), 500);
     EXPECT_EQ(storedBalance(Currency::Honors), 500);
+    EXPECT_EQ(rowsOf(Connection()->GetDataArenaMap()).size(), 1);
+    EXPECT_FALSE(saved::newEnemy.get());
     EXPECT_FALSE(faults.empty());
 }
 
