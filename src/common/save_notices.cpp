@@ -31,11 +31,13 @@ constexpr std::array kRefusals{
     Told{Refusal::Team, "Cannot Save This Team !!!", "Your Team Is Unchanged"},
     // The draw stays due, so the opponent is drawn again on the next visit.
     Told{Refusal::Draw, "Cannot Save This Enemy !!!", "You Can Draw Your Enemy Again"},
+    // The run stays as it is stored, to be begun anew once the save can be written.
+    Told{Refusal::NewArena, "Cannot Save This New Arena !!!", "You Can Play New Arena Again"},
 };
 static_assert([] {
     for (std::size_t i = 0; i < kRefusals.size(); ++i)
         if (static_cast<std::size_t>(kRefusals[i].refusal) != i) return false;
-    return kRefusals.back().refusal == Refusal::Draw;
+    return kRefusals.back().refusal == Refusal::NewArena;
 }());
 
 void tell(Screen& screen, std::string title, std::string text, Callback onOk) {

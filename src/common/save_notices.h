@@ -28,7 +28,8 @@ enum class Refusal {
     Sale,
     Change,  // An item put on or taken off.
     Team,
-    Draw,  // The arena's opponent.
+    Draw,      // The arena's opponent.
+    NewArena,  // An arena run begun anew: its ladder emptied, and new opponents asked for.
 };
 
 // A change that a screen has just tried and could not store, unless a write that failed is to be told now: then the

@@ -25,10 +25,14 @@ public:
         batch_ = std::make_unique<settings::Batch>();
         const bool made = keys();
         written_ = batch_->finish();
-        // Keys that are not all there are not stored: what of them was written is put back.
+        // Keys that are not all there are not stored: what of them was written is put back. Where it cannot be, the
+        // file holds it, and the half counts as stored, as it is written.
         if (!made && written_ != Written::Not) {
+            if (batch_->writeBack() == Written::Not) {
+                logError("What is to be written to the settings is not there, and what of it was written stays");
+                return;
+            }
             logError("What is to be written to the settings is not there, so none of it is kept");
-            (void)batch_->writeBack();
             written_ = Written::Not;
         }
     }
@@ -61,10 +65,13 @@ Half Half::keys(std::function<bool()> write) {
     return half;
 }
 
+bool outsideOpenWrites() {
+    return check(!Database::sharedDB()->inChange() && !settings::batchOpen(),
+                 "a change of both files runs outside any open change or settings batch");
+}
+
 BothStored storeBoth(const Half& gain, const Half& cost) {
-    if (!check(!Database::sharedDB()->inChange() && !settings::batchOpen(),
-               "a change of both files runs outside any open change or settings batch"))
-        return BothStored::Nothing;
+    if (!outsideOpenWrites()) return BothStored::Nothing;
     Tried gained(gain.rows_, gain.keys_);
     if (gained.written() == Written::Not) {
         logError("The gain of a change of both files was not stored, so nothing of it is");

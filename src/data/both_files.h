@@ -31,8 +31,9 @@ public:
     // if it cannot be made, which stores nothing of it.
     static Half rows(std::function<bool(Database&)> change);
     // Keys of settings.xml, collected in one settings::Batch and written together, so that they can be written back.
-    // `write` returns false where what it writes is not there (a price beyond the balance): the half then counts as
-    // not stored.
+    // `write` returns false where what it writes is not there (a price beyond the balance): what of it was written is
+    // then written back, and the half counts as not stored, unless that cannot be done; then it counts as what the
+    // file holds.
     static Half keys(std::function<bool()> write);
 
 private:
@@ -45,6 +46,10 @@ private:
 constexpr bool gainStored(BothStored stored) {
     return stored != BothStored::Nothing;
 }
+
+// Whether a step that must reach each file at once may run now: no change and no settings batch is open. Where one
+// is, a fault is reported.
+[[nodiscard]] bool outsideOpenWrites();
 
 // Stores the gain and then the cost, as above. Refused (nothing runs, and a fault is reported) inside an open change or
 // settings batch.

@@ -104,7 +104,11 @@ std::optional<files::UnreadableFile> updateSave(int version) {
     }
     const settings::Batch allOrNothing;
     if (version == 1) {
-        if (!transact([](Database& db) { return resetArenaTable() && repairSixStarPictures(db); })) return std::nullopt;
+        // The version says that the repair is made, so it follows only a repair that outlasts a power cut; until then
+        // the next start makes it again.
+        if (transactWritten([](Database& db) { return resetArenaTable() && repairSixStarPictures(db); }) !=
+            disk::Written::Durably)
+            return std::nullopt;
         saved::newEnemy.set(true);
         saved::dataVersion.set(2);
     } else if (version == 2) {

@@ -577,7 +577,7 @@ std::optional<RecordedChange> Database::transactRecorded(const std::function<boo
     }
     // The record is made before the change is released, so that a change that could not be undone is not stored.
     RecordedChange record;
-    const bool stored = transact([&](Database& db) {
+    const disk::Written written = transactWritten([&](Database& db) {
         std::optional<std::vector<std::vector<Row>>> before = keylessRows();
         if (!before || !change(db)) return false;
         std::optional<std::vector<std::vector<Row>>> after = keylessRows();
@@ -597,8 +597,8 @@ std::optional<RecordedChange> Database::transactRecorded(const std::function<boo
         return result == SQLITE_OK;
     });
     sqlite3session_delete(session);
-    if (!stored) return std::nullopt;
-    record.durable = lastChangeDurable_;
+    if (written == disk::Written::Not) return std::nullopt;
+    record.durable = written == disk::Written::Durably;
     return record;
 }
 
@@ -682,48 +682,59 @@ bool Database::failedEnd(std::string_view sql) {
     return false;
 }
 
-bool Database::commit() {
+disk::Written Database::commit() {
     constexpr std::string_view kRelease = "RELEASE change";
-    if (run(kRelease, {})) return true;
+    if (run(kRelease, {})) return disk::Written::Durably;
     // SQLite answers so only once the journal is deleted, which is what makes the commit: the change is in db.db, and
     // no journal is left to roll back. A RELEASE so answered leaves the connection as if in a transaction, which holds
     // nothing: ending it changes nothing of the file.
+    const auto failed = [this, kRelease] {
+        failedEnd(kRelease);
+        return disk::Written::Not;
+    };
     const int answer = sqlite3_extended_errcode(handle_);
-    if (answer != SQLITE_IOERR_DIR_FSYNC) return failedEnd(kRelease);
+    if (answer != SQLITE_IOERR_DIR_FSYNC) return failed();
     if (!sqlite3_get_autocommit(handle_)) run("ROLLBACK", {});
-    if (!sqlite3_get_autocommit(handle_)) return failedEnd(kRelease);
+    if (!sqlite3_get_autocommit(handle_)) return failed();
     noteFailedWrite(handle_, answer);
     logError("The change to db.db may not outlast a power cut: the folder cannot be synced");
-    lastChangeDurable_ = false;
-    return true;
+    return disk::Written::NotDurably;
 }
 
-bool Database::change(const std::function<bool(Database&)>& change) {
+disk::Written Database::change(const std::function<bool(Database&)>& change) {
     // Inside a change that has failed, this one fails too; its SAVEPOINT is refused.
-    if (!Execute("SAVEPOINT change")) return false;
-    if (changes_++ == 0) lastChangeDurable_ = true;
+    if (!Execute("SAVEPOINT change")) return disk::Written::Not;
+    ++changes_;
     const bool made = change(*this);
     const bool failed = refusesStatement();
     --changes_;
     const bool outermost = changes_ == 0;
     if (failed && made) logError("A statement of the change failed, so the change is not stored");
-    bool stored = false;
+    disk::Written written = disk::Written::Not;
     if (made && !failed) {
-        // The outermost RELEASE commits, which may fail too.
-        stored = outermost ? commit() : endChange("RELEASE change");
-        if (!stored) failChange();
+        // The outermost RELEASE commits, which may fail too; a part counts as durable, as the outer one commits it.
+        if (outermost)
+            written = commit();
+        else if (endChange("RELEASE change"))
+            written = disk::Written::Durably;
+        if (written == disk::Written::Not) failChange();
     }
+    const bool stored = written != disk::Written::Not;
     // A failed change is undone by the outermost one, as a whole, unless SQLite has ended the transaction already; a
     // part that only returned false is undone alone.
     if (!stored && (outermost || !failed) && !sqlite3_get_autocommit(handle_) && endChange("ROLLBACK TO change"))
         endChange("RELEASE change");
     if (outermost) changeFailed_ = false;
-    return stored;
+    return written;
 }
 
 bool transact(const std::function<bool(Database&)>& change) {
+    return transactWritten(change) != disk::Written::Not;
+}
+
+disk::Written transactWritten(const std::function<bool(Database&)>& change) {
     const Connection db;
-    return db && Database::sharedDB()->change(change);
+    return db ? Database::sharedDB()->change(change) : disk::Written::Not;
 }
 
 }  // namespace qv

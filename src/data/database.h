@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "data/records.h"
+#include "engine/disk.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -122,7 +123,7 @@ public:
 
 private:
     friend bool createMissingTables();
-    friend bool transact(const std::function<bool(Database&)>& change);
+    friend disk::Written transactWritten(const std::function<bool(Database&)>& change);
 
     Database() = default;
     sqlite3_stmt* prepare(std::string_view sql);
@@ -136,15 +137,17 @@ private:
     bool refusesStatement();
     // A statement of a change has failed.
     void failChange();
-    bool change(const std::function<bool(Database&)>& change);
+    // Inside another change, a part that is stored counts as durable, as the outer one commits it.
+    disk::Written change(const std::function<bool(Database&)>& change);
     // Ends the running change's transaction, or its part of an outer one, with ROLLBACK TO or RELEASE, even where
     // the change has failed.
     bool endChange(std::string_view sql);
     // Tells that `sql`, which ends a change, has failed.
     bool failedEnd(std::string_view sql);
-    // The outermost RELEASE, which commits. A commit that SQLite answers with a failed sync of the folder after it
-    // deleted the journal is in db.db all the same: it is stored, but not durable, and told as a failed write.
-    bool commit();
+    // The outermost RELEASE, which commits, and how it ended. A commit that SQLite answers with a failed sync of the
+    // folder after it deleted the journal is in db.db all the same: it is stored, but not durable, and told as a failed
+    // write.
+    disk::Written commit();
     // The rows of the table, each value copied, or nothing where they cannot all be read and copied.
     std::optional<std::vector<RecordedChange::KeylessTable::Row>> copyRows(const schema::Table& table);
     // The rows of each table without an ID, in the order of schema.h; nothing where one cannot be read.
@@ -162,9 +165,8 @@ private:
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;  // The last one, kept because rows are written in runs of the same statement.
     int failedReads_ = 0;
-    int changes_ = 0;                // How many changes are running, one inside another.
-    bool changeFailed_ = false;      // Whether one of their statements has failed, which fails them all.
-    bool lastChangeDurable_ = true;  // Of the outermost change that was stored last; see RecordedChange::durable.
+    int changes_ = 0;            // How many changes are running, one inside another.
+    bool changeFailed_ = false;  // Whether one of their statements has failed, which fails them all.
 };
 
 // Whether any read has failed since it was made.
@@ -199,6 +201,9 @@ private:
 // of that one: a statement of it that fails fails the outer one too, while a part that only returns false is undone
 // alone.
 [[nodiscard]] bool transact(const std::function<bool(Database&)>& change);
+// The same, saying how its commit ended, for a write that counts on the change and must follow it only once it is
+// durable. Inside another transaction a part that is stored counts as durable, as the outer one commits it.
+[[nodiscard]] disk::Written transactWritten(const std::function<bool(Database&)>& change);
 
 // Creates and fills those of the nine tables that are not there, in one transaction.
 bool createMissingTables();

@@ -27,6 +27,8 @@ Payment payFor(Currency currency, int price, const std::function<bool(Database&)
 
 Payment payFor(Currency currency, int price, Currency goods, int amount) {
     if (price < 0 || amount < 0 || !Wallet::canAfford(currency, price)) return Payment::TooPoor;
+    // Inside an open batch the two would only be collected, and a batch that is not written takes both back.
+    if (!outsideOpenWrites()) return Payment::NotStored;
     settings::Batch together;
     Wallet::add(goods, amount);
     Wallet::add(currency, -price);

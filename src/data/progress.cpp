@@ -6,8 +6,10 @@
 #include <iterator>
 #include <vector>
 
+#include "data/both_files.h"
 #include "data/database.h"
 #include "data/saved.h"
+#include "engine/settings.h"
 
 namespace qv::progress {
 namespace {
@@ -75,8 +77,13 @@ bool addShard(std::string_view shard) {
            });
 }
 
-void restartArena() {
-    if (resetArenaTable()) saved::newEnemy.set(true);
+bool restartArena() {
+    // Each of the two must reach its file at once.
+    if (!outsideOpenWrites()) return false;
+    if (transactWritten([](Database&) { return resetArenaTable(); }) != disk::Written::Durably) return false;
+    settings::Batch ask;
+    saved::newEnemy.set(true);
+    return ask.commit();
 }
 
 }  // namespace qv::progress

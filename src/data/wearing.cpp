@@ -124,13 +124,15 @@ private:
 
 std::optional<SetChange> inWardrobe(const std::function<bool(Wardrobe&)>& change) {
     SetChange result;
-    const bool stored = transact([&](Database& db) {
+    const disk::Written written = transactWritten([&](Database& db) {
         Wardrobe wardrobe(db);
         if (!wardrobe.read() || !change(wardrobe)) return false;
         result = wardrobe.setChange();
         return true;
     });
-    return stored ? std::optional(result) : std::nullopt;
+    if (written == disk::Written::Not) return std::nullopt;
+    result.durable = written == disk::Written::Durably;
+    return result;
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ inline constexpr int kFullSet = 6;
 struct SetChange {
     std::optional<DataBonus> lost;
     std::optional<DataBonus> gained;
+    // False where the change is stored but may not outlast a power cut: a setting that counts on it is not written.
+    bool durable = true;
 };
 
 // How many of the hero's slots hold an item of that star, going by its picture.

@@ -26,6 +26,14 @@ enum class Failure {
                     // or round in a loop), or what was read is no save, whenever it is read.
 };
 
+// How a write of the save ended: a change of db.db, or a write of settings.xml.
+enum class Written {
+    Durably,
+    NotDurably,  // The file holds it, but its folder could not be synced after: it may not outlast a power cut, which
+                 // is told as a failed write.
+    Not,         // Nothing reached the file.
+};
+
 struct FailedCall {
     Call call;
     int error;  // The errno; 0 where the system said nothing, as when a file reads short.

@@ -46,8 +46,9 @@ struct Store {
 };
 
 std::optional<Store> loaded;
-bool save();                  // Of what is loaded.
-bool lastSaveDurable = true;  // Whether the folder was synced after the last write of the file.
+// Writes what is loaded, if anything has changed since it was last written, and says how the write ended: durably
+// where there is nothing to write, or where a batch is open, which writes it when it ends.
+Written save();
 int openBatches = 0;
 // What the outermost open batch has changed, as it was before; a key that was absent then has no value.
 std::map<std::string, std::optional<Value>, std::less<>> beforeBatch;
@@ -241,8 +242,8 @@ Store& store() {
     return *loaded;
 }
 
-bool save() {
-    if (!store().unsaved || openBatches > 0) return true;
+Written save() {
+    if (!store().unsaved || openBatches > 0) return Written::Durably;
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("settings");
     for (const auto& [key, value] : store().values) {
@@ -277,17 +278,15 @@ bool save() {
     if (!saved) {
         disk::note(disk::failureOf({disk::Call::Write, errno}));
         logError("The settings cannot be saved to {}", path());
-        return false;
+        return Written::Not;
     }
     store().unsaved = false;
     // The file holds the new values now, and what is in memory must say what it holds: a sync of the folder that
     // fails only leaves them to a power cut, and is told as any failed write.
-    lastSaveDurable = files::syncFolderOf(path());
-    if (!lastSaveDurable) {
-        disk::note(disk::failureOf({disk::Call::Write, errno}));
-        logError("The settings in {} may not outlast a power cut: the folder cannot be synced", path());
-    }
-    return true;
+    if (files::syncFolderOf(path())) return Written::Durably;
+    disk::note(disk::failureOf({disk::Call::Write, errno}));
+    logError("The settings in {} may not outlast a power cut: the folder cannot be synced", path());
+    return Written::NotDurably;
 }
 
 // An entry written as another type than the one asked for is read for what its text says. One that says nothing of
@@ -313,7 +312,7 @@ bool set(std::string_view key, Value value) {
     if (openBatches > 0) beforeBatch.try_emplace(entry->first, isNew ? std::nullopt : std::optional(entry->second));
     if (isNew || entry->second != value) store().unsaved = true;
     entry->second = std::move(value);
-    return save();
+    return save() != Written::Not;
 }
 
 }  // namespace
@@ -382,9 +381,8 @@ Written Batch::end(bool undoIfUnsaved) {
     }
     open_ = false;
     kept_ = std::make_unique<Kept>(Kept{std::exchange(beforeBatch, {})});
-    lastSaveDurable = true;
-    if (save()) return lastSaveDurable ? Written::Durably : Written::NotDurably;
-    if (!undoIfUnsaved) return Written::Not;
+    const Written written = save();
+    if (written != Written::Not || !undoIfUnsaved) return written;
     for (const auto& [key, value] : kept_->before) {
         if (value)
             store().values.insert_or_assign(key, *value);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/disk.h"
 #include "engine/files.h"
 
 namespace qv::settings {
@@ -35,12 +36,7 @@ bool setBool(std::string_view key, bool value);
 bool setText(std::string_view key, std::string_view value);
 
 // How a write of the file ended.
-enum class Written {
-    Durably,
-    NotDurably,  // The file holds it, but its folder could not be synced after: it may not outlast a power cut, which
-                 // is told as a failed write.
-    Not,         // Nothing reached the file.
-};
+using disk::Written;
 
 // While one exists writes are only collected; they reach the file together when the outermost one ends.
 class Batch {

@@ -19,6 +19,7 @@
 #include "data/payment.h"
 #include "data/progress.h"
 #include "data/schema.h"
+#include "data/wearing.h"
 #include "engine/disk.h"
 #include "engine/random.h"
 #include "screens/results/outcome.h"
@@ -169,6 +170,13 @@ TEST_F(BothFiles, ACommitWhoseFolderCannotBeSyncedIsStored) {
     EXPECT_EQ(storedHero("Goku").Win, 2);
     EXPECT_TRUE(Connection()->undo(*changes));
     EXPECT_EQ(storedHero("Goku").Win, 1);
+
+    // What a setting counts on says so too.
+    const int item = newItem();
+    const FailingSync again(Sync::Commit);
+    const std::optional<SetChange> worn = equipItem("Goku", item);
+    ASSERT_TRUE(worn);
+    EXPECT_FALSE(worn->durable);
 }
 
 // A file system that cannot sync a folder at all answers every folder sync so, SQLite's after a commit and the
@@ -311,15 +319,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, BothFilesStep,
                          caseName);
 
 // Each half must reach its file at once, so neither a purchase nor a sale runs inside an open change or settings
-// batch: a change that then fails would leave the price without the goods.
+// batch: a change that then fails would leave the price without the goods. Nor does a new arena run.
 TEST_F(BothFiles, APaymentInsideAnOpenChangeOrBatchIsRefused) {
     allowFaults();
     settings::setInt("kUserGems", 500);
     const int item = newItem();
+    EXPECT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "Nail"}));
+    saved::newEnemy.set(false);
     const auto tryBoth = [&] {
         EXPECT_EQ(payFor(Currency::Gems, 300, [](Database&) { return unlockHero("Goku"); }), Payment::NotStored);
         EXPECT_EQ(sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(std::array{item}); }),
                   Payment::NotStored);
+        // Gems for honors, both balances of settings.xml, which an open batch would only collect.
+        EXPECT_EQ(payFor(Currency::Gems, 300, Currency::Honors, 100), Payment::NotStored);
+        EXPECT_FALSE(progress::restartArena());
     };
     EXPECT_FALSE(transact([&](Database&) {
         tryBoth();
@@ -333,7 +346,108 @@ TEST_F(BothFiles, APaymentInsideAnOpenChangeOrBatchIsRefused) {
     EXPECT_TRUE(hasItem(item));
     EXPECT_EQ(storedBalance(Currency::Gems), 500);
     EXPECT_EQ(storedBalance(Currency::Honors), 500);
+    EXPECT_EQ(rowsOf(Connection()->GetDataArenaMap()).size(), 1);
+    EXPECT_FALSE(saved::newEnemy.get());
     EXPECT_FALSE(faults.empty());
+}
+
+// A half of settings keys whose write is not all there is written back; where that cannot be done, it counts as what
+// the file holds, so that no gain is shown as not had that is stored, and no gain is taken back for its cost.
+TEST_F(BothFiles, KeysThatCannotBeWrittenBackCountAsWritten) {
+    allowFaults();
+    settings::setInt("kUserGems", 500);
+    {
+        // Honors, written, then found not to be all there; no folder can be synced from then on.
+        const FailingSync failing(Sync::Settings, true);
+        const BothStored stored = storeBoth(Half::keys([] {
+                                                Wallet::add(Currency::Honors, 100);
+                                                return false;
+                                            }),
+                                            Half::rows([](Database& db) { return setWins(db, 1); }));
+        EXPECT_EQ(stored, BothStored::GainNotDurable);
+    }
+    EXPECT_EQ(storedBalance(Currency::Honors), 600);
+    EXPECT_EQ(storedHero("Goku").Win, 0);
+    {
+        // A hero, and then gems taken that are found not to be all there.
+        const FailingSync failing(Sync::Settings, true);
+        const BothStored stored = storeBoth(Half::rows([](Database&) { return unlockHero("Goku"); }), Half::keys([] {
+                                                (void)Wallet::spend(Currency::Gems, 300);
+                                                return false;
+                                            }));
+        EXPECT_EQ(stored, BothStored::Settled);
+    }
+    EXPECT_FALSE(storedHero("Goku").isLocked());
+    EXPECT_EQ(storedBalance(Currency::Gems), 200);
+}
+
+// A new arena run asks for new opponents only once its ladder is emptied and that is durable; else the run stays as it
+// is stored, and the restart says that it did not happen.
+TEST_F(BothFiles, ANewArenaRunAsksForOpponentsOnlyAfterADurableEmptyLadder) {
+    allowFaults();
+    const auto ladder = [] { return rowsOf(Connection()->GetDataArenaMap()).size(); };
+    const auto newRun = [&](std::string_view why, const std::function<bool()>& restart, std::size_t ladderLeft,
+                            bool asked) {
+        SCOPED_TRACE(why);
+        EXPECT_TRUE(Connection()->InsertDataArenaMap({.MapsName = "Nail"}));
+        saved::newEnemy.set(false);
+        EXPECT_EQ(restart(), asked);
+        EXPECT_EQ(ladder(), ladderLeft);
+        settings::reload();
+        EXPECT_EQ(saved::newEnemy.get(), asked);
+        sql("DELETE FROM DataArenaMap");
+    };
+    newRun(
+        "its emptying may not outlast a power cut",
+        [] {
+            const FailingSync failing(Sync::Commit);
+            return progress::restartArena();
+        },
+        0, false);
+    newRun(
+        "the ask cannot be written",
+        [] {
+            blockSettings();
+            const bool restarted = progress::restartArena();
+            unblockSettings();
+            return restarted;
+        },
+        0, false);
+    newRun(
+        "the ladder cannot be emptied",
+        [] {
+            // A view in its place, which no DROP TABLE removes.
+            sql("ALTER TABLE DataArenaMap RENAME TO DataArenaMapKept");
+            sql("CREATE VIEW DataArenaMap AS SELECT * FROM DataArenaMapKept");
+            const bool restarted = progress::restartArena();
+            sql("DROP VIEW DataArenaMap");
+            sql("ALTER TABLE DataArenaMapKept RENAME TO DataArenaMap");
+            return restarted;
+        },
+        1, false);
+    newRun("it is stored", progress::restartArena, 0, true);
+}
+
+// The data version says that its step's repair is made, so it follows only a repair that outlasts a power cut: until
+// then the next start makes it again.
+TEST_F(BothFiles, TheDataVersionFollowsOnlyADurableRepair) {
+    storeItem({.ItemImage = "Boot6Sao.png "});
+    saved::newEnemy.set(false);
+    saved::dataVersion.set(1);
+    {
+        const FailingSync failing(Sync::Commit);
+        EXPECT_FALSE(updateSave(1));
+    }
+    settings::reload();
+    EXPECT_EQ(saved::dataVersion.get(), 1);
+    EXPECT_FALSE(saved::newEnemy.get());
+    EXPECT_TRUE(disk::wasUnwritable());
+
+    EXPECT_FALSE(updateSave(1));
+    settings::reload();
+    EXPECT_EQ(saved::dataVersion.get(), 2);
+    EXPECT_TRUE(saved::newEnemy.get());
+    EXPECT_EQ(rowsOf(Connection()->GetDataItem()).back().ItemImage, "Boot6Sao.png");
 }
 
 // Every table that a recorded change writes is put back by its undo, those without an ID too, which SQLite's record

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Killed before any change of the save while a fight's result is stored, the game keeps the better half: no key or
 # ticket is gone without its result, and no pay is there without its progress; nor does an arena draw end without its
-# opponent. Each fight is played as it is opened from its own screen too, and the team is chosen on the team screen.
+# opponent, nor a new arena run ask for opponents beside its old ladder. Each fight is played as it is opened from its
+# own screen too, and the team is chosen on the team screen.
 # With KILL_EVERY=N in the environment only every N-th change is tried.
 #   result_kills.sh BUILD [KIND...]     (all kinds by default)
 source "$(dirname "$0")/common.sh"
@@ -139,6 +140,16 @@ wait 2
 press UnknowAvatar.png
 wait 4.5' "expect sql \"SELECT (setting('kUserNewEnemy') = 'No') <= (COUNT(*) = 2) FROM DataArenaMap\" 1
 expect sql \"SELECT setting('kUserNewEnemy') = 'Yes' OR setting('kUserLastArenaMap') = 2\" 1"
+# A new arena run, given up and replayed: new opponents are never asked for beside the old ladder, and the arena plays
+# what is left.
+sweep arena-replay '' 'open ArenaMap
+wait 2
+press GiveUpBt.png
+wait 2
+press ReplayBt.png
+wait 2' "expect sql \"SELECT (setting('kUserNewEnemy') = 'Yes') <= (COUNT(*) = 0) FROM DataArenaMap\" 1
+open ArenaMap
+wait 2"
 
 # With a db.db that cannot be written, as on a full disk, a win stores nothing, pays nothing and spends nothing.
 runner=()

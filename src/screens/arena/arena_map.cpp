@@ -27,17 +27,22 @@ bool ArenaMap::init() {
     CreateMenu();
     CreateEnemy();
     CreateMapDetail();
+    showRun();
+    addAdvertBlock(*this);
+    return true;
+}
 
+void ArenaMap::showRun() {
     if (DataName(listArenaMap_).empty() && saved::newEnemy.get()) {
         endRun(RunEnd::Champion);
     } else if (listArenaMap_.empty() && settings::getText(saved::newEnemy.key) == kNo) {
         endRun(RunEnd::Lost);
     } else {
+        for (const ArenaTile& tile : tiles_)
+            tile.park();
         chooseNewest();
         EffectMoveMap();
     }
-    addAdvertBlock(*this);
-    return true;
 }
 
 void ArenaMap::CreateMenu() {

@@ -37,6 +37,8 @@ private:
 
     // The ladder.
     void CreateMenu();
+    // The run as the ladder and kUserNewEnemy store it: ended, as champion or not, or going on.
+    void showRun();
     int pageMax() const;
     void chooseNewest();
     void ChangeDataMAp();

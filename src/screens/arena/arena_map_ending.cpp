@@ -1,9 +1,12 @@
-// The end of a run, as champion or not, and the start of a new one. The opponents stay stored until Replay.
+// The end of a run, as champion or not, and the start of a new one. The opponents stay stored until Replay, and
+// kUserNewEnemy as it was until the ladder is emptied, so that a run left at its end, or whose Replay cannot be stored,
+// goes on as it stands.
+#include "common/save_notices.h"
 #include "common/text_bar.h"
+#include "data/database.h"
 #include "data/progress.h"
 #include "data/saved.h"
 #include "screens/arena/arena_map.h"
-#include "screens/arena/opponent_draw.h"
 
 namespace qv {
 namespace {
@@ -25,10 +28,6 @@ void ArenaMap::endRun(RunEnd end) {
     for (const ArenaTile& tile : tiles_)
         tile.setVisible(false);
     setShown({btGiveUp_, btFight_, pager_.back(), pager_.next()}, false);
-
-    const settings::Batch batch;
-    // A draw that is due with no name left means a champion, so the last opponent stays to be fought.
-    if (!DataName(listArenaMap_).empty()) saved::newEnemy.set(true);
     saved::lastArenaMap.set(1);
     CreateWinning(end);
     WinnerEffect();
@@ -75,12 +74,13 @@ void ArenaMap::ReplayClick() {
     for (Node* node : std::initializer_list<Node*>{ended.shade, ended.replay, ended.banner, ended.title, ended.label})
         node->removeFromParent();
 
-    listArenaMap_.clear();
-    progress::restartArena();
-    for (const ArenaTile& tile : tiles_)
-        tile.park();
-    chooseNewest();
-    EffectMoveMap();
+    const bool restarted = progress::restartArena();
+    // The ladder shown is the one stored, whether the new run has begun or not.
+    Rows<DataArenaMap> ladder = Connection()->GetDataArenaMap();
+    if (!ladder) return tellUnread(*this, "The Arena Cannot Be Shown", openHome);
+    listArenaMap_ = std::move(*ladder);
+    showRun();
+    if (!restarted) tellRefused(*this, Refusal::NewArena);
 }
 
 }  // namespace qv

@@ -30,7 +30,9 @@ void ItemScene::EquipBtClick() {
         reportEquipped(*change);
         if (guideStep_ == GuideStep::EquipItem) {
             guideStep_ = GuideStep::MixItems;
-            saved::guideStep.set(guideStep_);
+            // The step counts on the glove being worn. Where that may not outlast a power cut it is not stored: a later
+            // visit that finds the glove on moves on by itself.
+            if (change->durable) saved::guideStep.set(guideStep_);
             SetTutorial();
             return;
         }

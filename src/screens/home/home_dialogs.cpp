@@ -21,9 +21,10 @@ void enterArena() {
     openSelectHero();
 }
 
-void enterNewArena() {
+// A new run that cannot be stored is told, and the player stays to choose again.
+void enterNewArena(Screen& home) {
     sound::click();
-    progress::restartArena();
+    if (!progress::restartArena()) return tellRefused(home, Refusal::NewArena);
     enterArena();
 }
 
@@ -136,7 +137,7 @@ void Home::ArenaClick() {
     sound::click();
     if (!CheckClickMap(ModeLock::Arena)) return;
     setMessageIcon("warning.png", 100, 0.7f);
-    ask({.title = "Do You Want Play New Arena?", .onOk = enterNewArena, .onCancel = enterSameArena});
+    ask({.title = "Do You Want Play New Arena?", .onOk = [this] { enterNewArena(*this); }, .onCancel = enterSameArena});
 }
 
 }  // namespace qv
