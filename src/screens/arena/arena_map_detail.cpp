@@ -16,8 +16,10 @@ constexpr Vec2 kGoScale{1.2f, 1.15f};
 
 void ArenaMap::CreateMapDetail() {
     Sprite* shade = addSprite("BlackSceen.png", {{}, {1.4f, 1.2f}, kZ});
-    FoldingPanel* panel = add<FoldingPanel>(
-        {.picture = "BgDetailMap.png", .place = {{0, 84}, {1.2f, 1.08f}, kZ}, .seconds = kFoldSeconds, .modal = false});
+    FoldingPanel* panel = add<FoldingPanel>({.picture = "BgDetailMap.png",
+                                             .place = {{0, 84}, {1.2f, 1.08f}, kZ},
+                                             .seconds = kFoldSeconds,
+                                             .live = StaysLive::everything()});
     detail_.panel = panel;
     panel->addContent(shade);
     detail_.preview = FightPreview(*this, *panel, {.y = 80, .avatarY = 170, .z = kZ});

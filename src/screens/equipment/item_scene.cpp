@@ -166,7 +166,8 @@ void ItemScene::CreateMessage() {
                                  .ok = {78, -220},
                                  .cancel = {272, -220},
                                  .icon = {166, -66},
-                                 .iconPulses = false});
+                                 .iconPulses = false,
+                                 .live = StaysLive::nothing()});
     scaleBy(question_->icon(), {0.4f, 0.4f});
 }
 

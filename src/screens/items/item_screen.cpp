@@ -77,7 +77,8 @@ void ItemScreen::CreateShop(ShopMode mode) {
 }
 
 void ItemScreen::CreateMessage() {
-    message_ = add<MessageBox>({.z = 500, .textAnchor = kMiddleLeft, .okAlone = {174, -60}, .icon = {174, 100}});
+    message_ = add<MessageBox>(
+        {.z = 500, .textAnchor = kMiddleLeft, .okAlone = {174, -60}, .icon = {174, 100}, .live = StaysLive::nothing()});
 }
 
 PriceTag ItemScreen::addCostRow(float y) {

@@ -54,7 +54,7 @@ protected:
     // The same with the warning sound.
     void warn(const Notice& notice, Callback onOk = sound::click, Callback onCancel = {});
     // No button reacts while the screen is locked; each keeps its own state.
-    void lock() { beginModal(this, nullptr); }
+    void lock() { beginModal(this); }
     void unlock() { endModal(this); }
     // The two tabs, the shop button and the close button.
     void enableExits(bool enabled);

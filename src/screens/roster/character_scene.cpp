@@ -34,7 +34,7 @@ bool CharacterScene::init() {
     pager_.setPage(rosterPlace(heroName_) / kIconsPerPage);
     CreateText();
     currencyBar_ = add<CurrencyBar>({.onShop = [this] { ShopClick(); }});
-    message_ = add<MessageBox>({.ok = {78, -60}, .modal = false});
+    message_ = add<MessageBox>({.ok = {78, -60}, .live = StaysLive::everything()});
     ChangeDataIcon();
     SetSelectHero();
     if (isGuided()) {

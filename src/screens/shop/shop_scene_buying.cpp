@@ -17,13 +17,13 @@ ActionPtr flicker() {
 }  // namespace
 
 void ShopScene::CreateMessage() {
-    MessageBox::Options options = MessageBox::centred(0, 490);
+    MessageBox::Options options = MessageBox::centred(0, 490, StaysLive::nothing());
     options.iconPulses = false;
     message_ = add<MessageBox>(options);
 }
 
 void ShopScene::CreateRandomItem() {
-    randomBox_ = add<RandomItemBox>({.onTap = [this] { RandomItemClick(); }});
+    randomBox_ = add<RandomItemBox>({.onTap = [this] { RandomItemClick(); }, .live = StaysLive::nothing()});
 }
 
 void ShopScene::BuyClick() {

@@ -15,7 +15,7 @@ void ShopScene::CreateItemDetail() {
                                              .place = {{0, -12}, {1.1f, 1}, kDetailZ},
                                              .fold = FoldingPanel::Fold::ToNoWidth,
                                              .seconds = 0.15f,
-                                             .modal = false,
+                                             .live = StaysLive::everything(),
                                              .menuZ = 500});
     detail_.panel = panel;
     detail_.picture = panel->addContent(addSprite("RandomItem1.png", {.at = {0, 128}, .z = kDetailZ}));
