@@ -36,6 +36,7 @@ void ShopScene::CreateItemDetail() {
 void ShopScene::showItemDetail(const GoodsDetail& detail) {
     ChangeDataDetail(detail);
     detail_.holdsPage = true;
+    detail_.onSwapPage = tab_ == ShopTab::Swap;
     detail_.panel->open([this, rows = detail.rows] {
         for (std::size_t index = 0; index < rows.size(); ++index)
             detail_.rows[index].icon->setVisible(rows[index].icon.has_value());
