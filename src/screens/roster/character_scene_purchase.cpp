@@ -60,8 +60,10 @@ void CharacterScene::ClearIsHero() {
     honorRow_.hide();
 }
 
+// The roster icons stay disabled after it, until a page change or the select button enables them again.
 void CharacterScene::showMessenge(const char* title, const char* text) {
     enableSelectButton(false);
+    EnableItemClick(false);
     message_->show(
         {.title = title, .text = text, .onOk = [this] { okClick(); }, .onCancel = [this] { cancelClick(); }});
 }
