@@ -9,7 +9,7 @@ void UpgradeItemScene::build() {
     CreateMenu();
     CreateText();
     CreateShop(ShopMode::Default);
-    CreateMessage();
+    CreateMessage(StaysLive::nothing());
     ResetUp();
     HideItemChosen();
     showFirst(GetDataAllItem());
