@@ -63,7 +63,7 @@ void Loading::runFirstStart() {
 }
 
 MessageBox* showStartMessage(Screen& screen, std::string title, std::string text, Callback onOk) {
-    MessageBox::Options options = MessageBox::centred(0, 100);
+    MessageBox::Options options = MessageBox::centred(0, 100, StaysLive::nothing());
     // A long path reads in smaller letters; the panel grows for its lines.
     options.titleScale = Vec2{0.7f, 0.7f};
     options.textScale = {0.55f, 0.55f};

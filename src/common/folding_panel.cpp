@@ -14,7 +14,7 @@ FoldingPanel::FoldingPanel(Screen& screen, const Options& options, Sprite* pictu
       foldedScale_(foldedScale(options.fold, options.place.scale)),
       openSeconds_(options.seconds),
       closeSeconds_(options.closeSeconds.value_or(options.seconds)),
-      modal_(options.modal),
+      live_(options.live),
       sprite_(hidden(picture)),
       menu_(screen.addMenu(options.menuZ)) {}
 
@@ -29,7 +29,11 @@ void FoldingPanel::setOpenScale(Vec2 scale) {
 
 void FoldingPanel::open(Callback onOpen) {
     open_ = true;
-    if (modal_) screen_.beginModal(this, menu_);
+    if (!live_.isEverything()) {
+        std::vector<Menu*> live = live_.liveMenus();
+        live.push_back(menu_);
+        screen_.beginModal(this, std::move(live));
+    }
     sprite_->setVisible(true);
     scaleThen(
         openSeconds_, openScale_, [this] { showContents(true); }, std::move(onOpen));

@@ -9,6 +9,28 @@
 
 namespace qv {
 
+// What of its screen a panel leaves live from open() to close(), besides its own menu. There is no default: each
+// screen says it where it builds the panel, as the rules of that screen's panel have it.
+class StaysLive {
+public:
+    // No other menu of the screen takes a touch.
+    static StaysLive nothing() { return StaysLive(false, {}); }
+    // These menus of the screen take touches besides the panel's own, and no other. Which of their buttons are
+    // enabled meanwhile is still the screen's to say.
+    static StaysLive menus(std::vector<Menu*> live) { return StaysLive(false, std::move(live)); }
+    // The panel leaves every menu as it is: the screen itself switches off what must not be used meanwhile.
+    static StaysLive everything() { return StaysLive(true, {}); }
+
+    bool isEverything() const { return everything_; }
+    const std::vector<Menu*>& liveMenus() const { return menus_; }
+
+private:
+    StaysLive(bool everything, std::vector<Menu*> menus) : everything_(everything), menus_(std::move(menus)) {}
+
+    bool everything_;
+    std::vector<Menu*> menus_;
+};
+
 class FoldingPanel : public Node {
 public:
     enum class Fold { ToNoHeight, ToNoWidth };
@@ -19,7 +41,7 @@ public:
         Fold fold = Fold::ToNoHeight;
         float seconds = 0.2f;
         std::optional<float> closeSeconds;  // If closing takes another time.
-        bool modal = true;  // From open() to close() the screen's menus, all but the panel's own, are dead.
+        StaysLive live;
         int menuZ = 1001;
     };
 
@@ -58,7 +80,7 @@ private:
     Vec2 foldedScale_;
     float openSeconds_;
     float closeSeconds_;
-    bool modal_;
+    StaysLive live_;
     Sprite* sprite_;
     Menu* menu_;
     std::vector<Node*> contents_;

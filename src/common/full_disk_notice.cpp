@@ -29,7 +29,7 @@ Notice* current = nullptr;
 
 // Both messages stand above anything of the screen.
 MessageBox::Options noticeOptions() {
-    return MessageBox::centred(0, 900);
+    return MessageBox::centred(0, 900, StaysLive::nothing());
 }
 
 Notice* dueNotice() {

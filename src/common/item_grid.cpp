@@ -10,7 +10,8 @@ constexpr int kMarkerZ = 110;
 
 ItemGrid::ItemGrid(Screen& screen, const Options& options)
     : options_(options),
-      pager_(options.menu, {"TapLeft.png", options.leftArrow, [this] { turnPage(-1); }},
+      pager_(options.arrowMenu ? options.arrowMenu : options.menu,
+             {"TapLeft.png", options.leftArrow, [this] { turnPage(-1); }},
              {"TapRight.png", options.rightArrow, [this] { turnPage(1); }}) {
     for (int index = 0; index < pageSize(); ++index) {
         const Place box{placeOf(index), {options.boxScale, options.boxScale}};

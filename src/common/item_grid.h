@@ -17,7 +17,8 @@ public:
     static constexpr int kColumns = 5;
 
     struct Options {
-        Menu* menu = nullptr;  // Takes the boxes and the arrows.
+        Menu* menu = nullptr;       // Takes the boxes, and the arrows unless they have a menu of their own.
+        Menu* arrowMenu = nullptr;  // Of the arrows, where a panel leaves them live and not the boxes.
         int rows = 2;
         Vec2 firstBox;
         Vec2 spacing{160, -160};

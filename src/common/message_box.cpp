@@ -19,7 +19,7 @@ constexpr float kIconPulse = 0.9f;  // The scale that a pulsing icon swells to.
 
 }  // namespace
 
-MessageBox::Options MessageBox::centred(float y, int z) {
+MessageBox::Options MessageBox::centred(float y, int z, StaysLive live) {
     return {.at = {0, y},
             .z = z,
             .title = {0, y + 20},
@@ -29,6 +29,7 @@ MessageBox::Options MessageBox::centred(float y, int z) {
             .okAlone = {0, y - 80},
             .cancel = {100, y - 80},
             .icon = {0, y + 80},
+            .live = std::move(live),
             .textFont = font::kBlue,
             .textAlign = TextAlign::Centre,
             .textWidth = kTextWidth,
@@ -37,7 +38,7 @@ MessageBox::Options MessageBox::centred(float y, int z) {
 }
 
 MessageBox::MessageBox(Screen& screen, const Options& options)
-    : FoldingPanel(screen, {.place = {.at = options.at, .z = options.z}, .modal = options.modal}), options_(options) {
+    : FoldingPanel(screen, {.place = {.at = options.at, .z = options.z}, .live = options.live}), options_(options) {
     if (options.shade) {
         // Under the panel, which is put back on top of its z.
         addContent(screen.addSprite("BlackSceen.png", {{}, {1.4f, 1.2f}, options.z}));

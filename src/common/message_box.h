@@ -1,6 +1,7 @@
-// The pop-up with a warning sign, one or two lines, an ok button and perhaps a cancel button. The rest of the screen is
-// dead until it is answered.
+// The pop-up with a warning sign, one or two lines, an ok button and perhaps a cancel button. What of the screen stays
+// live until it is answered is the screen's to say.
 //
+//     box = add<MessageBox>({.live = StaysLive::nothing()});
 //     box->show({.title = "Not Enough Gems !!!", .text = "Buy More Gems?",
 //                .onOk = [] { sound::click(); openShop(ShopMode::Honors); }, .onCancel = sound::back});
 #pragma once
@@ -14,11 +15,13 @@ namespace qv {
 
 class MessageBox : public FoldingPanel {
 public:
+    // Where the title stands by default, above a second line.
+    static constexpr Vec2 kTitle{170, 40};
     // All places count from the centre of the screen. The defaults are those of the hero and item screens.
     struct Options {
         Vec2 at{170, 20};
         int z = 300;
-        Vec2 title{170, 40};
+        Vec2 title = kTitle;
         Vec2 titleAlone{170, 20};  // Without a second line.
         Vec2 text{170, 0};
         Vec2 textScale{0.7f, 0.6f};  // Of both lines, unless the title has a scale of its own.
@@ -28,7 +31,7 @@ public:
         Vec2 cancel{272, -60};
         Vec2 icon{166, 100};
         bool iconPulses = true;
-        bool modal = true;  // Otherwise the screen itself switches off what must not be used meanwhile.
+        StaysLive live;
         // The second line's own look, where it is set apart from the title: its font, the alignment of its lines and
         // the width, in design units, at which they break (0 is none).
         const char* textFont = font::kGold;
@@ -53,7 +56,7 @@ public:
     // The places of a box at (0, y) whose parts stand evenly about its middle. Its body is set apart from the title
     // as on the game's titled panels, its lines centred under the title and broken to the panel's width, the panel
     // makes room for a body of any length, and the screen behind it is shaded.
-    static Options centred(float y, int z);
+    static Options centred(float y, int z, StaysLive live);
 
     MessageBox(Screen& screen, const Options& options);
 

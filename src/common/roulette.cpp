@@ -13,7 +13,7 @@ RandomItemBox::RandomItemBox(Screen& screen, const Options& options)
     : FoldingPanel(screen, {.picture = "BgItemSuccess.png",
                             .place = {.z = kZ},
                             .seconds = 0.15f,
-                            .modal = options.modal,
+                            .live = options.live,
                             .menuZ = options.menuZ}) {
     const auto addCaption = [&](const char* text, float y) {
         addContent(

@@ -18,7 +18,7 @@ public:
         Callback onTap;
         float captionX = 0;
         Vec2 captionAnchor = kMiddle;
-        bool modal = true;
+        StaysLive live;
         int menuZ = kZ - 1;  // Below the panel: of the button only the place counts.
     };
 

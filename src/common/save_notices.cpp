@@ -41,7 +41,7 @@ static_assert([] {
 }());
 
 void tell(Screen& screen, std::string title, std::string text, Callback onOk) {
-    screen.add<MessageBox>(MessageBox::centred(0, 300))
+    screen.add<MessageBox>(MessageBox::centred(0, 300, StaysLive::nothing()))
         ->show({.title = std::move(title), .text = std::move(text), .onOk = [onOk = std::move(onOk)] {
                     sound::click();
                     if (onOk) onOk();

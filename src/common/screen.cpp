@@ -1,5 +1,7 @@
 #include "common/screen.h"
 
+#include <algorithm>
+
 #include "common/advert_block.h"
 #include "common/full_disk_notice.h"
 
@@ -11,9 +13,9 @@ Menu* Screen::addMenu(int z) {
     return menu;
 }
 
-void Screen::beginModal(const Node* owner, Menu* live) {
+void Screen::beginModal(const Node* owner, std::vector<Menu*> live) {
     endModal(owner);
-    modals_.push_back({owner, live});
+    modals_.push_back({owner, std::move(live)});
     switchMenus();
 }
 
@@ -31,7 +33,8 @@ void Screen::onEnter() {
 
 void Screen::switchMenus() {
     forEachInDrawingOrder([this](Node& node) {
-        if (auto* menu = dynamic_cast<Menu*>(&node)) menu->setEnabled(!isModal() || menu == modals_.back().live);
+        if (auto* menu = dynamic_cast<Menu*>(&node))
+            menu->setEnabled(!isModal() || std::ranges::find(modals_.back().live, menu) != modals_.back().live.end());
     });
 }
 

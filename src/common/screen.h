@@ -3,7 +3,7 @@
 //     Menu* menu = addMenu();
 //     addSprite("BgSceen.png", {});
 //     addButton(menu, "MixBt.png", column::kMiddleTab, [this] { MixClick(); });
-//     message_ = add<MessageBox>({.z = 500});
+//     message_ = add<MessageBox>({.z = 500, .live = StaysLive::nothing()});
 #pragma once
 
 #include <vector>
@@ -32,9 +32,9 @@ public:
     // Returns the action, for stopAction().
     ActionPtr after(float seconds, Callback callback) { return runAction(act::after(seconds, std::move(callback))); }
 
-    // Until endModal() only `live` (which may be null) of the screen's menus takes touches. Of several owners the
-    // latest holds. The buttons' own enabled flags are not touched, so each is afterwards as it was.
-    void beginModal(const Node* owner, Menu* live);
+    // Until endModal() only the `live` menus of the screen take touches (none where it is empty). Of several owners
+    // the latest holds. The buttons' own enabled flags are not touched, so each is afterwards as it was.
+    void beginModal(const Node* owner, std::vector<Menu*> live = {});
     void endModal(const Node* owner);
     bool isModal() const { return !modals_.empty(); }
 
@@ -49,7 +49,7 @@ protected:
 private:
     struct Modal {
         const Node* owner;
-        Menu* live;
+        std::vector<Menu*> live;
     };
 
     void switchMenus();

@@ -9,7 +9,7 @@ WarningBar::WarningBar(Screen& screen, const Options& options)
                   {.place = {options.at, {1, 1}, options.z}, .textZ = options.z, .textScale = options.textScale})) {}
 
 WarningBar::WarningBar(Screen& screen, const Options& options, const TextBar& bar)
-    : FoldingPanel(screen, {.place = {options.at, {1, 1}, options.z}, .modal = options.modal}, bar.bar()), bar_(bar) {
+    : FoldingPanel(screen, {.place = {options.at, {1, 1}, options.z}, .live = options.live}, bar.bar()), bar_(bar) {
     addContent(bar_.label());
 }
 

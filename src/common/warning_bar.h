@@ -1,6 +1,5 @@
 // A warning on the text bar: a FoldingPanel whose picture is a folded TextBar and whose content is the bar's text.
-// Like any panel, opening or closing stops what it was doing, and while it is open a modal one deadens the screen's
-// other menus.
+// Like any panel, opening or closing stops what it was doing, and while it is open it leaves live what its screen says.
 #pragma once
 
 #include "common/folding_panel.h"
@@ -14,7 +13,7 @@ public:
         Vec2 at;  // Of the bar and its text.
         int z = 300;
         Vec2 textScale{0.8f, 0.75f};
-        bool modal = true;
+        StaysLive live;
     };
 
     WarningBar(Screen& screen, const Options& options);

@@ -36,7 +36,7 @@ TEST_F(Pieces, AMessageDeadensTheScreenUntilItIsAnswered) {
     int answers = 0;
     MenuItem* behind = addCloseButton(menu, [&] { ++taps; });
     EXPECT_EQ(behind->position(), (Vec2{1000.5f + 624 * 1.5f, 480 + 340 * 1.25f}));
-    auto* box = screen->add<MessageBox>();
+    auto* box = screen->add<MessageBox>({.live = StaysLive::nothing()});
 
     director().fingerDown(1, behind->position());
     step();
@@ -54,8 +54,46 @@ TEST_F(Pieces, AMessageDeadensTheScreenUntilItIsAnswered) {
     EXPECT_EQ(taps, 1);
 }
 
+// Each screen says what stays live under its panel: nothing, some of its menus, or all of them, which it then switches
+// itself. The panel's own buttons answer in every case, and everything answers again once it has closed.
+TEST_F(Pieces, APanelLeavesLiveWhatItsScreenSays) {
+    Menu* other = screen->addMenu();
+    struct Case {
+        const char* rule;
+        StaysLive live;
+        bool menuAnswers;
+        bool otherAnswers;
+    };
+    for (const Case& expected :
+         {Case{"nothing", StaysLive::nothing(), false, false}, Case{"one menu", StaysLive::menus({menu}), true, false},
+          Case{"everything", StaysLive::everything(), true, true}}) {
+        SCOPED_TRACE(expected.rule);
+        int inMenu = 0;
+        int inOther = 0;
+        int answers = 0;
+        MenuItem* first = addButton(menu, "okBt.png", {{-400, 200}}, [&] { ++inMenu; });
+        MenuItem* second = addButton(other, "okBt.png", {{400, 200}}, [&] { ++inOther; });
+        auto* box = screen->add<MessageBox>({.live = expected.live});
+        box->show({.title = "Sure?", .onOk = [&] { ++answers; }});
+        advance(0.3);
+        press(first);
+        press(second);
+        EXPECT_EQ(inMenu, expected.menuAnswers ? 1 : 0);
+        EXPECT_EQ(inOther, expected.otherAnswers ? 1 : 0);
+        press(box->okButton());
+        advance(0.3);
+        press(first);
+        press(second);
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(inMenu, expected.menuAnswers ? 2 : 1);
+        EXPECT_EQ(inOther, expected.otherAnswers ? 2 : 1);
+        for (Node* node : std::initializer_list<Node*>{first, second, box})
+            node->removeFromParent();
+    }
+}
+
 TEST_F(Pieces, AMessageShownWhileTheLastOneFoldsStaysUp) {
-    auto* box = screen->add<MessageBox>();
+    auto* box = screen->add<MessageBox>({.live = StaysLive::nothing()});
     box->show({.title = "First", .onOk = [&] { box->show({.title = "Second", .onCancel = [] {}}); }});
     advance(0.3);
     press(box->okButton());
@@ -70,7 +108,7 @@ TEST_F(Pieces, AMessageShownWhileTheLastOneFoldsStaysUp) {
 TEST_F(Pieces, AFullDiskIsToldOnceAfterTheMessageThatIsUp) {
     constexpr std::string_view kTold = "There Is No Room To Save !!!";
     watchForFullDisk();
-    auto* box = screen->add<MessageBox>();
+    auto* box = screen->add<MessageBox>({.live = StaysLive::nothing()});
     box->show({.title = "Sure?"});
     std::filesystem::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
     EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
@@ -211,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Refusals, testing::Values(Size{1334, 750}, Size{
 // Drawn alone, each line of the body is centred under the title, and the screen beside the panel is shaded.
 TEST_F(Pieces, ACentredMessageSetsItsBodyApartAndBreaksItsLinesInsideThePanel) {
     screen->addSprite("BgSceen.png", {});
-    auto* box = screen->add<MessageBox>(MessageBox::centred(0, 300));
+    auto* box = screen->add<MessageBox>(MessageBox::centred(0, 300, StaysLive::nothing()));
     OffscreenRenderer renderer(director().frameSize());
     const Vec2 aside = layout::at({0, -250});
     renderer.drawFrame();
@@ -306,7 +344,7 @@ TEST_F(Pieces, AStartMessageMakesRoomForItsBody) {
 TEST_F(Pieces, AWarningUnfoldsTheTextBarAndDeadensTheScreenWhileOpen) {
     int taps = 0;
     MenuItem* behind = addCloseButton(menu, [&] { ++taps; });
-    auto* warning = screen->add<WarningBar>({.at = {0, 10}});
+    auto* warning = screen->add<WarningBar>({.at = {0, 10}, .live = StaysLive::nothing()});
     EXPECT_EQ(warning->sprite()->scale().y, 0);
     EXPECT_FALSE(warning->sprite()->isVisible() || warning->label()->isVisible());
 

@@ -115,9 +115,12 @@ void ArenaMap::EndTileSlide() {
         showOpponentButtons();
 }
 
-// Not while the cards slide in, because a draw may be about to open.
+// Not while the cards slide in, because a draw may be about to open. The fight button waits for the detail that it
+// opened to close.
 void ArenaMap::showOpponentButtons() {
-    setShown({btFight_, btGiveUp_}, !slidingIn_ && pager_.page() == pageMax());
+    const bool onLastPage = !slidingIn_ && pager_.page() == pageMax();
+    setShown(btGiveUp_, onLastPage);
+    setShown(btFight_, onLastPage && !detail_.panel->isOpen());
 }
 
 void ArenaMap::EnableClick(bool enable) {

@@ -16,8 +16,12 @@ constexpr Vec2 kGoScale{1.2f, 1.15f};
 
 void ArenaMap::CreateMapDetail() {
     Sprite* shade = addSprite("BlackSceen.png", {{}, {1.4f, 1.2f}, kZ});
-    FoldingPanel* panel = add<FoldingPanel>(
-        {.picture = "BgDetailMap.png", .place = {{0, 84}, {1.2f, 1.08f}, kZ}, .seconds = kFoldSeconds, .modal = false});
+    // The ladder and the screen's buttons stay live under the panel, and those of menuButton are drawn above it: the
+    // close and give-up buttons work, and so do the page arrows on view, which page the ladder behind it.
+    FoldingPanel* panel = add<FoldingPanel>({.picture = "BgDetailMap.png",
+                                             .place = {{0, 84}, {1.2f, 1.08f}, kZ},
+                                             .seconds = kFoldSeconds,
+                                             .live = StaysLive::menus({menuMap_, menuButton_})});
     detail_.panel = panel;
     panel->addContent(shade);
     detail_.preview = FightPreview(*this, *panel, {.y = 80, .avatarY = 170, .z = kZ});
@@ -30,8 +34,6 @@ void ArenaMap::CreateMapDetail() {
 void ArenaMap::Fight() {
     sound::click();
     setShown(btFight_, false);
-    btGiveUp_->setEnabled(false);
-    EnableClick(false);
     ShowMapDetail();
 }
 
@@ -53,10 +55,10 @@ void ArenaMap::showDetailMap(bool open) {
     detail_.panel->open([this] { detail_.go->runAction(scaleToDesign(kFoldSeconds, kGoScale)); });
 }
 
+// The page arrows keep working after the close, or the ladder could not be paged again.
 void ArenaMap::CloseDetailClick() {
     sound::back();
     showDetailMap(false);
-    EnableClick(true);
     showOpponentButtons();
 }
 

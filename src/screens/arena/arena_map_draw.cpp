@@ -28,8 +28,8 @@ void ArenaMap::CreateEnemy() {
     constexpr int kZ = 300;
     constexpr Vec2 kAvatarPlace{0, 54};
     constexpr Vec2 kAvatarScale{1.3f, 1.3f};
-    drawPanel_ =
-        add<FoldingPanel>({.place = {{0, 48}, {1, 1.7f}, kZ}, .seconds = 0.3f, .closeSeconds = 0.12f, .modal = false});
+    drawPanel_ = add<FoldingPanel>(
+        {.place = {{0, 48}, {1, 1.7f}, kZ}, .seconds = 0.3f, .closeSeconds = 0.12f, .live = StaysLive::everything()});
     drawPanel_->addContent(addSprite("BgMessenger.png", {{0, 300}, {1, 0.8f}, kZ}));
     drawPanel_->addContent(addLabel(font::kGold, "Draw Your Enemy", {{-160, 302}, {0.7f, 0.65f}, kZ}, kMiddleLeft));
     drawPanel_->addContent(addSprite("BgSelectEnemy.png", {{0, 50}, kAvatarScale, kZ}));

@@ -19,8 +19,10 @@ ActionPtr breathe(float scale) {
 
 }  // namespace
 
+// Also from under the opponent's detail, which goes with the run.
 void ArenaMap::GiveUpClick() {
     sound::click();
+    if (detail_.panel->isOpen()) showDetailMap(false);
     endRun(RunEnd::Lost);
 }
 

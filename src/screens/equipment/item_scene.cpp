@@ -100,6 +100,7 @@ void ItemScene::CreateItemDetail() {
 
 void ItemScene::CreateMenu() {
     Menu* menu = addMenu();
+    liveUnderQuestion_ = addMenu();
     dropAllButton_ = addButton(menu, "DropAllBt.png", {{183, 350}, {1, 1.05f}}, [this] { DropAllBtClick(); });
     createTabs(menu);
     for (const ItemTypeInfo& type : kItemTypes)
@@ -111,7 +112,7 @@ void ItemScene::CreateMenu() {
 
 void ItemScene::createTabs(Menu* menu) {
     const auto addTab = [&](std::vector<Node*>& panel, const char* picture, const Place& place, void (*route)(Origin)) {
-        MenuItem* tab = addButton(menu, picture, place, leaveFor(route));
+        MenuItem* tab = addButton(&panel == &detailPanel_ ? liveUnderQuestion_ : menu, picture, place, leaveFor(route));
         panel.push_back(tab);
         exits_.push_back(tab);
         return tab;
@@ -125,6 +126,7 @@ void ItemScene::createTabs(Menu* menu) {
 
 void ItemScene::createInventory(Menu* menu) {
     grid_ = add<ItemGrid>({.menu = menu,
+                           .arrowMenu = liveUnderQuestion_,
                            .firstBox = {-150, -76},
                            .spacing = {160, -150},
                            .boxScale = kBoxScale.x,
@@ -166,7 +168,8 @@ void ItemScene::CreateMessage() {
                                  .ok = {78, -220},
                                  .cancel = {272, -220},
                                  .icon = {166, -66},
-                                 .iconPulses = false});
+                                 .iconPulses = false,
+                                 .live = StaysLive::menus({liveUnderQuestion_})});
     scaleBy(question_->icon(), {0.4f, 0.4f});
 }
 

@@ -120,6 +120,8 @@ private:
     StatRows* stats_ = nullptr;
     SetMessage* setMessage_ = nullptr;
     MessageBox* question_ = nullptr;
+    // The page arrows and the detail's three tabs, which stay live under the question.
+    Menu* liveUnderQuestion_ = nullptr;
     GuideOverlay* guide_ = nullptr;  // Only during the guide.
 };
 

@@ -48,11 +48,13 @@ void Home::CreateMessage() {
                                     .ok = {-100, -70},
                                     .okAlone = {0, -70},
                                     .cancel = {100, -70},
-                                    .iconPulses = false});
+                                    .iconPulses = false,
+                                    .live = StaysLive::nothing()});
 }
 
 void Home::CreateWarning() {
-    auto* warning = add<WarningBar>({.at = {0, 10}, .z = 300, .textScale = {0.8f, 0.75f}});
+    auto* warning =
+        add<WarningBar>({.at = {0, 10}, .z = 300, .textScale = {0.8f, 0.75f}, .live = StaysLive::nothing()});
     warningPanel = warning;
     warningLabel = warning->label();
 }

@@ -26,7 +26,7 @@ void AllItemScene::build() {
     CreateMenu();
     CreateText();
     CreateShop(ShopMode::Items);
-    CreateMessage();
+    CreateMessage(StaysLive::nothing());
     showView(View::AllItems, listItems(allItems_));
     addAdvertBlock(*this);
 }

@@ -76,8 +76,12 @@ void ItemScreen::CreateShop(ShopMode mode) {
     }});
 }
 
-void ItemScreen::CreateMessage() {
-    message_ = add<MessageBox>({.z = 500, .textAnchor = kMiddleLeft, .okAlone = {174, -60}, .icon = {174, 100}});
+void ItemScreen::CreateMessage(StaysLive live) {
+    message_ = add<MessageBox>({.z = kMessageZ,
+                                .textAnchor = kMiddleLeft,
+                                .okAlone = {174, -60},
+                                .icon = {174, 100},
+                                .live = std::move(live)});
 }
 
 PriceTag ItemScreen::addCostRow(float y) {

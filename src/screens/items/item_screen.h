@@ -33,6 +33,7 @@ protected:
     static constexpr Notice kSelectMore{"Select More Item !!!", {30, 14}};
     static constexpr Notice kNotEnoughHonors{"Not Enough Honors !!!", {-20, 40}, "Buy More Honors?", {20, 0}};
 
+    static constexpr int kMessageZ = 500;
     static constexpr const char* kEmptySlot = "SelectItemBt.png";
     static constexpr const char* kSelectionMarker = "ItemSelected.png";
     static constexpr const char* kUnknownResult = "ItemMix5Sao.png";
@@ -45,7 +46,8 @@ protected:
     void CreateBackground(Tab own, std::string_view panel, const Place& place);
     void CreateExits(Menu* menu, Menu* closeMenu, Callback closeSound);
     void CreateShop(ShopMode mode);
-    void CreateMessage();
+    // The message box, and what of the screen stays live under it.
+    void CreateMessage(StaysLive live);
     // "Cost :", an amount and the honor icon, which follows the end of the amount (PriceTag::setAmountFollowed).
     PriceTag addCostRow(float y);
 
@@ -54,7 +56,7 @@ protected:
     // The same with the warning sound.
     void warn(const Notice& notice, Callback onOk = sound::click, Callback onCancel = {});
     // No button reacts while the screen is locked; each keeps its own state.
-    void lock() { beginModal(this, nullptr); }
+    void lock() { beginModal(this); }
     void unlock() { endModal(this); }
     // The two tabs, the shop button and the close button.
     void enableExits(bool enabled);

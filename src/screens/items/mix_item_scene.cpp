@@ -12,7 +12,8 @@ void MixItemScene::build() {
     CreateMenu();
     CreateText();
     CreateShop(ShopMode::Items);
-    CreateMessage();
+    // Mix answers under the message, and so does the list where it is open: a Mix asks again.
+    CreateMessage(StaysLive::menus({liveUnderMessage_}));
     ResetMixItem();
     showRecipe();
     if (grid_->items().empty()) {
@@ -27,7 +28,8 @@ void MixItemScene::build() {
 void MixItemScene::CreateMenu() {
     constexpr float kStarButtonX[] = {-231, -67.4f, 97.2f, 261.6f};
     Menu* menu = addMenu();
-    mixButton_ = addButton(menu, "MixItemsBt.png", kMixButton, [this] { MixClick(); });
+    liveUnderMessage_ = addMenu();
+    mixButton_ = addButton(liveUnderMessage_, "MixItemsBt.png", kMixButton, [this] { MixClick(); });
     for (int index = 0; index < std::ssize(kMixRecipes); ++index) {
         const MixRecipe& recipe = kMixRecipes[index];
         starButtons_[index] = addButton(menu, fmt::format("Item{}SaoBt.png", recipe.star),
@@ -35,7 +37,7 @@ void MixItemScene::CreateMenu() {
     }
     for (int slot = 0; slot < kMixInputs; ++slot)
         slots_[slot] = addButton(menu, kEmptySlot, slotPlace(slot), [this, slot] { ItemBoxClick(slot); });
-    CreateList(menu);
+    CreateList(liveUnderMessage_);
     CreateExits(menu, menu, sound::click);
 }
 

@@ -76,6 +76,7 @@ private:
 
     std::array<MenuItem*, kMixRecipes.size()> starButtons_{};
     std::array<MenuItem*, kMixInputs> slots_{};
+    Menu* liveUnderMessage_ = nullptr;  // Mix and the list.
     MenuItem* mixButton_ = nullptr;
     Sprite* slotCursor_ = nullptr;
 

@@ -20,7 +20,9 @@ ActionPtr announce(ActionPtr ending) {
 
 }  // namespace
 
+// From under the message too, which then gives way to the next one or to the mix.
 void MixItemScene::MixClick() {
+    if (message_->isOpen()) message_->close();
     slotCursor_->setVisible(false);
     if (!CheckFullListItem()) return warn(kSelectMore);
     if (!Wallet::canAfford(Currency::Honors, recipe_->cost)) return warn(kNotEnoughHonors, sound::click, sound::click);

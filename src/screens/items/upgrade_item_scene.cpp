@@ -9,7 +9,8 @@ void UpgradeItemScene::build() {
     CreateMenu();
     CreateText();
     CreateShop(ShopMode::Default);
-    CreateMessage();
+    // The remove and select buttons that show stay live under the message, drawn above it.
+    CreateMessage(StaysLive::menus({liveUnderMessage_}));
     ResetUp();
     HideItemChosen();
     showFirst(GetDataAllItem());
@@ -21,11 +22,13 @@ void UpgradeItemScene::build() {
 void UpgradeItemScene::CreateMenu() {
     Menu* menu = addMenu();
     Menu* listMenu = addMenu(100);
+    liveUnderMessage_ = addMenu(kMessageZ + 1);
     CreateExits(menu, listMenu, sound::back);
     upButton_ = addButton(menu, "UpBt.png", kUpButton, [this] { UpClick(); });
     main_.button = addButton(menu, kEmptySlot, main_.place, [this] { Item1BoxClick(); });
     material_.button = addButton(menu, kEmptySlot, material_.place, [this] { Item2BoxClick(); });
-    removeButton_ = hidden(addButton(menu, "RemoveBt.png", {.scale = {0.9f, 1.2f}}, [this] { RemoveItemClick(); }));
+    removeButton_ =
+        hidden(addButton(liveUnderMessage_, "RemoveBt.png", {.scale = {0.9f, 1.2f}}, [this] { RemoveItemClick(); }));
     CreateList(listMenu);
 }
 
@@ -41,7 +44,7 @@ void UpgradeItemScene::CreateList(Menu* menu) {
     });
     closeListButton_ = addButton(menu, "Close-icon.png", {{624, 60}, {0.9f, 0.9f}}, [this] { CloseChoisenClick(); });
     selectButton_ =
-        addButton(addMenu(500), "SelectHeroBt.png", {.scale = {0.73f, 1.05f}}, [this] { SelectItemClick(); });
+        addButton(liveUnderMessage_, "SelectHeroBt.png", {.scale = {0.73f, 1.05f}}, [this] { SelectItemClick(); });
 }
 
 void UpgradeItemScene::CreateText() {
@@ -92,9 +95,10 @@ void UpgradeItemScene::Item1BoxClick() {
     if (isTeachingMain()) guideToFirstCell("Tap Here To Chose Item !!!");
 }
 
+// Without a main item the list stays open under the refusal, and its select button answers there.
 void UpgradeItemScene::Item2BoxClick() {
-    HideItemChosen();
     if (!main_.item) return warn({"Select Main Item First !!!", {30, 14}}, dismissWith(sound::click));
+    HideItemChosen();
     sound::click();
     chooseBox(material_);
     if (material_.item) return;

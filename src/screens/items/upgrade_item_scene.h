@@ -90,6 +90,7 @@ private:
     DataItem tapped_;         // What the select button takes.
 
     MenuItem* upButton_ = nullptr;
+    Menu* liveUnderMessage_ = nullptr;  // The remove and select buttons.
     MenuItem* removeButton_ = nullptr;
     Sprite* boxMarker_ = nullptr;
     Label* rateLabel_ = nullptr;

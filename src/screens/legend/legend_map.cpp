@@ -73,9 +73,7 @@ bool LegendMap::init() {
     CreateText();
     for (int boss = 0; boss < kBosses; ++boss)
         if (CheckUnlockMap(boss)) addSprite("LegendLock.png", {placeOf(boss, kLockRows)});
-    MessageBox::Options options = MessageBox::centred(20, 0);
-    options.modal = false;
-    message_ = add<MessageBox>(options);
+    message_ = add<MessageBox>(MessageBox::centred(20, 0, StaysLive::everything()));
     addAdvertBlock(*this);
     return true;
 }

@@ -79,7 +79,7 @@ void ResultScreen::clearOutcome() {
 
 void ResultScreen::tellUnsaved(bool stored, bool paid) {
     if (stored && paid) return;
-    add<MessageBox>(MessageBox::centred(0, 300))
+    add<MessageBox>(MessageBox::centred(0, 300, StaysLive::nothing()))
         ->show({.title = stored ? "Cannot Save This Reward !!!" : "Cannot Save This Result !!!",
                 .text = stored ? "The Result Is Kept, But Nothing Was Paid Or Spent" : "Nothing Was Paid Or Spent",
                 .onOk = sound::click});

@@ -30,7 +30,7 @@ void VictoryArena::showItem() {
     itemBox = add<RandomItemBox>({.onTap = [this] { RandomItemClick(); },
                                   .captionX = -160,
                                   .captionAnchor = kMiddleLeft,
-                                  .modal = false,
+                                  .live = StaysLive::everything(),
                                   .menuZ = 100});
     after(1.6f, [this] { ShowItemRandom(); });
 }

@@ -34,7 +34,9 @@ bool CharacterScene::init() {
     pager_.setPage(rosterPlace(heroName_) / kIconsPerPage);
     CreateText();
     currencyBar_ = add<CurrencyBar>({.onShop = [this] { ShopClick(); }});
-    message_ = add<MessageBox>({.ok = {78, -60}, .modal = false});
+    // The shortage message leaves the screen's own buttons as they are, so a buy button pressed again asks again; the
+    // shop button, the page arrows and the roster icons are dead under it, and so is the select button.
+    message_ = add<MessageBox>({.ok = {78, -60}, .live = StaysLive::menus({buttonMenu_})});
     ChangeDataIcon();
     SetSelectHero();
     if (isGuided()) {
@@ -71,18 +73,20 @@ void CharacterScene::CreateMenu() {
     for (int icon = 0; icon < kIconsPerPage; ++icon)
         iconButtons_[icon] = addButton(icons, kUnknownIcon, {iconPlace(icon)}, [this, icon] { IconClick(icon); });
 
-    Menu* buttons = addMenu(100);
-    upgradeButton_ = hidden(addButton(buttons, "UpgradeHeroBt.png", {{-492, 120}}, [this] { UpgradeSceneClick(); }));
-    unlockButton_ = hidden(addButton(buttons, "UnlockHeroBt.png", {{-492, 120}}, [this] { UnlockHeroClick(); }));
+    buttonMenu_ = addMenu(100);
+    upgradeButton_ =
+        hidden(addButton(buttonMenu_, "UpgradeHeroBt.png", {{-492, 120}}, [this] { UpgradeSceneClick(); }));
+    unlockButton_ = hidden(addButton(buttonMenu_, "UnlockHeroBt.png", {{-492, 120}}, [this] { UnlockHeroClick(); }));
     gemRow_ = PriceTag(*this, Currency::Gems, kPriceLook,
-                       addButton(buttons, "BlankBt.png", {kGemRow, kTallButton}, [this] { BuyGemHeroClick(); }));
-    honorRow_ = PriceTag(*this, Currency::Honors, kPriceLook,
-                         addButton(buttons, "BlankBt.png", {kHonorRow, kTallButton}, [this] { BuyCoinHeroClick(); }));
+                       addButton(buttonMenu_, "BlankBt.png", {kGemRow, kTallButton}, [this] { BuyGemHeroClick(); }));
+    honorRow_ =
+        PriceTag(*this, Currency::Honors, kPriceLook,
+                 addButton(buttonMenu_, "BlankBt.png", {kHonorRow, kTallButton}, [this] { BuyCoinHeroClick(); }));
     gemRow_.hide();
     honorRow_.hide();
-    closeButton_ = addCloseButton(buttons, [this] { CloseClick(); });
+    closeButton_ = addCloseButton(buttonMenu_, [this] { CloseClick(); });
     selectHeroButton_ =
-        addButton(buttons, "SelectHeroBt.png", {{-176, 140}, kTallButton}, [this] { SelectHeroClick(); });
+        addButton(buttonMenu_, "SelectHeroBt.png", {{-176, 140}, kTallButton}, [this] { SelectHeroClick(); });
 }
 
 void CharacterScene::CreateText() {

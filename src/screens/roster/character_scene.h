@@ -70,7 +70,7 @@ private:
     void buyHero(Currency currency, int HeroOffer::*price, const char* shortage, const char* question);
     void ClearIsHero();
     void showMessenge(const char* title, const char* text);
-    void enableBehindMessage(bool on);
+    void enableSelectButton(bool on);
     void okClick();
     void cancelClick();
 
@@ -87,7 +87,8 @@ private:
     std::array<MenuItem*, kIconsPerPage> iconButtons_{};
     std::array<Sprite*, kIconsPerPage> iconStars_{};
     MenuItem* avatarButton_ = nullptr;
-    Pager pager_;  // Up to the first page, down to the second.
+    Pager pager_;                 // Up to the first page, down to the second.
+    Menu* buttonMenu_ = nullptr;  // All but the portrait, the page arrows, the roster icons and the shop button.
     MenuItem* upgradeButton_ = nullptr;
     MenuItem* unlockButton_ = nullptr;
     MenuItem* closeButton_ = nullptr;

@@ -60,27 +60,27 @@ void CharacterScene::ClearIsHero() {
     honorRow_.hide();
 }
 
+// The roster icons stay disabled after it, until a page change or the select button enables them again.
 void CharacterScene::showMessenge(const char* title, const char* text) {
-    enableBehindMessage(false);
+    enableSelectButton(false);
+    EnableItemClick(false);
     message_->show(
         {.title = title, .text = text, .onOk = [this] { okClick(); }, .onCancel = [this] { cancelClick(); }});
 }
 
-void CharacterScene::enableBehindMessage(bool on) {
-    enableClick(on && !isGuided());
+// It stays dead under the shortage message, which deadens by itself the rest that must wait for it.
+void CharacterScene::enableSelectButton(bool on) {
     selectHeroButton_->setEnabled(on && guideStep_ != GuideStep::UnlockHero);
-    for (MenuItem* buyButton : {gemRow_.button, honorRow_.button})
-        buyButton->setEnabled(on && buyButton->isVisible());
 }
 
 void CharacterScene::okClick() {
     sound::click();
-    enableBehindMessage(true);
+    enableSelectButton(true);
 }
 
 void CharacterScene::cancelClick() {
     sound::back();
-    enableBehindMessage(true);
+    enableSelectButton(true);
     ClearIsHero();
     CheckHero();
     if (guideStep_ == GuideStep::UnlockHero) guideUnlock();

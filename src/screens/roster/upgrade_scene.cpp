@@ -31,7 +31,7 @@ bool UpgradeScene::init() {
     CreateMenu();
     CreateText();
     currencyBar_ = add<CurrencyBar>({.onShop = [this] { ShopClick(); }});
-    message_ = add<MessageBox>();
+    message_ = add<MessageBox>({.live = StaysLive::nothing()});
     CreateWarning();
     chooseStep(1);
     changeText();
@@ -123,7 +123,10 @@ void UpgradeScene::CreateText() {
 
 void UpgradeScene::CreateWarning() {
     constexpr int kZ = 300;
-    auto* warning = add<WarningBar>({.at = {0, 20}, .z = kZ, .textScale = {0.8f, 0.7f}, .modal = false});
+    // The warning leaves the menus to showWarning(), which disables the screen's buttons, so that a touch on one of
+    // them reaches the layer and folds the warning; the cap warning keeps the four ways out working.
+    auto* warning =
+        add<WarningBar>({.at = {0, 20}, .z = kZ, .textScale = {0.8f, 0.7f}, .live = StaysLive::everything()});
     warning_ = warning;
     warningLabel_ = warning->label();
 }

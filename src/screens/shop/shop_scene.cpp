@@ -83,11 +83,12 @@ void ShopScene::CreateBackground() {
 }
 
 void ShopScene::CreateMenu() {
+    TabMenu = addMenu();
     ShopMenu = addMenu();
     TopMenu = addMenu(500);
     for (const TabButton& button : kTabButtons)
         tabButtons_.push_back(
-            addButton(ShopMenu, button.picture, {{button.x, 289}}, [this, &button] { (this->*button.click)(); }));
+            addButton(TabMenu, button.picture, {{button.x, 289}}, [this, &button] { (this->*button.click)(); }));
     SwapBt = addButton(TopMenu, "SwapsBt.png", {kSwapOnPage, {0.85f, 0.9f}}, [this] { SwapClick(); });
     createCellButtons();
     addCloseButton(ShopMenu, [this] { CloseClick(); });
@@ -97,9 +98,11 @@ void ShopScene::CreateShop() {
     currencies_ = add<CurrencyBar>(CurrencyBar::allCurrencies(1.55f));
 }
 
+// An open detail stays over the new tab, with no cell chosen, unless it belongs to the other kind of page: the swap
+// page's detail swaps with its own button, the catalogue's buys.
 void ShopScene::TabClick(ShopTab tab) {
     sound::click();
-    closeItemDetail();
+    if (detail_.onSwapPage != (tab == ShopTab::Swap)) closeItemDetail();
     ResetImageBt();
     showTabOf(tab);
 }
@@ -119,12 +122,13 @@ void ShopScene::showTab(ShopTab tab) {
 void ShopScene::refreshButtons() {
     const bool detailOpen = detail_.panel->isOpen();
     const bool pageLive = !(detailOpen && detail_.holdsPage);
+    const bool tabsLive = pageLive && !(message_->isOpen() && messageHoldsTabs_);
 
     // The tab on show has no button: the bar behind it marks the place.
     for (const TabButton& entry : kTabButtons) {
         MenuItem* button = tabButtons_[static_cast<int>(entry.tab)];
         button->setVisible(entry.tab != tab_);
-        button->setEnabled(entry.tab != tab_ && pageLive);
+        button->setEnabled(entry.tab != tab_ && tabsLive);
     }
     for (int index = 0; index < kCellCount; ++index) {
         const Offer* offer = rowAt(offers_, index);

@@ -1,7 +1,12 @@
 // The shop: four tabs that share eight cells of goods, a page that swaps shards for items, and three pop-ups.
 //
 // The handlers change the state and then call refreshButtons(), which alone decides which tabs, cells and swap buttons
-// are live. Under the message and the box being opened the whole screen is dead besides.
+// are enabled. What each pop-up leaves live is said where it is built:
+// - the detail panel leaves the screen to refreshButtons(): the page behind is dead until a refusal is confirmed or a
+//   swap is made, and the close button stays live;
+// - the message leaves the tab bar live, as it was when the message opened: a tab can be changed under the message
+//   that follows a purchase. The cells, the close button, the swap page and the detail panel behind are dead;
+// - the random box leaves nothing live.
 #pragma once
 
 #include <array>
@@ -60,6 +65,7 @@ private:
         MenuItem* buyButton = nullptr;
         // Whether it keeps the page behind it dead, which it does until a refusal is confirmed or a swap is made.
         bool holdsPage = false;
+        bool onSwapPage = false;  // Opened there, where the Swap button takes the place of Buy.
     };
 
     struct SwapPage {
@@ -117,7 +123,8 @@ private:
     void CreateMessage();
     void CreateRandomItem();
     void BuyClick();
-    void showMessenge(std::string title, std::string text = {}, Callback then = {});
+    // The tab bar under the message stays as it is, unless `holdsTabs`.
+    void showMessenge(std::string title, std::string text = {}, Callback then = {}, bool holdsTabs = false);
     void okClick();
     void showItemRandom(std::string_view boxPicture, std::string prizePicture);
     void RandomItemClick();
@@ -140,6 +147,7 @@ private:
     std::vector<Offer> offers_;  // Of the tab on show, by cell.
     std::optional<int> selectedCell_;
 
+    Menu* TabMenu = nullptr;
     Menu* ShopMenu = nullptr;
     Menu* TopMenu = nullptr;
     MenuItem* SwapBt = nullptr;
@@ -147,6 +155,7 @@ private:
     std::array<Cell, kCellCount> cells_;
     CurrencyBar* currencies_ = nullptr;
     MessageBox* message_ = nullptr;
+    bool messageHoldsTabs_ = false;
     DetailPanel detail_;
     RandomItemBox* randomBox_ = nullptr;
     std::string prizePicture_;  // Of the item in the box, which the player owns already.

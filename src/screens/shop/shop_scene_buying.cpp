@@ -17,13 +17,13 @@ ActionPtr flicker() {
 }  // namespace
 
 void ShopScene::CreateMessage() {
-    MessageBox::Options options = MessageBox::centred(0, 490);
+    MessageBox::Options options = MessageBox::centred(0, 490, StaysLive::menus({TabMenu}));
     options.iconPulses = false;
     message_ = add<MessageBox>(options);
 }
 
 void ShopScene::CreateRandomItem() {
-    randomBox_ = add<RandomItemBox>({.onTap = [this] { RandomItemClick(); }});
+    randomBox_ = add<RandomItemBox>({.onTap = [this] { RandomItemClick(); }, .live = StaysLive::nothing()});
 }
 
 void ShopScene::BuyClick() {
@@ -57,7 +57,8 @@ void ShopScene::BuyClick() {
     showMessenge("Buy Item Success !", "", std::move(then));
 }
 
-void ShopScene::showMessenge(std::string title, std::string text, Callback then) {
+void ShopScene::showMessenge(std::string title, std::string text, Callback then, bool holdsTabs) {
+    messageHoldsTabs_ = holdsTabs;
     message_->show({.title = std::move(title), .text = std::move(text), .onOk = [this, then = std::move(then)] {
                         okClick();
                         if (then) then();

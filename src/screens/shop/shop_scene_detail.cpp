@@ -15,7 +15,7 @@ void ShopScene::CreateItemDetail() {
                                              .place = {{0, -12}, {1.1f, 1}, kDetailZ},
                                              .fold = FoldingPanel::Fold::ToNoWidth,
                                              .seconds = 0.15f,
-                                             .modal = false,
+                                             .live = StaysLive::everything(),
                                              .menuZ = 500});
     detail_.panel = panel;
     detail_.picture = panel->addContent(addSprite("RandomItem1.png", {.at = {0, 128}, .z = kDetailZ}));
@@ -36,6 +36,7 @@ void ShopScene::CreateItemDetail() {
 void ShopScene::showItemDetail(const GoodsDetail& detail) {
     ChangeDataDetail(detail);
     detail_.holdsPage = true;
+    detail_.onSwapPage = tab_ == ShopTab::Swap;
     detail_.panel->open([this, rows = detail.rows] {
         for (std::size_t index = 0; index < rows.size(); ++index)
             detail_.rows[index].icon->setVisible(rows[index].icon.has_value());

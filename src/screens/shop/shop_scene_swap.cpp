@@ -83,7 +83,7 @@ void ShopScene::SwapClick() {
     if (!shards) return tellShopUnread();
     Shards = *shards;
     ChangeSwapData();
-    if (sale == Sale::CannotAfford) showMessenge("Not Enough Shard Item To Swap");
+    if (sale == Sale::CannotAfford) showMessenge("Not Enough Shard Item To Swap", {}, {}, true);
     if (sale == Sale::Done) detail_.holdsPage = false;
     refreshButtons();
 }

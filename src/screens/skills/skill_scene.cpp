@@ -29,7 +29,7 @@ bool SkillScene::init() {
     CreateText();
     CreateMenu();
     currencies_ = add<CurrencyBar>({.onShop = leaveBy([] { openShop(ShopMode::Honors); })});
-    message_ = add<MessageBox>({.okAlone = {174, -60}});
+    message_ = add<MessageBox>({.okAlone = {174, -60}, .live = StaysLive::nothing()});
     ChangeDataText();
     if (guideStep_ == GuideStep::UpgradeSkill || guideStep_ == GuideStep::FirstFight) createGuide();
     addAdvertBlock(*this, {.waitsForGuide = true});

@@ -16,7 +16,7 @@ void SkillScene::UpgradeSkillClick(int row) {
         showNotice(fmt::format("You Need {} Ki", kiNeeded(skill)), "To Use This Skill");
     } else if (const DataSkill* form = unfinishedForm(book_.skills(), skill)) {
         showNotice(fmt::format("You Need Up Max Skill {} ", form->SkillName));
-        placeAt(message_->title(), MessageBox::Options().title);
+        placeAt(message_->title(), MessageBox::kTitle);
     } else {
         chosen_ = firstRow() + row;
         EnableUpgradeBt();

@@ -11,8 +11,10 @@ constexpr float kFightGrowSeconds = 0.12f;
 }  // namespace
 
 MapDetail::MapDetail(Screen& screen, const Options& options)
-    : FoldingPanel(screen,
-                   {.picture = "BgDetailMap.png", .place = {{0, 4}, {1, 1.06f}, kZ}, .modal = false, .menuZ = 300}),
+    : FoldingPanel(screen, {.picture = "BgDetailMap.png",
+                            .place = {{0, 4}, {1, 1.06f}, kZ},
+                            .live = StaysLive::everything(),
+                            .menuZ = 300}),
       preview(screen, *this, {.y = 0, .avatarY = 93, .z = kZ}) {
     closeDetailButton = addContent(addButton(menu(), "Close-icon.png", {{150, 200}, {0.7f, 0.7f}}, options.onClose));
     fightButton = addContent(addButton(menu(), "MapFightBt.png", {{0, -256}, {0.7f, 0.7f}}, options.onFight));

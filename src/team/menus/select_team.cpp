@@ -50,8 +50,8 @@ SelectTeam::SelectTeam() {
         return;
     }
     addSprite("BgSelectTeam.png", {{0, 14}});
-    bgChosenTeam_ =
-        add<FoldingPanel>({.picture = "BgChosenTeam.png", .place = {kListPlace, {1.1f, 1}}, .modal = false});
+    bgChosenTeam_ = add<FoldingPanel>(
+        {.picture = "BgChosenTeam.png", .place = {kListPlace, {1.1f, 1}}, .live = StaysLive::everything()});
     dragon_ = addSprite("Dragon.png", {kListPlace});
     addLabel(font::kGold, "Select Team", {{0, 350}, {1, 0.9f}});
     CreateMenu();
@@ -107,7 +107,7 @@ void SelectTeam::CreateText() {
 }
 
 void SelectTeam::CreateMessege() {
-    message_ = add<MessageBox>(MessageBox::centred(100, 400));
+    message_ = add<MessageBox>(MessageBox::centred(100, 400, StaysLive::nothing()));
 }
 
 void SelectTeam::showHero(const Tile& tile, std::string_view name) {
@@ -263,7 +263,7 @@ void SelectTeam::Fight() {
     if (const std::optional<std::string> objection = roster_.objection()) {
         message_->show({.title = *objection, .onOk = [this] { okClick(); }});
     } else {
-        beginModal(this, nullptr);
+        beginModal(this);
         after(0.2f, openTeamMap);
     }
 }

@@ -103,9 +103,7 @@ void TeamMap::CreateMenu() {
 }
 
 void TeamMap::CreateMessege() {
-    MessageBox::Options box = MessageBox::centred(20, 0);
-    box.modal = false;
-    message_ = add<MessageBox>(box);
+    message_ = add<MessageBox>(MessageBox::centred(20, 0, StaysLive::everything()));
 }
 
 void TeamMap::ChangeDataMap() {
