@@ -8,7 +8,9 @@
 // of the file. With $FAULT_LOG set, each counted call is also written there as a line "NUMBER CALL PATH", so that
 // one run without $FAULT_AT tells how many calls a journey makes. A sync of the folder that fails is seen: the game's
 // own when it replaces settings.xml, and SQLite's after it deletes db.db's journal, which it answers with
-// SQLITE_IOERR_DIR_FSYNC although the commit is in db.db.
+// SQLITE_IOERR_DIR_FSYNC although the commit is in db.db. With $FAULT_SHORT=half a read among them reads half the
+// bytes asked for, rounded down. With $FAULT_CALLS=N,M,... (up to 16 numbers) calls number N, M, ... fail too, so that
+// one run can fail a sync and, a few calls later, end a read early.
 #include "preloaded.h"
 
 #include <errno.h>
@@ -24,7 +26,10 @@ static long calls;
 static long failFrom = -1;
 static long failUntil = -1;
 static int failWith = EIO;
-static long shortRead = -1;  // The bytes that a read reads where it fails; -1 where it fails with errno.
+static long shortRead = -1;    // The bytes that a read reads where it fails; -1 where it fails with errno.
+static const long kHalf = -2;  // For shortRead: half the bytes asked for.
+static long chosen[16];        // The numbers of $FAULT_CALLS.
+static size_t chosenCount;
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
 __attribute__((constructor)) static void start(void) {
@@ -34,7 +39,10 @@ __attribute__((constructor)) static void start(void) {
     if (getenv("FAULT_AT")) failFrom = atol(getenv("FAULT_AT"));
     if (getenv("FAULT_UNTIL")) failUntil = atol(getenv("FAULT_UNTIL"));
     if (getenv("FAULT_ERR")) failWith = errnoNamed(getenv("FAULT_ERR"));
-    if (getenv("FAULT_SHORT")) shortRead = atol(getenv("FAULT_SHORT"));
+    if (getenv("FAULT_SHORT"))
+        shortRead = strcmp(getenv("FAULT_SHORT"), "half") == 0 ? kHalf : atol(getenv("FAULT_SHORT"));
+    for (char* list = getenv("FAULT_CALLS"); list && *list && chosenCount < 16; list += *list == ',')
+        chosen[chosenCount++] = strtol(list, &list, 10);
 }
 
 // Whether `kind` is a word of the list `list`.
@@ -57,7 +65,9 @@ static int fails(const char* kind, const char* call, const char* path) {
     const long number = ++calls;
     logCounted(&watch, number, call, path);
     pthread_mutex_unlock(&lock);
-    if (failFrom < 1 || number < failFrom || (failUntil > 0 && number >= failUntil)) return 0;
+    int isChosen = 0;
+    for (size_t at = 0; at < chosenCount; ++at) isChosen |= chosen[at] == number;
+    if (!isChosen && (failFrom < 1 || number < failFrom || (failUntil > 0 && number >= failUntil))) return 0;
     errno = failWith;
     return 1;
 }
@@ -87,6 +97,7 @@ static int failsOnPath(const char* kind, const char* call, const char* path) {
 
 // What a read that fails reads in place of `count` bytes; -1 where it reads nothing and fails.
 static long shortOf(size_t count) {
+    if (shortRead == kHalf) return (long)(count / 2);
     return shortRead < 0 ? -1 : shortRead < (long)count ? shortRead : (long)count;
 }
 
