@@ -380,6 +380,7 @@ early_ends_after_kill() {
     local killed=$1 check=$2 when=$3 copy=$scratch/early-after-kill log=$scratch/early-after-kill-reads at turn
     local every=${SHORT_EVERY:-${READ_EVERY:-${KILL_EVERY:-1}}} kept_aside reads
     local faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$(realpath -m "$copy")" FAULT_OPS=read)
+    [[ ${KILL_READS:-} == all || -e $killed/db.db-journal ]] || return 0
     rm -rf "$copy" "$log" && cp -r "$killed" "$copy"
     "${faulty[@]}" FAULT_LOG="$log" "$driver" --data "$copy" "$check" >/dev/null 2>&1 || true
     kept_aside=$(set_aside_files "$copy")

@@ -99,10 +99,10 @@ for fault in settings.xml:1 db.db:1 db.db:2 db.db:5 db.db:20; do
     "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
         fail "read $read of $file ends early, then on a healthy disk: $(tail -n 5 "$scratch/log")"
 done
-# A settings.xml longer than one read of it (4096 bytes: a later game may keep more keys) whose second read ends early,
-# with nothing or with half of what it asks for, is read on from where that read stopped.
+# A settings.xml of more than two reads of it (4096 bytes each; a later game may keep more keys) whose second read ends
+# early, with nothing or with half of what it asks for, is read on from where that read stopped.
 cp -r "$whole" "$scratch/long"
-printf '%s\n' "set text kKeptByALaterGame $(printf 'x%.0s' {1..5000})" | "$driver" --data "$scratch/long" -
+printf '%s\n' "set text kKeptByALaterGame $(printf 'x%.0s' {1..10000})" | "$driver" --data "$scratch/long" -
 for short in 0 half; do
     rm -rf "$save" && cp -r "$scratch/long" "$save"
     FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/settings.xml FAULT_SHORT=$short FAULT_AT=2 FAULT_UNTIL=3 \
