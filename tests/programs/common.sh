@@ -430,7 +430,7 @@ early_end_sweep() {
             ((++tried))
         done
     done
-    echo "$(basename "$journey"): a read ending early (0 bytes or half) at $tried of its $count reads, one a run"
+    echo "$(basename "$journey"): $tried runs with one of its $count reads ending early (0 bytes or half)"
 }
 
 # power_cut_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to list its file
