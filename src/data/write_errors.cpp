@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
@@ -57,10 +58,38 @@ int close(sqlite3_file* file) {
     return inner(file)->pMethods->xClose(inner(file));
 }
 
+// Fails a read as one of a file that cannot be read now, for the errno `error`.
+int failedRead(int error) {
+    lastFailure = FailedCall{Call::Read, error};
+    return SQLITE_IOERR_READ;
+}
+
+// SQLite takes a read that ends short for the end of the file, which it expects of a new page or of the end of a
+// journal: it fills the rest with zeros, or ends the rollback of the journal there. So only a read past the end that
+// the system gives for the file ends short. One that ends before it, as a flaky network folder may end one with no
+// error, is made again, as files::readPlainFile makes its own: SQLite does not say how far it came, so the part that
+// the file holds is read again whole. A file that keeps reading short cannot be read now (EIO).
 int read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
-    const int result = inner(file)->pMethods->xRead(inner(file), bytes, count, offset);
-    // A file that ends before the page is read short, which SQLite expects of a new one.
-    return result == SQLITE_IOERR_SHORT_READ ? result : kept(inner(file), Call::Read, result);
+    sqlite3_file* const under = inner(file);
+    const auto readPart = [&](int part) {
+        const int result = under->pMethods->xRead(under, bytes, part, offset);
+        return result == SQLITE_IOERR_SHORT_READ ? result : kept(under, Call::Read, result);
+    };
+    int result = readPart(count);
+    if (result != SQLITE_IOERR_SHORT_READ) return result;
+    sqlite3_int64 size = 0;
+    if (under->pMethods->xFileSize(under, &size) != SQLITE_OK) return failedRead(errnoOf(under));
+    // The bytes asked for that the file holds; the rest lie past its end.
+    const int held = static_cast<int>(std::clamp<sqlite3_int64>(size - offset, 0, count));
+    if (held > 0) {
+        for (int again = 1; (result = readPart(held)) == SQLITE_IOERR_SHORT_READ; ++again)
+            if (again == files::kEarlyEnds) return failedRead(EIO);
+        if (result != SQLITE_OK) return result;
+    }
+    if (held == count) return SQLITE_OK;
+    // What lies past the end reads as zeros.
+    std::memset(static_cast<char*>(bytes) + held, 0, static_cast<std::size_t>(count - held));
+    return SQLITE_IOERR_SHORT_READ;
 }
 
 int write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {

@@ -59,9 +59,6 @@ FileError failedCall(disk::Call call, int error = errno) {
     return {call, std::error_code(error, std::generic_category())};
 }
 
-// A read that ends before the file's size is made again this often before the file counts as one that cannot be read.
-constexpr int kEarlyEnds = 3;
-
 PlainFile readToEnd(int descriptor, off_t size) {
     std::string content;
     char bytes[4096];

@@ -56,6 +56,10 @@ auto uninterrupted(Call call) {
     return uninterrupted(call, [](auto result) { return result == -1 && errno == EINTR; });
 }
 
+// A read that ends before the end of the file is made again this often, from where it stopped, before the file counts
+// as one that cannot be read now.
+inline constexpr int kEarlyEnds = 3;
+
 // The bytes of the file at `path`, read to its end with the system's own calls, so that a read that fails is told and
 // never taken for the end of the file. Nor is a read that ends before the size that the system gives for the file: it
 // is made again from where it stopped, and a file that keeps reading short is one that cannot be read now (EIO).

@@ -92,19 +92,26 @@ kill_sweep() {
         fail "$journey does not pass when nothing kills it"
     count=$(wc -l <"$log")
     ((count > 0)) || fail "$journey changes nothing in the save"
+    local early_reads=0 early_ends=0
     for ((at = 1; at <= count; at += every)); do
         rm -rf "$copy" && cp -r "$save" "$copy"
         (KILL_DIR=$copy KILL_AT=$at LD_PRELOAD=$shim "$driver" --data "$copy" "$journey" || true) >/dev/null 2>&1
+        rm -rf "$scratch/after-kill" && cp -r "$copy" "$scratch/after-kill"
         "$driver" --data "$copy" "$check" >"$scratch/check.log" 2>&1 ||
             fail "killed before change $at of $count ($(sed -n "${at}p" "$log")) of $journey: $(tail -n 5 "$scratch/check.log")"
+        early_ends_after_kill "$scratch/after-kill" "$check" "killed before change $at of $count of $journey"
     done
-    echo "$(basename "$journey"): killed before $(((count + every - 1) / every)) of its $count changes"
+    local after='the journals that they left'
+    [[ ${KILL_READS:-} != all ]] || after='the starts after them'
+    echo "$(basename "$journey"): killed before $(((count + every - 1) / every)) of its $count changes, then" \
+        "$early_ends runs with one of the $early_reads reads of $after ending early"
     full_disk_sweep "$save" "$journey" "$check"
     failed_write_sweep "$save" "$journey" "$check"
     folder_sync_sweep "$save" "$journey" "$check"
     unsyncable_folder_sweep "$save" "$journey" "$check"
     interrupted_sweep "$save" "$journey" "$check"
     read_error_sweep "$save" "$journey" "$check"
+    early_end_sweep "$save" "$journey" "$check"
     power_cut_sweep "$save" "$journey" "$check"
 }
 
@@ -402,6 +409,74 @@ read_error_sweep() {
         done
         echo "$(basename "$journey"): one failed read ($error) at $(((count - first + every) / every)) of its $count reads"
     done
+}
+
+# The kinds of reads that end early (tests/support/file_faults.c): with 0 bytes, which the caller takes for the end of
+# the file, and with half the bytes asked for, as a flaky network folder may end a read.
+early_kinds=(0 half)
+
+# early_ends_after_kill KILLED CHECK WHEN: plays the script CHECK on a copy of the save folder KILLED, which a kill
+# left, once to list the reads that its start makes, then once for each read of the journal that the kill left, with
+# that one read ending early, each of early_kinds in turn; with KILL_READS=all for each read that it makes of the save.
+# The check holds all the same, and nothing is set aside that is not set aside when no read ends early. The reads are
+# counted on from one kill to the next in early_reads, and with SHORT_EVERY=N (or else READ_EVERY=N, or KILL_EVERY=N)
+# each kind ends only every N-th of them early, the kinds in turn (first_in_turn); the runs are added to early_ends.
+# WHEN says what went before, for the failure.
+early_ends_after_kill() {
+    local killed=$1 check=$2 when=$3 copy=$scratch/early-after-kill log=$scratch/early-after-kill-reads at turn
+    local every=${SHORT_EVERY:-${READ_EVERY:-${KILL_EVERY:-1}}} kept_aside reads
+    local faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$(realpath -m "$copy")" FAULT_OPS=read)
+    [[ ${KILL_READS:-} == all || -e $killed/db.db-journal ]] || return 0
+    rm -rf "$copy" "$log" && cp -r "$killed" "$copy"
+    "${faulty[@]}" FAULT_LOG="$log" "$driver" --data "$copy" "$check" >/dev/null 2>&1 || true
+    kept_aside=$(set_aside_files "$copy")
+    mapfile -t reads < <(awk -v all="${KILL_READS:-}" 'all == "all" || $3 ~ /db\.db-journal$/ {print $1}' "$log")
+    for at in "${reads[@]}"; do
+        for ((turn = 0; turn < ${#early_kinds[@]}; ++turn)); do
+            (((early_reads + 1 - $(first_in_turn "$turn" ${#early_kinds[@]} "$every")) % every == 0)) || continue
+            local kind=${early_kinds[turn]}
+            local what="$when, then read $at ($(sed -n "${at}p" "$log")) of the next start ending early"
+            what+=" (${kind/half/half the} bytes)"
+            rm -rf "$copy" && cp -r "$killed" "$copy"
+            "${faulty[@]}" FAULT_SHORT="$kind" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" --data "$copy" \
+                "$check" >"$scratch/check.log" 2>&1 || fail "$what: $(tail -n 5 "$scratch/check.log")"
+            [[ $(set_aside_files "$copy") == "$kept_aside" ]] || fail "$what: set aside as $(set_aside_files "$copy")"
+            ((++early_ends))
+        done
+        ((++early_reads))
+    done
+}
+
+# early_end_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to count the
+# reads that it makes of the save, then once for each of them with that one read ending early, each of early_kinds in
+# turn. That is no failure of the disk: the game reads on from where the read stopped, JOURNEY passes with all of its
+# expectations, no failure is noted, nothing is set aside but what the journey itself sets aside, and the script CHECK
+# holds after it. With SHORT_EVERY=N (or else READ_EVERY=N, or KILL_EVERY=N) in the environment each kind ends only
+# every N-th read early, the kinds in turn (first_in_turn).
+early_end_sweep() {
+    local save=$1 journey=$2 check=$3 every=${SHORT_EVERY:-${READ_EVERY:-${KILL_EVERY:-1}}} copy=$scratch/early
+    local log=$scratch/early-reads count at when kept_aside noted turn first tried=0
+    rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
+    local faulty=(env LD_PRELOAD="$build/lib/libfile_faults.so" FAULT_DIR="$copy" FAULT_OPS=read)
+    "${faulty[@]}" FAULT_LOG="$log" "$driver" --data "$copy" "$journey" >"$scratch/early.log" 2>&1 ||
+        fail "$journey does not pass when no read ends early: $(tail -n 5 "$scratch/early.log")"
+    count=$(wc -l <"$log")
+    kept_aside=$(set_aside_files "$copy")
+    for ((turn = 0; turn < ${#early_kinds[@]}; ++turn)); do
+        first=$(first_in_turn "$turn" ${#early_kinds[@]} "$every")
+        for ((at = first; at <= count; at += every)); do
+            when="read $at of $count ($(sed -n "${at}p" "$log")) of $journey ending early"
+            when+=" (${early_kinds[turn]/half/half the} bytes)"
+            rm -rf "$copy" && cp -r "$save" "$copy"
+            "${faulty[@]}" FAULT_SHORT="${early_kinds[turn]}" FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) "$driver" \
+                --data "$copy" "$journey" >"$scratch/early.log" 2>&1 || fail "$when: $(tail -n 5 "$scratch/early.log")"
+            noted=$(grep -E 'The save cannot be written|The disk has no room for the save' "$scratch/early.log" || true)
+            [[ -z $noted ]] || fail "$when, a failure is noted: $noted"
+            holds_again "$when" "$check" "$copy" "$kept_aside"
+            ((++tried))
+        done
+    done
+    echo "$(basename "$journey"): $tried runs with one of its $count reads ending early (0 bytes or half)"
 }
 
 # power_cut_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to list its file

@@ -94,14 +94,17 @@ for fault in "EIO 2" EINVAL ENOTSUP; do
 done
 echo "a rollback whose folder cannot be synced after it plays the save"
 
-# A read that keeps ending before the file does (with 0 bytes, as a flaky network folder can) cannot read it now.
-for file in db.db settings.xml; do
-    refused "$whole" "$file" "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH="/$file" \
+# A read that keeps ending before the file does (with 0 bytes, as a flaky network folder can) cannot read it now; nor
+# can a journal, which is then kept to be rolled back by a start that can read it.
+for fault in whole:db.db whole:settings.xml hot:db.db-journal; do
+    file=${fault#*:} from=$whole
+    [[ $fault == whole:* ]] || from=$hot
+    refused "$from" "$file" "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH="/$file" \
         FAULT_SHORT=0 FAULT_AT=1
 done
 
 # One such read is no damage: the start plays the save as it is, and so does the next. Reads 2 and 5 of db.db are in
-# the check's first look at it, which takes the file for damaged, but not its second look before it judges.
+# the check's first look at it, which would take the page read short for damage: it reads it again, and finds none.
 { printf '%s\n' start 'until Home' 'expect setting kUserGems 9000' && sound_save; } >"$scratch/short.play"
 for fault in settings.xml:1 db.db:1 db.db:2 db.db:5 db.db:20; do
     file=${fault%:*} read=${fault#*:}
@@ -110,10 +113,60 @@ for fault in settings.xml:1 db.db:1 db.db:2 db.db:5 db.db:20; do
         LD_PRELOAD=$faults "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
         fail "read $read of $file ends early: $(tail -n 5 "$scratch/log")"
     [[ -z $(set_aside_files "$save") ]] || fail "read $read of $file ends early: set aside as $(set_aside_files "$save")"
-    [[ $fault != db.db:[25] ]] || grep -q "but not when it was read again" "$scratch/log" ||
-        fail "read $read of db.db ends early: the check's first look finds no damage"
+    ! grep -q "read as damaged" "$scratch/log" ||
+        fail "read $read of $file ends early: $(grep "read as damaged" "$scratch/log")"
     "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
         fail "read $read of $file ends early, then on a healthy disk: $(tail -n 5 "$scratch/log")"
+done
+# A settings.xml of more than two reads of it (4096 bytes each; a later game may keep more keys) whose second read ends
+# early, with nothing or with half of what it asks for, is read on from where that read stopped.
+cp -r "$whole" "$scratch/long"
+printf '%s\n' "set text kKeptByALaterGame $(printf 'x%.0s' {1..10000})" | "$driver" --data "$scratch/long" -
+for short in 0 half; do
+    rm -rf "$save" && cp -r "$scratch/long" "$save"
+    FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/settings.xml FAULT_SHORT=$short FAULT_AT=2 FAULT_UNTIL=3 \
+        LD_PRELOAD=$faults "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
+        fail "read 2 of a long settings.xml ends early ($short): $(tail -n 5 "$scratch/log")"
+    [[ -z $(set_aside_files "$save") ]] ||
+        fail "read 2 of a long settings.xml ends early ($short): set aside as $(set_aside_files "$save")"
+done
+
+# Nor is one read that ends early in each of the check's two looks: every other read of db.db ends early.
+rm -rf "$save" && cp -r "$whole" "$save"
+FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/db.db FAULT_SHORT=0 FAULT_CALLS=$(seq -s, 2 2 32) LD_PRELOAD=$faults \
+    "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
+    fail "every other read of db.db ends early: $(tail -n 5 "$scratch/log")"
+[[ -z $(set_aside_files "$save") ]] ||
+    fail "every other read of db.db ends early: set aside as $(set_aside_files "$save")"
+
+# A purchase whose commit cannot sync db.db (EIO) is rolled back from its journal, each of the first reads after the
+# failed sync ending early in a run of its own: the purchase is told as not stored and is undone whole, and the next
+# start plays the save as it was, with its 64 items.
+printf '%s\n' 'allow sql-errors' start 'until Home' 'wait 1' 'open ShopScene 4' 'tap -420 120' 'wait 0.3' \
+    'press BuyItemBt.png' 'wait 1' >"$scratch/buy.play"
+{ printf '%s\n' start 'until Home' 'expect setting kUserGems 9000' \
+    'expect sql "SELECT count(*) FROM DataItem" 64' &&
+    sound_save; } >"$scratch/unbought.play"
+rm -rf "$save" "$scratch/calls" && cp -r "$whole" "$save"
+FAULT_DIR=$save FAULT_OPS=sync,read FAULT_LOG=$scratch/calls LD_PRELOAD=$faults "$driver" --data "$save" \
+    "$scratch/buy.play" >/dev/null 2>&1
+grep -q 'key="kUserGems" value="8900"' "$save/settings.xml" || fail "the purchase is not made"
+at=$(awk '$2 ~ /sync$/ && $3 ~ /\/db\.db$/ {at = $1} END {print at}' "$scratch/calls")
+# The reads that follow the failed sync: the rollback's.
+rm -rf "$save" "$scratch/calls" && cp -r "$whole" "$save"
+FAULT_DIR=$save FAULT_OPS=sync,read FAULT_CALLS=$at FAULT_LOG=$scratch/calls LD_PRELOAD=$faults "$driver" \
+    --data "$save" "$scratch/buy.play" >/dev/null 2>&1 || true
+reads=$(awk -v at="$at" '$1 > at && $2 ~ /read$/ {print $1}' "$scratch/calls" | head -n 12)
+[[ -n $reads ]] || fail "a purchase whose sync of db.db fails reads nothing after it"
+for read in $reads; do
+    when="the purchase's sync of db.db failing (call $at), then call $read ending early"
+    rm -rf "$save" && cp -r "$whole" "$save"
+    FAULT_DIR=$save FAULT_OPS=sync,read FAULT_SHORT=0 FAULT_CALLS=$at,$read LD_PRELOAD=$faults "$driver" \
+        --data "$save" "$scratch/buy.play" >"$scratch/log" 2>&1 || true
+    grep -q 'The save cannot be written' "$scratch/log" || fail "$when: it is not told"
+    "$driver" --data "$save" "$scratch/unbought.play" >"$scratch/log" 2>&1 ||
+        fail "$when, then on a healthy disk: $(tail -n 5 "$scratch/log")"
+    [[ -z $(set_aside_files "$save") ]] || fail "$when, then on a healthy disk: set aside as $(set_aside_files "$save")"
 done
 echo "a read that ends early is read again, and one that keeps ending early cannot read the file now"
 

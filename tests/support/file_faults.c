@@ -11,6 +11,9 @@
 // SQLITE_IOERR_DIR_FSYNC although the commit is in db.db. $FAULT_ERR may also be EINVAL, ENOTSUP or EOPNOTSUPP, which a
 // file system that cannot sync a folder at all answers to every sync of one. With $FAULT_DONE set a rename or deletion
 // that fails is made all the same before it answers so, as one that a signal interrupts once the system has made it.
+// With $FAULT_SHORT=half a read among them reads half the bytes asked for, rounded down. With $FAULT_CALLS=N,M,... (up
+// to 16 numbers) calls number N, M, ... fail too, so that one run can fail a sync and, a few calls later, end a read
+// early.
 #include "preloaded.h"
 
 #include <errno.h>
@@ -26,8 +29,11 @@ static long calls;
 static long failFrom = -1;
 static long failUntil = -1;
 static int failWith = EIO;
-static long shortRead = -1;  // The bytes that a read reads where it fails; -1 where it fails with errno.
-static int doneAnyway;       // Whether a rename or deletion that fails is made first.
+static long shortRead = -1;    // The bytes that a read reads where it fails; -1 where it fails with errno.
+static const long kHalf = -2;  // For shortRead: half the bytes asked for.
+static int doneAnyway;         // Whether a rename or deletion that fails is made first.
+static long chosen[16];        // The numbers of $FAULT_CALLS.
+static size_t chosenCount;
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
 
 __attribute__((constructor)) static void start(void) {
@@ -37,8 +43,11 @@ __attribute__((constructor)) static void start(void) {
     if (getenv("FAULT_AT")) failFrom = atol(getenv("FAULT_AT"));
     if (getenv("FAULT_UNTIL")) failUntil = atol(getenv("FAULT_UNTIL"));
     if (getenv("FAULT_ERR")) failWith = errnoNamed(getenv("FAULT_ERR"));
-    if (getenv("FAULT_SHORT")) shortRead = atol(getenv("FAULT_SHORT"));
+    if (getenv("FAULT_SHORT"))
+        shortRead = strcmp(getenv("FAULT_SHORT"), "half") == 0 ? kHalf : atol(getenv("FAULT_SHORT"));
     doneAnyway = getenv("FAULT_DONE") != NULL;
+    for (char* list = getenv("FAULT_CALLS"); list && *list && chosenCount < 16; list += *list == ',')
+        chosen[chosenCount++] = strtol(list, &list, 10);
 }
 
 // Whether `kind` is a word of the list `list`.
@@ -61,7 +70,9 @@ static int fails(const char* kind, const char* call, const char* path) {
     const long number = ++calls;
     logCounted(&watch, number, call, path);
     pthread_mutex_unlock(&lock);
-    if (failFrom < 1 || number < failFrom || (failUntil > 0 && number >= failUntil)) return 0;
+    int isChosen = 0;
+    for (size_t at = 0; at < chosenCount; ++at) isChosen |= chosen[at] == number;
+    if (!isChosen && (failFrom < 1 || number < failFrom || (failUntil > 0 && number >= failUntil))) return 0;
     errno = failWith;
     return 1;
 }
@@ -91,6 +102,7 @@ static int failsOnPath(const char* kind, const char* call, const char* path) {
 
 // What a read that fails reads in place of `count` bytes; -1 where it reads nothing and fails.
 static long shortOf(size_t count) {
+    if (shortRead == kHalf) return (long)(count / 2);
     return shortRead < 0 ? -1 : shortRead < (long)count ? shortRead : (long)count;
 }
 
