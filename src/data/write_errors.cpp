@@ -215,8 +215,9 @@ int fullPathname(sqlite3_vfs*, const char* name, int size, char* path) {
     return result;
 }
 
-// SQLite starts (sqlite3_initialize) at the first call that needs it, which fails where memory runs out, and starts
-// anew after sqlite3_shutdown with its own file system as the default again.
+// Puts the layer first among SQLite's file systems, once SQLite has started. SQLite starts (sqlite3_initialize) at the
+// first call that needs it, which fails where memory runs out and is tried again at the next; one that is shut down
+// starts anew with its own file system first again.
 bool registerLayer() {
     sqlite3_vfs* current = sqlite3_vfs_find(nullptr);
     if (!current) return false;
