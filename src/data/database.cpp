@@ -299,7 +299,7 @@ Database* Database::sharedDB() {
 bool Database::OpenDBWithFileName(std::string_view name) {
     CloseDB();
     const std::string path = files::writablePath(name);
-    int result = sqlite3_open(path.c_str(), &handle_);
+    int result = useFileLayer() ? sqlite3_open(path.c_str(), &handle_) : SQLITE_NOMEM;
     // SQLite looks at the file only when it first needs it.
     if (result == SQLITE_OK) result = sqlite3_exec(handle_, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     // A commit syncs the folder once its journal is deleted, so that a power cut cannot bring the journal back and
@@ -549,6 +549,7 @@ std::optional<std::vector<Row>> Database::copyRows(const schema::Table& table) {
     if (!read) return std::nullopt;
     if (!copied) {
         failChange();
+        disk::note(disk::Failure::Unwritable);
         logError("The rows of {} cannot be kept: memory ran out", table.name);
         return std::nullopt;
     }
@@ -569,10 +570,13 @@ std::optional<RecordedChange> Database::transactRecorded(const std::function<boo
     const Connection db;
     if (!isOpen()) return std::nullopt;
     sqlite3_session* session = nullptr;
-    if (sqlite3session_create(handle_, "main", &session) != SQLITE_OK ||
-        sqlite3session_attach(session, nullptr) != SQLITE_OK) {
-        sqlite3session_delete(session);
-        logError("The changes cannot be recorded: {}", sqlite3_errmsg(handle_));
+    // Either fails only where memory runs out; the change is then refused as one whose statement fails.
+    int result = sqlite3session_create(handle_, "main", &session);
+    if (result == SQLITE_OK) result = sqlite3session_attach(session, nullptr);
+    if (result != SQLITE_OK) {
+        if (session) sqlite3session_delete(session);
+        noteFailedWrite(handle_, result);
+        reportFault(Fault::FailedStatement, fmt::format("The changes cannot be recorded: {}", sqlite3_errstr(result)));
         return std::nullopt;
     }
     // The record is made before the change is released, so that a change that could not be undone is not stored.
@@ -589,12 +593,17 @@ std::optional<RecordedChange> Database::transactRecorded(const std::function<boo
                                           .after = std::move((*after)[table])});
         int size = 0;
         void* data = nullptr;
-        const int result = sqlite3session_changeset(session, &size, &data);
-        if (result == SQLITE_OK) record.changeset.assign(static_cast<const char*>(data), size);
+        const int made = sqlite3session_changeset(session, &size, &data);
+        if (made == SQLITE_OK) record.changeset.assign(static_cast<const char*>(data), size);
         sqlite3_free(data);
-        if (result != SQLITE_OK)
-            logError("The changes cannot be recorded, so they are not stored: {}", sqlite3_errstr(result));
-        return result == SQLITE_OK;
+        if (made != SQLITE_OK) {
+            failChange();
+            noteFailedWrite(handle_, made);
+            reportFault(
+                Fault::FailedStatement,
+                fmt::format("The changes cannot be recorded, so they are not stored: {}", sqlite3_errstr(made)));
+        }
+        return made == SQLITE_OK;
     });
     sqlite3session_delete(session);
     if (written == disk::Written::Not) return std::nullopt;

@@ -84,11 +84,10 @@ std::optional<SaveCheck> failure(sqlite3* handle, int result, const std::string&
     const std::string message = fmt::format("SQLite says: {}", said(handle, result));
     const std::optional<disk::FailedCall> call = failedCallOf(handle, result);
     if (!call) {
-        // Busy, locked, out of memory or interrupted, SQLite has not looked. Any other answer, with no call of the
-        // disk that failed behind it, is that of a file that is no database.
+        // Busy, locked or interrupted, SQLite has not looked. Any other answer, with no call of the disk that failed
+        // behind it, is that of a file that is no database.
         const int code = result & 0xff;
-        if (code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_NOMEM && code != SQLITE_INTERRUPT &&
-            result != SQLITE_IOERR_NOMEM)
+        if (code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_INTERRUPT)
             return SaveCheck{SaveDamage::Unreadable, message, {}};
         logError("The save cannot be checked now: {}", message);
         return std::nullopt;
@@ -181,7 +180,7 @@ std::optional<SaveCheck> checkContent(sqlite3* handle) {
 Handle open(const std::string& path, int& result) {
     const auto openAs = [&](int mode) {
         sqlite3* raw = nullptr;
-        result = sqlite3_open_v2(path.c_str(), &raw, mode, nullptr);
+        result = useFileLayer() ? sqlite3_open_v2(path.c_str(), &raw, mode, nullptr) : SQLITE_NOMEM;
         // SQLite looks at the file only when it first needs it.
         if (result == SQLITE_OK) result = sqlite3_exec(raw, "PRAGMA schema_version", nullptr, nullptr, nullptr);
         if (result != SQLITE_OK) result = sqlite3_extended_errcode(raw);
@@ -222,7 +221,8 @@ std::optional<SaveCheck> notAFile(const std::string& file) {
 // SQLite holds the path of a file to a length of its own, far below the system's: a save in a folder deeper than that
 // can be neither read nor written, though the settings beside it can.
 std::optional<SaveCheck> unnamable(const std::string& path) {
-    sqlite3_vfs* fileSystem = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs* fileSystem = useFileLayer() ? sqlite3_vfs_find(nullptr) : nullptr;
+    if (!fileSystem) return failure(nullptr, SQLITE_NOMEM, path);
     std::string full(fileSystem->mxPathname + 1, '\0');
     const int result = fileSystem->xFullPathname(fileSystem, path.c_str(), static_cast<int>(full.size()), full.data());
     if (result == SQLITE_OK || result == SQLITE_OK_SYMLINK) return std::nullopt;
@@ -240,7 +240,8 @@ SaveCheck inspectOnce(const std::string& path) {
         result == SQLITE_OK ? checkContent(handle.get()) : failure(handle.get(), result, path);
     // A read that the disk failed leaves pages unread, which the check may take for faults. That is no verdict.
     int error = 0;
-    sqlite3_file_control(handle.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    // Where memory ran out, SQLite gives no connection.
+    if (handle) sqlite3_file_control(handle.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &error);
     if (found && found->damage != SaveDamage::None &&
         disk::failureOf({disk::Call::Read, error}) != disk::Failure::Damage)
         found = SaveCheck{.unreadable = files::UnreadableFile{path, std::strerror(error)}};

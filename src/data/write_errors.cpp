@@ -244,24 +244,37 @@ int fullPathname(sqlite3_vfs*, const char* name, int size, char* path) {
     return result;
 }
 
-const bool registered = [] {
-    underlying = sqlite3_vfs_find(nullptr);
-    if (!underlying) return false;
-    layer = *underlying;
-    layer.zName = "quorvane";
-    layer.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
-    layer.xOpen = open;
-    layer.xDelete = remove;
-    layer.xFullPathname = fullPathname;
-    if (underlying->iVersion >= 3 && underlying->xGetSystemCall && underlying->xSetSystemCall) {
-        systemOpen = reinterpret_cast<OpenCall>(underlying->xGetSystemCall(underlying, "open"));
-        if (systemOpen)
-            underlying->xSetSystemCall(underlying, "open", reinterpret_cast<sqlite3_syscall_ptr>(openThrough));
+// Puts the layer first among SQLite's file systems, once SQLite has started. SQLite starts (sqlite3_initialize) at the
+// first call that needs it, which fails where memory runs out and is tried again at the next; one that is shut down
+// starts anew with its own file system first again.
+bool registerLayer() {
+    sqlite3_vfs* current = sqlite3_vfs_find(nullptr);
+    if (!current) return false;
+    if (current == &layer) return true;
+    if (!underlying) {
+        underlying = current;
+        layer = *underlying;
+        layer.zName = "quorvane";
+        layer.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
+        layer.xOpen = open;
+        layer.xDelete = remove;
+        layer.xFullPathname = fullPathname;
+        if (underlying->iVersion >= 3 && underlying->xGetSystemCall && underlying->xSetSystemCall) {
+            systemOpen = reinterpret_cast<OpenCall>(underlying->xGetSystemCall(underlying, "open"));
+            if (systemOpen)
+                underlying->xSetSystemCall(underlying, "open", reinterpret_cast<sqlite3_syscall_ptr>(openThrough));
+        }
     }
     return sqlite3_vfs_register(&layer, 1) == SQLITE_OK;
-}();
+}
+
+const bool registered = registerLayer();
 
 }  // namespace
+
+bool useFileLayer() {
+    return registerLayer();
+}
 
 std::optional<FailedCall> failedCallOf(sqlite3* handle, int result) {
     (void)registered;
@@ -286,9 +299,12 @@ std::optional<FailedCall> failedCallOf(sqlite3* handle, int result) {
         // What was read is no database, unless a read failed on the way.
         case SQLITE_CORRUPT: return keptOr({Call::Read}, {Call::Read, 0});
         case SQLITE_NOTADB: return FailedCall{Call::Read, 0};
+        // Memory that runs out under SQLite keeps any change from being stored while it lasts, as a disk that fails
+        // does; and a start that cannot look at the save leaves it as it is.
+        case SQLITE_NOMEM: return FailedCall{Call::Write, ENOMEM};
         case SQLITE_IOERR:
             switch (extended) {
-                case SQLITE_IOERR_NOMEM: return std::nullopt;
+                case SQLITE_IOERR_NOMEM: return FailedCall{Call::Write, ENOMEM};
                 // A cut-off file, which the system reads without a failure.
                 case SQLITE_IOERR_SHORT_READ: return FailedCall{Call::Read, 0};
                 case SQLITE_IOERR_READ:

@@ -15,7 +15,13 @@ struct sqlite3;
 namespace qv {
 
 // The call that failed behind SQLite's answer `result` on `handle` (which may be null), and its errno; nothing where
-// the answer is no failure of the disk (the file is busy, memory ran out, a statement is wrong).
+// the answer is no failure of the disk (the file is busy, a statement is wrong). Memory that runs out (SQLITE_NOMEM)
+// is a write that fails with ENOMEM: nothing can be stored while it lasts, and it is told as a save that cannot be
+// written.
 std::optional<disk::FailedCall> failedCallOf(sqlite3* handle, int result);
+
+// Makes the layer SQLite's default file system, where it is not yet. False where SQLite cannot start, as memory ran
+// out: then no file of the save may be opened.
+bool useFileLayer();
 
 }  // namespace qv

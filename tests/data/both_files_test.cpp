@@ -128,6 +128,21 @@ protected:
         const auto maps = rowsOf(Connection()->GetDataMapTeam());
         return findRow(maps, &DataMapTeam::ID, id)->MapStar;
     }
+    // The first column of the first row of `query`, as another connection reads what is committed.
+    static std::string committed(std::string_view query) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        std::string value;
+        EXPECT_EQ(sqlite3_open(files::writablePath(kDatabaseFile).c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_prepare_v2(db, std::string(query).c_str(), -1, &statement, nullptr), SQLITE_OK);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            value = text ? text : "";
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return value;
+    }
     // Every row of the table, each value with its type, in the order in which the table holds them.
     static std::vector<std::string> tableRows(std::string_view table) {
         sqlite3* db = nullptr;
@@ -208,6 +223,26 @@ TEST_F(BothFiles, AFolderThatItsFileSystemCannotSyncCountsAsSynced) {
         }
         EXPECT_EQ(disk::wasUnwritable(), !unsupported);
     }
+}
+
+// A connection kept open across a commit so answered (as a result screen keeps one) stores the changes that follow it
+// too, and an undo made there, each when its own change ends.
+TEST_F(BothFiles, AConnectionKeptOpenAcrossAnUnsyncedCommitStoresWhatFollows) {
+    {
+        const Connection keptOpen;
+        {
+            const FailingSync failing(Sync::Commit);
+            EXPECT_TRUE(transact([](Database& db) { return setWins(db, 1); }));
+        }
+        const auto changes = Connection()->transactRecorded([](Database& db) { return setWins(db, 2); });
+        ASSERT_TRUE(changes);
+        EXPECT_EQ(committed("SELECT Win FROM DataHero WHERE HeroName = 'Goku'"), "2");
+        EXPECT_TRUE(Connection()->undo(*changes));
+        EXPECT_EQ(committed("SELECT Win FROM DataHero WHERE HeroName = 'Goku'"), "1");
+        EXPECT_TRUE(transact([](Database& db) { return db.Execute("UPDATE DataHero SET Lose = 3"); }));
+    }
+    EXPECT_EQ(storedHero("Goku").Win, 1);
+    EXPECT_EQ(storedHero("Goku").Lose, 3);
 }
 
 // Through the game's own changes, a commit so answered leaves the player no worse off, and what it says is stored is.

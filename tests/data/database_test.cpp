@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <cerrno>
@@ -46,6 +47,40 @@ private:
     static inline int failure = 0;
     sqlite3_vfs* system_ = sqlite3_vfs_find("unix");
     std::vector<const char*> set_;
+};
+
+// While it lives, SQLite's allocation number `at` from now on fails alone, as where memory runs out. SQLite takes an
+// allocator only before it starts, so the first one shuts it down and puts a counting one in front of its own, which
+// stays; SQLite starts again at its next call.
+class FailingAllocation {
+public:
+    explicit FailingAllocation(long at) {
+        static const bool installed = [] {
+            sqlite3_initialize();
+            sqlite3_shutdown();
+            sqlite3_config(SQLITE_CONFIG_GETMALLOC, &own);
+            sqlite3_mem_methods counting = own;
+            counting.xMalloc = [](int size) { return fails() ? nullptr : own.xMalloc(size); };
+            counting.xRealloc = [](void* memory, int size) { return fails() ? nullptr : own.xRealloc(memory, size); };
+            return sqlite3_config(SQLITE_CONFIG_MALLOC, &counting) == SQLITE_OK;
+        }();
+        EXPECT_TRUE(installed);
+        made = 0;
+        failAt = at;
+    }
+    ~FailingAllocation() { failAt = 0; }
+    FailingAllocation(const FailingAllocation&) = delete;
+    FailingAllocation& operator=(const FailingAllocation&) = delete;
+
+    // Whether the allocation that fails has been asked for.
+    static bool reached() { return made >= failAt; }
+
+private:
+    static bool fails() { return ++made == failAt; }
+
+    static inline sqlite3_mem_methods own{};
+    static inline long made = 0;
+    static inline long failAt = 0;
 };
 
 bool setWins(Database& db, int wins) {
@@ -186,6 +221,39 @@ TEST_F(Saving, AChangeWhoseRecordCannotBeMadeIsNotStored) {
     const std::optional<RecordedChange> none = db->transactRecorded([](Database&) { return true; });
     ASSERT_TRUE(none);
     EXPECT_TRUE(db->undo(*none)) << "a change that changed nothing is undone by nothing";
+}
+
+// Memory that runs out at any one allocation of a recorded change (the making of its record first) refuses the change
+// whole, as a failed statement does, and is told as a save that cannot be written; a change that meets none is stored.
+TEST_F(Saving, AChangeThatRunsOutOfMemoryIsRefusedWhole) {
+    allowFaults();
+    const Connection db;
+    const auto stored = [] {
+        const int wins = storedHero("Goku").Win;
+        const int shards = rowsOf(Connection()->GetDataShard()).at(0);
+        EXPECT_EQ(wins == 7, shards == 7) << "nothing is stored in part";
+        return wins == 7;
+    };
+    bool reached = true;
+    for (long at = 1; reached; ++at) {
+        SCOPED_TRACE(fmt::format("allocation {} failing", at));
+        disk::forget();
+        std::optional<RecordedChange> changes;
+        {
+            const FailingAllocation failing(at);
+            changes = db->transactRecorded(
+                [](Database& db) { return setWins(db, 7) && db.Execute("UPDATE DataShard SET Shard1 = 7"); });
+            reached = FailingAllocation::reached();
+        }
+        EXPECT_EQ(stored(), changes.has_value());
+        if (changes) {
+            EXPECT_TRUE(db->undo(*changes));
+        } else {
+            EXPECT_TRUE(reached) << "a change that meets no failure is stored";
+            EXPECT_TRUE(disk::wasUnwritable());
+        }
+        EXPECT_FALSE(stored());
+    }
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ kill_sweep() {
     read_error_sweep "$save" "$journey" "$check"
     early_end_sweep "$save" "$journey" "$check"
     power_cut_sweep "$save" "$journey" "$check"
+    no_memory_sweep "$save" "$journey" "$check"
 }
 
 # Lines that check that each balance that the game holds, and so shows, is the one stored in settings.xml.
@@ -508,4 +509,44 @@ power_cut_sweep() {
     local tried=$(((${#moments[@]} + every - 1) / every))
     echo "$(basename "$journey"): the power cut at $tried of its ${#moments[@]} moments: before each of its" \
         "$((${#moments[@]} - 1)) syncs (of $count file calls), and as it ends"
+}
+
+# no_memory_sweep SAVE JOURNEY CHECK: plays the script JOURNEY, as full_disk_sweep does, on a copy of the save folder
+# SAVE once to count the allocations that SQLite makes, then once for each of them with that one failing alone, as
+# where memory runs out (tests/support/no_memory.c). The game does not crash, and no sanitizer reports; a failure that
+# it meets is told as a save that cannot be written (a start that cannot look at the save is refused, and keeps it),
+# never as a full disk; no balance is shown that is not stored, nothing is set aside but what the journey itself sets
+# aside, and the script CHECK holds on what is left. With NOMEM_EVERY=N (or else KILL_EVERY=N) in the environment only
+# every N-th allocation fails.
+no_memory_sweep() {
+    local save=$1 journey=$2 check=$3 every=${NOMEM_EVERY:-${KILL_EVERY:-1}} copy=$scratch/no-memory
+    local failing=$scratch/no-memory.play output=$scratch/no-memory.log count at when status kept_aside aside shown
+    local faulty=(env LD_PRELOAD="$build/lib/libno_memory.so") found
+    unchecked "$journey" >"$failing"
+    rm -rf "$copy" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
+    "${faulty[@]}" NOMEM_LOG="$scratch/allocations" "$driver" --data "$copy" "$failing" >"$output" 2>&1 ||
+        fail "$journey does not pass when memory does not run out: $(tail -n 5 "$output")"
+    count=$(<"$scratch/allocations")
+    kept_aside=$(set_aside_files "$copy")
+    for ((at = 1; at <= count; at += every)); do
+        when="allocation $at of $count of $journey failing"
+        rm -rf "$copy" && cp -r "$save" "$copy"
+        status=0
+        "${faulty[@]}" NOMEM_AT="$at" "$driver" --data "$copy" "$failing" >"$output" 2>&1 || status=$?
+        # The driver fails a line that a notice is in the way of with 1; a crash ends it otherwise.
+        ((status <= 1)) || fail "$when, the game stops ($status): $(tail -n 3 "$output")"
+        found=$(grep -m 3 -E 'Sanitizer|runtime error' "$output" || true)
+        [[ -z $found ]] || fail "$when, a sanitizer reports: $found"
+        shown=$(grep 'as in settings.xml' "$output" | grep -v 'got no such key$' || true)
+        [[ -z $shown ]] || fail "$when, a balance is shown that is not stored: $shown"
+        ! grep -qE 'out of memory|Cannot allocate memory|memory ran out' "$output" ||
+            grep -q 'The save cannot be written' "$output" || fail "$when, it is not told: The save cannot be written"
+        ! grep -q 'The disk has no room for the save' "$output" || fail "$when, it is told as a full disk"
+        # A start that cannot look at the save sets nothing aside.
+        aside=$(set_aside_files "$copy")
+        [[ -z $aside || $aside == "$kept_aside" ]] ||
+            fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$output")"
+        holds_again "$when" "$check" "$copy" "$kept_aside"
+    done
+    echo "$(basename "$journey"): one failed allocation of SQLite at $(((count + every - 1) / every)) of its $count"
 }
