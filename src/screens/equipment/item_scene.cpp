@@ -18,6 +18,8 @@ namespace {
 
 constexpr Vec2 kHeadingScale{0.9f, 0.8f};
 constexpr int kShopZ = 900;
+// The unequip question, and above it what answers while it is open: the page arrows and the detail's tabs.
+constexpr int kQuestionZ = 1001;
 
 // The three large buttons that stand in place of the list until a slot is tapped.
 struct ItemScreenLink {
@@ -100,7 +102,7 @@ void ItemScene::CreateItemDetail() {
 
 void ItemScene::CreateMenu() {
     Menu* menu = addMenu();
-    liveUnderQuestion_ = addMenu();
+    liveUnderQuestion_ = addMenu(kQuestionZ + 1);
     dropAllButton_ = addButton(menu, "DropAllBt.png", {{183, 350}, {1, 1.05f}}, [this] { DropAllBtClick(); });
     createTabs(menu);
     for (const ItemTypeInfo& type : kItemTypes)
@@ -161,7 +163,7 @@ void ItemScene::CreateShop() {
 
 void ItemScene::CreateMessage() {
     question_ = add<MessageBox>({.at = {170, -140},
-                                 .z = 1001,
+                                 .z = kQuestionZ,
                                  .title = {40, -130},
                                  .text = {40, -170},
                                  .textAnchor = kMiddleLeft,
