@@ -81,10 +81,28 @@ LINES
     done
 }
 
+# Whether the sweep NAME is played: all of them, unless $SWEEPS lists the ones to play ("kills no_memory", say), as a
+# long form spread over several processes plays each in one of its own.
+sweeping() {
+    [[ -z ${SWEEPS:-} || " $SWEEPS " == *" $1 "* ]]
+}
+
 # kill_sweep SAVE JOURNEY CHECK: plays the script JOURNEY on a copy of the save folder SAVE once to count the changes
 # that it makes to the save, then once for each of them, killed just before it, and each time plays the script CHECK
-# on what the kill left, which must hold. With KILL_EVERY=N in the environment only every N-th change is tried.
+# on what the kill left, which must hold. With KILL_EVERY=N in the environment only every N-th change is tried. Then
+# it plays the other sweeps below on the same journey.
 kill_sweep() {
+    local save=$1 journey=$2 check=$3 sweep
+    sweeping kills && kills_of "$save" "$journey" "$check"
+    for sweep in full_disk failed_write folder_sync unsyncable_folder interrupted read_error early_end power_cut \
+        no_memory; do
+        sweeping "$sweep" && "${sweep}_sweep" "$save" "$journey" "$check"
+    done
+    return 0
+}
+
+# kills_of SAVE JOURNEY CHECK: the kills of kill_sweep.
+kills_of() {
     local save=$1 journey=$2 check=$3 every=${KILL_EVERY:-1} copy=$scratch/killed log=$scratch/changes count at
     local shim=$build/lib/libkill_at_change.so
     rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
@@ -105,15 +123,6 @@ kill_sweep() {
     [[ ${KILL_READS:-} != all ]] || after='the starts after them'
     echo "$(basename "$journey"): killed before $(((count + every - 1) / every)) of its $count changes, then" \
         "$early_ends runs with one of the $early_reads reads of $after ending early"
-    full_disk_sweep "$save" "$journey" "$check"
-    failed_write_sweep "$save" "$journey" "$check"
-    folder_sync_sweep "$save" "$journey" "$check"
-    unsyncable_folder_sweep "$save" "$journey" "$check"
-    interrupted_sweep "$save" "$journey" "$check"
-    read_error_sweep "$save" "$journey" "$check"
-    early_end_sweep "$save" "$journey" "$check"
-    power_cut_sweep "$save" "$journey" "$check"
-    no_memory_sweep "$save" "$journey" "$check"
 }
 
 # Lines that check that each balance that the game holds, and so shows, is the one stored in settings.xml.
@@ -517,9 +526,10 @@ power_cut_sweep() {
 # it meets is told as a save that cannot be written (a start that cannot look at the save is refused, and keeps it),
 # never as a full disk; no balance is shown that is not stored, nothing is set aside but what the journey itself sets
 # aside, and the script CHECK holds on what is left. With NOMEM_EVERY=N (or else KILL_EVERY=N) in the environment only
-# every N-th allocation fails.
+# every N-th allocation fails, from allocation $NOMEM_FIRST (1 by default), so that N processes can share a long form.
 no_memory_sweep() {
-    local save=$1 journey=$2 check=$3 every=${NOMEM_EVERY:-${KILL_EVERY:-1}} copy=$scratch/no-memory
+    local save=$1 journey=$2 check=$3 every=${NOMEM_EVERY:-${KILL_EVERY:-1}} first=${NOMEM_FIRST:-1}
+    local copy=$scratch/no-memory tried=0
     local failing=$scratch/no-memory.play output=$scratch/no-memory.log count at when status kept_aside aside shown
     local faulty=(env LD_PRELOAD="$build/lib/libno_memory.so") found
     unchecked "$journey" >"$failing"
@@ -528,7 +538,7 @@ no_memory_sweep() {
         fail "$journey does not pass when memory does not run out: $(tail -n 5 "$output")"
     count=$(<"$scratch/allocations")
     kept_aside=$(set_aside_files "$copy")
-    for ((at = 1; at <= count; at += every)); do
+    for ((at = first; at <= count; at += every)); do
         when="allocation $at of $count of $journey failing"
         rm -rf "$copy" && cp -r "$save" "$copy"
         status=0
@@ -547,6 +557,7 @@ no_memory_sweep() {
         [[ -z $aside || $aside == "$kept_aside" ]] ||
             fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$output")"
         holds_again "$when" "$check" "$copy" "$kept_aside"
+        ((++tried))
     done
-    echo "$(basename "$journey"): one failed allocation of SQLite at $(((count + every - 1) / every)) of its $count"
+    echo "$(basename "$journey"): one failed allocation of SQLite at $tried of its $count"
 }
