@@ -5,7 +5,8 @@
 # a kill left does so too: the deletion is durable before the start writes anything, which a power cut would otherwise
 # leave to the journal that it brings back. A start and a purchase of a glove are played with their file calls logged
 # (tests/support/file_faults.c, failing none), on a save as it was left and on one killed before its journal was
-# deleted, and the order is checked. A power cut at each sync is played by the kill sweeps (power_cut_sweep).
+# deleted, and the order is checked. A power cut at each sync is played by the kill sweeps (power_cut_sweep). A setting
+# that counts on a commit whose folder sync fails is not written.
 source "$(dirname "$0")/common.sh"
 
 play_on() { printf '%s\n' "${@:2}" | "$driver" --data "$1" - >/dev/null; }
@@ -62,6 +63,29 @@ for folder in "$save" "$hot"; do
     faults=$(order "$folder" "$folder.calls")
     [[ -z $faults ]] || fail "on the save $(basename "$folder"): $faults"
 done
+# A setting that counts on a commit follows only a durable one: where the folder cannot be synced after the commit that
+# puts the guide's glove on, its next step is not stored (a power cut could take the glove off again), and the next
+# visit, which finds the glove on, moves on by itself.
+play_on "$scratch/guide" fresh 'set text kUserLastHero Verud' 'set int kUserTutorial 4'
+cp -r "$scratch/guide" "$scratch/guide-logged"
+guide=$(realpath "$scratch/guide") logged=$(realpath "$scratch/guide-logged")
+wear=(start 'until Home' 'open ItemScene false' 'wait 3.2' 'press GloveSlot.png' 'tap 10 -76' 'tap -150 -76' 'wait 0.2'
+    'tap -150 -76' "expect sql \"SELECT GloveID > 0 FROM DataHero WHERE HeroName = 'Verud'\" 1")
+printf '%s\n' "${wear[@]}" 'expect setting kUserTutorial 5' | FAULT_DIR=$logged FAULT_OPS=folder,unlink \
+    FAULT_LOG=$scratch/wear.calls LD_PRELOAD=$build/lib/libfile_faults.so "$driver" --data "$logged" - \
+    >"$scratch/log" 2>&1 ||
+    fail "the glove of the guide is not put on: $(tail -n 5 "$scratch/log")"
+# The glove's commit is the last one: the folder sync after its journal's deletion.
+at=$(awk '$2 == "unlink" && $3 ~ /db\.db-journal$/ { last = NR } { number[NR] = $1; call[NR] = $2 }
+    END { for (line = last + 1; last && line <= NR; ++line) if (call[line] ~ /sync/) { print number[line]; exit } }' \
+    "$scratch/wear.calls")
+[[ -n $at ]] || fail "putting the glove on syncs no folder after its commit"
+printf '%s\n' "${wear[@]}" 'expect setting kUserTutorial 4' | FAULT_DIR=$guide FAULT_OPS=folder,unlink FAULT_AT=$at \
+    FAULT_UNTIL=$((at + 1)) LD_PRELOAD=$build/lib/libfile_faults.so "$driver" --data "$guide" - >"$scratch/log" 2>&1 ||
+    fail "the guide's step stored after a glove that may not outlast a power cut: $(tail -n 5 "$scratch/log")"
+play_on "$guide" start 'until Home' 'open ItemScene false' 'wait 3.5' 'expect setting kUserTutorial 5' \
+    'expect text "You Can Upgrade Or Mix Item"' || fail "the guide does not move on from a glove that is on"
+
 echo "$(cat "$save.calls" "$hot.calls" | grep -c 'rename .*settings') replacements of settings.xml and" \
     "$(cat "$save.calls" "$hot.calls" | grep -c 'unlink .*journal') deletions of db.db's journal made durable in order," \
     "on a save as it was left and on one whose journal a kill left"
