@@ -35,9 +35,12 @@ void UpgradeScene::raise(Stat stat) {
     if (!plan_.raise(stat, pointStep_)) {
         offerPoints();
     } else if (stat == Stat::Defence && plan_.isAtDefenceLimit(hero_)) {
-        // The click that reaches the limit still counts.
+        // The click that reaches the limit still counts. Its texts come first, since they enable the Down and Save
+        // buttons, which must be as dead as the rest under the warning.
+        changeText();
         warn("Need Up More Hero Power To Continue");
         setShown(upDefence, false);
+        return;
     } else if (stat == Stat::Power && !upDefence->isVisible() && !plan_.isAtDefenceLimit(hero_)) {
         setShown(upDefence, true);
     }
