@@ -118,6 +118,51 @@ bool syncFolderOf(const std::string& path) {
     return synced;
 }
 
+int createNewFile(const std::string& path) {
+    constexpr int kHow = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    return uninterrupted([&] { return ::open(path.c_str(), kHow, 0644); });
+}
+
+bool copyToNewFile(const std::string& from, const std::string& to) {
+    const PlainFile content = readPlainFile(from);
+    if (const FileError* failed = std::get_if<FileError>(&content)) {
+        errno = failed->error.value();
+        return false;
+    }
+    const std::string* bytes = std::get_if<std::string>(&content);
+    if (!bytes) {
+        errno = EINVAL;  // No plain file.
+        return false;
+    }
+    const int file = createNewFile(to);
+    if (file < 0) return false;
+    errno = 0;
+    std::size_t written = 0;
+    while (written < bytes->size()) {
+        const ssize_t count =
+            uninterrupted([&] { return ::write(file, bytes->data() + written, bytes->size() - written); });
+        if (count <= 0) break;
+        written += static_cast<std::size_t>(count);
+    }
+    // A write that takes nothing and says nothing has found no room.
+    if (written < bytes->size() && errno == 0) errno = ENOSPC;
+    bool copied = written == bytes->size() && uninterrupted([&] { return ::fsync(file); }) == 0;
+    int error = errno;
+    // An interrupted close lets go of the file all the same.
+    if (::close(file) != 0 && errno != EINTR && copied) {
+        copied = false;
+        error = errno;
+    }
+    if (copied && !syncFolderOf(to)) {
+        copied = false;
+        error = errno;
+    }
+    if (copied) return true;
+    ::unlink(to.c_str());
+    errno = error;
+    return false;
+}
+
 bool renameFile(const std::string& from, const std::string& to) {
     struct stat before {};
     const bool known = ::lstat(from.c_str(), &before) == 0;

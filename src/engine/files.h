@@ -68,6 +68,15 @@ inline constexpr int kEarlyEnds = 3;
 using PlainFile = std::variant<std::string, std::monostate, FileError>;
 PlainFile readPlainFile(const std::string& path);
 
+// Creates the file at `path` afresh for writing, as the only way that the game makes a file of the save: never through
+// a link, never opening a FIFO, a device or a file that is already there (O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK).
+// The descriptor, or -1 with errno set (EEXIST where the name is taken, by whatever it is).
+int createNewFile(const std::string& path);
+
+// Copies the plain file at `from` into a new file at `to`, made by createNewFile, and makes the copy durable: the file
+// synced, then its folder. False, with errno set, where any step fails; a copy begun is then removed.
+bool copyToNewFile(const std::string& from, const std::string& to);
+
 // Syncs the folder that holds the file at `path`, so that what was last created, renamed or deleted there is durable:
 // after a power cut the folder lists its files as it does now. False, with errno set, where the system cannot. A file
 // system that cannot sync a folder at all (it answers EINVAL, ENOTSUP or EOPNOTSUPP) keeps the folder as durable as it
