@@ -47,6 +47,11 @@ void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const cha
     auto heroes = Connection()->GetDataHero();
     if (!heroes) return tellRosterUnread();
     roster_.heroes = std::move(*heroes);
+    // A purchase made with the other price from under the shortage message answers it: that hero is no longer for sale.
+    if (message_->isOpen()) {
+        message_->close();
+        enableSelectButton(true);
+    }
     ClearIsHero();
     CheckHero();
     if (guideStep_ == GuideStep::UnlockHero) {
