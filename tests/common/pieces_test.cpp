@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "app/loading.h"
 #include "common/advert_block.h"
@@ -13,6 +14,7 @@
 #include "common/save_notices.h"
 #include "common/warning_bar.h"
 #include "data/wallet.h"
+#include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/java_bridge.h"
 #include "engine/renderer.h"
@@ -188,6 +190,60 @@ TEST_F(Pieces, ARefusedChangeIsToldOnceByTheNoticeOfAFailedWriteAndThenByItself)
         EXPECT_FALSE(screen->isModal());
     }
     EXPECT_EQ(answers, 2);
+}
+
+// What the save says when it lets the screen down is answered first: none of the screen's buttons answers under it, not
+// even those that a panel of the screen open beneath it leaves live, and each answers as before once it is answered.
+// The notices of a failed write show only where no panel holds the screen, so they are tried over one that holds
+// nothing.
+TEST_F(Pieces, TheSavesMessagesLeaveNothingOfTheScreenLive) {
+    watchForFullDisk();
+    int taps = 0;
+    // Beside every panel, so that only the rule of what stays live can keep a touch from it.
+    MenuItem* behind = addButton(menu, "okBt.png", {{-560, 300}}, [&] { ++taps; });
+    struct Case {
+        const char* message;
+        std::function<void()> tell;
+        bool showsOverAHold;
+    };
+    const Case cases[] = {
+        {"unread", [&] { tellUnread(*screen, "This Fight Cannot Start"); }, true},
+        {"refused", [&] { tellRefused(*screen, Refusal::Purchase); }, true},
+        {"full disk", [] { disk::note(disk::Failure::OutOfRoom); }, false},
+        {"unwritable", [] { disk::note(disk::Failure::Unwritable); }, false},
+    };
+    const auto openBoxBesides = [&](const MessageBox* under) -> MessageBox* {
+        for (const Ref<Node>& child : screen->children())
+            if (auto* shown = dynamic_cast<MessageBox*>(child.get()); shown && shown != under && shown->isOpen())
+                return shown;
+        return nullptr;
+    };
+    for (const Case& told : cases) {
+        for (const bool holds : {false, true}) {
+            if (holds && !told.showsOverAHold) continue;
+            SCOPED_TRACE(std::string(told.message) + (holds ? " over a panel that leaves a menu live" : ""));
+            auto* under = screen->add<MessageBox>({.live = holds ? StaysLive::menus({menu}) : StaysLive::everything()});
+            under->show({.title = "Sure?"});
+            advance(0.3);
+            const int before = taps;
+            press(behind);
+            ASSERT_EQ(taps, before + 1);
+            told.tell();
+            advance(0.5);
+            MessageBox* box = openBoxBesides(under);
+            ASSERT_NE(box, nullptr);
+            press(behind);
+            EXPECT_EQ(taps, before + 1);
+            press(box->okButton());
+            advance(0.5);
+            EXPECT_EQ(openBoxBesides(under), nullptr);
+            press(behind);
+            EXPECT_EQ(taps, before + 2);
+            under->close();
+            advance(0.3);
+            under->removeFromParent();
+        }
+    }
 }
 
 // On the two shapes of screen that the game is played on most, across and upright.
