@@ -103,6 +103,10 @@ void ItemScreen::showMessenge(const Notice& notice, Callback onOk, Callback onCa
     placeAt(message_->text(), notice.textAt);
 }
 
+bool ItemScreen::isTelling(const Notice& notice) const {
+    return message_->isOpen() && message_->title()->text() == notice.title;
+}
+
 void ItemScreen::warn(const Notice& notice, Callback onOk, Callback onCancel) {
     sound::effect("Warning.mp3");
     showMessenge(notice, std::move(onOk), std::move(onCancel));

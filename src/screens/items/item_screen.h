@@ -55,6 +55,8 @@ protected:
     void showMessenge(const Notice& notice, Callback onOk = sound::click, Callback onCancel = {});
     // The same with the warning sound.
     void warn(const Notice& notice, Callback onOk = sound::click, Callback onCancel = {});
+    // Whether the message is open with that notice's words.
+    bool isTelling(const Notice& notice) const;
     // No button reacts while the screen is locked; each keeps its own state.
     void lock() { beginModal(this); }
     void unlock() { endModal(this); }

@@ -97,7 +97,7 @@ void UpgradeItemScene::Item1BoxClick() {
 
 // Without a main item the list stays open under the refusal, and its select button answers there.
 void UpgradeItemScene::Item2BoxClick() {
-    if (!main_.item) return warn({"Select Main Item First !!!", {30, 14}}, dismissWith(sound::click));
+    if (!main_.item) return warn(kMainFirst, dismissWith(sound::click));
     HideItemChosen();
     sound::click();
     chooseBox(material_);
@@ -131,10 +131,12 @@ void UpgradeItemScene::ItemClick(int cell, const DataItem& item) {
     if (isTeachingMain()) guideToSelect();
 }
 
+// Under a message that asks for this choice, the choice answers it.
 void UpgradeItemScene::SelectItemClick() {
     sound::select();
     fill(*choosing_, tapped_);
     HideItemChosen();
+    if (isTelling(kMainFirst) || (isTelling(kSelectMore) && CheckFullListItem())) dismissUntrueMessage();
     if (choosing_ == &main_) {
         if (isTeachingMain()) guideToMaterialBox();
         return;
@@ -146,9 +148,10 @@ void UpgradeItemScene::SelectItemClick() {
     if (isTeachingMaterial()) guideToUp();
 }
 
-// The material leaves with the main item.
+// The material leaves with the main item. The question whether to use a worn material goes with it.
 void UpgradeItemScene::RemoveItemClick() {
     sound::effect("Remove.mp3");
+    if (isTelling(kWornMaterial)) dismissUntrueMessage();
     fill(*choosing_, std::nullopt);
     fill(material_, std::nullopt);
     ResetUp();
@@ -201,6 +204,11 @@ Callback UpgradeItemScene::dismissWith(Callback playSound) {
         playSound();
         enableClick(true);
     };
+}
+
+void UpgradeItemScene::dismissUntrueMessage() {
+    message_->close();
+    enableClick(true);
 }
 
 }  // namespace qv

@@ -27,6 +27,8 @@ private:
     };
 
     static constexpr Vec2 kResultPlace{174, -78};
+    static constexpr Notice kMainFirst{"Select Main Item First !!!", {30, 14}};
+    static constexpr Notice kWornMaterial{"This Item Is Used", {0, 40}, "Are You Sure Use This?", {-40, 0}};
     static constexpr Place kUpButton{{180, 200}, {0.9f, 0.9f}};
 
     // Building and choosing: upgrade_item_scene.cpp.
@@ -53,6 +55,8 @@ private:
     void ResetIsItem();
     void enableClick(bool enabled);
     Callback dismissWith(Callback playSound);
+    // Closes the message as its answer would, without a sound, where a choice made under it has made its words untrue.
+    void dismissUntrueMessage();
 
     // The upgrade: upgrade_sequence.cpp.
     bool CheckFullListItem() const { return main_.item && material_.item; }

@@ -50,14 +50,9 @@ void UpgradeItemScene::UpClick() {
     if (!Wallet::canAfford(Currency::Honors, upgradeCost(main_.item->ItemStar)))
         return warn(kNotEnoughHonors, dismissWith(sound::click), dismissWith(sound::back));
     if (!material_.item->isWorn()) return UpItemClick();
-    // The pair may have been removed under the question.
-    const auto useWorn = [this, dismiss = dismissWith(sound::click)] {
-        if (CheckFullListItem())
-            UpItemClick();
-        else
-            dismiss();
-    };
-    warn({"This Item Is Used", {0, 40}, "Are You Sure Use This?", {-40, 0}}, useWorn, dismissWith(sound::back));
+    // A removal under the question closes it, so the pair is whole when it is answered.
+    warn(
+        kWornMaterial, [this] { UpItemClick(); }, dismissWith(sound::back));
 }
 
 void UpgradeItemScene::UpItemClick() {
