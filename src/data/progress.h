@@ -20,10 +20,11 @@ namespace qv::progress {
 [[nodiscard]] bool addShard(std::string_view shard);
 
 // A new arena run, in one step: the ladder is emptied, and only once that is durable are new opponents asked for
-// (kUserNewEnemy). True where both are stored. False where the ladder cannot be emptied, which keeps its run as it was,
-// so that no opponent is drawn beside the old ones; and where its emptying may not outlast a power cut, or the ask
-// cannot be written, which leaves an empty ladder that asks for none, as a kill between the two does, and which the
-// arena takes for a run that is over. Refused, as a change of both files is, inside an open change or settings batch.
+// (kUserNewEnemy). True where both are stored. False where the ladder cannot be emptied, which keeps the run as it is
+// stored: this asks for no opponent beside the old ones, though the end of the run may have; and where its emptying
+// may not outlast a power cut, or the ask cannot be written, which leaves an empty ladder that asks for none unless the
+// end of the run has asked already, as a kill between the two does, and which the arena takes for a run that is over.
+// Refused, as a change of both files is, inside an open change or settings batch.
 [[nodiscard]] bool restartArena();
 
 }  // namespace qv::progress

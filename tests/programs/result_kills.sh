@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Killed before any change of the save while a fight's result is stored, the game keeps the better half: no key or
 # ticket is gone without its result, and no pay is there without its progress; nor does an arena draw end without its
-# opponent, nor a new arena run ask for opponents beside its old ladder. Each fight is played as it is opened from its
-# own screen too, and the team is chosen on the team screen.
+# opponent, nor an arena run's end ask for a new opponent without choosing the first, nor a new arena run leave its
+# emptied ladder without an opponent to draw. Each fight is played as it is opened from its own screen too, and the
+# team is chosen on the team screen.
 # With KILL_EVERY=N in the environment only every N-th change is tried.
 #   result_kills.sh BUILD [KIND...]     (all kinds by default)
 source "$(dirname "$0")/common.sh"
@@ -140,14 +141,15 @@ wait 2
 press UnknowAvatar.png
 wait 4.5' "expect sql \"SELECT (setting('kUserNewEnemy') = 'No') <= (COUNT(*) = 2) FROM DataArenaMap\" 1
 expect sql \"SELECT setting('kUserNewEnemy') = 'Yes' OR setting('kUserLastArenaMap') = 2\" 1"
-# A new arena run, given up and replayed: new opponents are never asked for beside the old ladder, and the arena plays
-# what is left.
-sweep arena-replay '' 'open ArenaMap
+# An arena run given up and replayed: giving up asks for a new opponent and chooses the first in one write, an emptied
+# ladder is never left without an opponent asked for, and the arena plays what is left.
+sweep arena-replay 'set int kUserLastArenaMap 5' 'open ArenaMap
 wait 2
 press GiveUpBt.png
 wait 2
 press ReplayBt.png
-wait 2' "expect sql \"SELECT (setting('kUserNewEnemy') = 'Yes') <= (COUNT(*) = 0) FROM DataArenaMap\" 1
+wait 2' "expect sql \"SELECT (setting('kUserNewEnemy') = 'Yes') = (setting('kUserLastArenaMap') = 1)\" 1
+expect sql \"SELECT (COUNT(*) = 0) <= (setting('kUserNewEnemy') = 'Yes') FROM DataArenaMap\" 1
 open ArenaMap
 wait 2"
 

@@ -1,12 +1,13 @@
-// The end of a run, as champion or not, and the start of a new one. The opponents stay stored until Replay, and
-// kUserNewEnemy as it was until the ladder is emptied, so that a run left at its end, or whose Replay cannot be stored,
-// goes on as it stands.
+// The end of a run, as champion or not, and the start of a new one. The opponents stay stored until Replay empties
+// the ladder; the end itself asks for a new opponent, so that a run left at its end, or whose Replay cannot be stored,
+// goes on over the stored ladder with a draw.
 #include "common/save_notices.h"
 #include "common/text_bar.h"
 #include "data/database.h"
 #include "data/progress.h"
 #include "data/saved.h"
 #include "screens/arena/arena_map.h"
+#include "screens/arena/opponent_draw.h"
 
 namespace qv {
 namespace {
@@ -26,11 +27,21 @@ void ArenaMap::GiveUpClick() {
     endRun(RunEnd::Lost);
 }
 
+// The end asks for a new opponent, and chooses the first, in one write, so that a kill keeps both keys or neither.
+// With no name left a draw that is due makes a champion, so a run given up against the last opponent asks for none:
+// that opponent stays to be fought. A write that fails is told by the screen, and leaves the keys as they are stored,
+// which is what the screen goes on from.
 void ArenaMap::endRun(RunEnd end) {
     for (const ArenaTile& tile : tiles_)
         tile.setVisible(false);
     setShown({btGiveUp_, btFight_, pager_.back(), pager_.next()}, false);
-    saved::lastArenaMap.set(1);
+    selectedMapId_ = 1;
+    {
+        settings::Batch ask;
+        if (end == RunEnd::Champion || !DataName(listArenaMap_).empty()) saved::newEnemy.set(true);
+        saved::lastArenaMap.set(selectedMapId_);
+        (void)ask.commit();
+    }
     CreateWinning(end);
     WinnerEffect();
 }
