@@ -28,8 +28,9 @@ bool Loading::init() {
     const SaveCheck check = checkSave();
     if (refuseUnreadable(check.unreadable)) return true;
     dataVersion_ = saved::dataVersion.get();
-    // Damaged settings start every balance anew, which the player is told as a damaged db.db is.
-    if (check.damage != SaveDamage::None || settings::setAsideAs()) {
+    // Damaged settings start every balance anew, which the player is told as a damaged db.db is, and so is a log that
+    // was not the save's own.
+    if (check.damage != SaveDamage::None || !check.logKeptAs.empty() || settings::setAsideAs()) {
         if (loadDefaultSetting()) tellDamage(check);
     } else if (dataVersion_ <= 0) {
         runFirstStart();
@@ -74,18 +75,21 @@ MessageBox* showStartMessage(Screen& screen, std::string title, std::string text
 
 namespace {
 
-// Where the damaged files that the start set aside are kept (db.db's, then settings.xml's), and what begins anew; or,
-// where one could not be moved, that nothing can be saved.
+// Where the damaged files that the start set aside are kept (db.db's, a log that was not its own, then settings.xml's),
+// and what begins anew; or, where one could not be moved, that nothing can be saved.
 std::string whereKept(const SaveCheck& check) {
     std::vector<std::string> kept;
     if (check.damage != SaveDamage::None) kept.push_back(check.keptAs);
-    if (std::optional<std::string> settingsKept = settings::setAsideAs()) kept.push_back(*settingsKept);
+    if (!check.logKeptAs.empty()) kept.push_back(check.logKeptAs);
+    std::optional<std::string> settingsKept = settings::setAsideAs();
+    if (settingsKept) kept.push_back(*settingsKept);
     if (std::ranges::find(kept, "") != kept.end())
         return fmt::format("It Cannot Be Moved From {}\nAnd Nothing Can Be Saved There", files::writableDirectory());
     std::string where;
     for (const std::string& name : kept)
         where += fmt::format("It Is Kept As {}\n", name);
-    return where + (check.damage != SaveDamage::None ? "A New Game Begins" : "Every Balance Starts Anew");
+    if (check.damage != SaveDamage::None) return where + "A New Game Begins";
+    return where + (settingsKept ? "Every Balance Starts Anew" : "Your Game Goes On");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,9 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/database.h"
 #include "data/schema.h"
@@ -31,9 +35,58 @@ std::string journalOf(const std::string& path) {
     return path + "-journal";
 }
 
+// SQLite's write-ahead log of the file at `path`, and the log's index.
+std::string logOf(const std::string& path) {
+    return path + "-wal";
+}
+
+std::string indexOf(const std::string& path) {
+    return path + "-shm";
+}
+
 bool exists(const std::string& path) {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0;
+}
+
+// A name beside `path` under which neither a file nor any of the files that SQLite reads with it is there.
+std::string asideName(const std::string& path) {
+    const auto taken = [](const std::string& aside) {
+        return exists(aside) || exists(journalOf(aside)) || exists(logOf(aside)) || exists(indexOf(aside));
+    };
+    std::string aside = path + ".damaged";
+    for (int number = 2; taken(aside); ++number)
+        aside = fmt::format("{}.damaged{}", path, number);
+    return aside;
+}
+
+// Deletes the files that are there, and makes that durable as far as the folder can be synced. False, with errno set,
+// where one cannot be deleted.
+bool removeFiles(std::initializer_list<std::string> paths) {
+    for (const std::string& file : paths)
+        // A deletion that a signal interrupts once the system has made it finds no file when it is made again.
+        if (files::uninterrupted([&] { return ::unlink(file.c_str()); }) != 0 && errno != ENOENT) return false;
+    if (!files::syncFolderOf(*paths.begin()))
+        logError("The deletion of {} may not outlast a power cut: the folder cannot be synced ({})", *paths.begin(),
+                 std::strerror(errno));
+    return true;
+}
+
+// Copies the file at `path` and its journal as they are, under a name that sets them aside, and makes the copies
+// durable, before a rollback changes the file: where the rolled-back file turns out to be damaged (the journal may be
+// another database's), it is they that are kept. The name, or nothing where they cannot be made, as on a full disk:
+// the rollback is then made all the same, as it would be with no copies at all.
+std::string copyBeforeRollback(const std::string& path) {
+    const std::string aside = asideName(path);
+    if (files::copyToNewFile(path, aside)) {
+        if (files::copyToNewFile(journalOf(path), journalOf(aside))) return aside;
+        const int error = errno;
+        removeFiles({aside});
+        errno = error;
+    }
+    logError("{} and its journal cannot be copied before the journal is rolled back ({}); it is rolled back uncopied",
+             path, std::strerror(errno));
+    return {};
 }
 
 bool same(std::string_view a, std::string_view b) {
@@ -176,8 +229,11 @@ std::optional<SaveCheck> checkContent(sqlite3* handle) {
 }
 
 // Read-only unless a journal that a kill left behind must first be rolled back, which only brings the file back to
-// the last change that was stored whole.
-Handle open(const std::string& path, int& result) {
+// the last change that was stored whole. That SQLite decides, as it does for any connection: a read-only one answers
+// that it cannot roll back only where the journal is hot (there, not empty, its header not zeroed, and no other
+// connection writing, which the game's lock rules out). Where `copies` is given and empty, the file and its journal
+// are first copied aside, and `copies` is where (copyBeforeRollback).
+Handle open(const std::string& path, int& result, std::string* copies = nullptr) {
     const auto openAs = [&](int mode) {
         sqlite3* raw = nullptr;
         result = useFileLayer() ? sqlite3_open_v2(path.c_str(), &raw, mode, nullptr) : SQLITE_NOMEM;
@@ -188,6 +244,7 @@ Handle open(const std::string& path, int& result) {
     };
     Handle handle = openAs(SQLITE_OPEN_READONLY);
     if (result != SQLITE_OK && sqlite3_extended_errcode(handle.get()) == SQLITE_READONLY_ROLLBACK) {
+        if (copies && copies->empty()) *copies = copyBeforeRollback(path);
         handle = openAs(SQLITE_OPEN_READWRITE);
         // The rollback has deleted the journal, which a power cut must not bring back once the game goes on. Where the
         // folder cannot be synced the rollback is done all the same, and a journal that a power cut brought back would
@@ -229,13 +286,13 @@ std::optional<SaveCheck> unnamable(const std::string& path) {
     return failure(nullptr, result, path);
 }
 
-// One reading of the file.
-SaveCheck inspectOnce(const std::string& path) {
+// One reading of the file. `copies` is as for open().
+SaveCheck inspectOnce(const std::string& path, std::string& copies) {
     for (const std::string& file : {journalOf(path), path})
         if (std::optional<SaveCheck> found = notAFile(file)) return *found;
     if (!exists(path)) return unnamable(path).value_or(SaveCheck{});
     int result = SQLITE_OK;
-    const Handle handle = open(path, result);
+    const Handle handle = open(path, result, &copies);
     std::optional<SaveCheck> found =
         result == SQLITE_OK ? checkContent(handle.get()) : failure(handle.get(), result, path);
     // A read that the disk failed leaves pages unread, which the check may take for faults. That is no verdict.
@@ -246,13 +303,6 @@ SaveCheck inspectOnce(const std::string& path) {
         disk::failureOf({disk::Call::Read, error}) != disk::Failure::Damage)
         found = SaveCheck{.unreadable = files::UnreadableFile{path, std::strerror(error)}};
     return found.value_or(SaveCheck{});
-}
-
-std::string asideName(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; exists(aside) || exists(journalOf(aside)); ++number)
-        aside = fmt::format("{}.damaged{}", path, number);
-    return aside;
 }
 
 // Whether "db.db" holds each of the game's tables, in the order of schema.h, by `named`, which finds a name in
@@ -275,14 +325,13 @@ std::optional<std::array<bool, schema::kTables.size()>> savedTables(std::string_
     return held;
 }
 
-}  // namespace
-
-SaveCheck inspectSave(const std::string& path) {
-    SaveCheck first = inspectOnce(path);
+// The check of inspectSave, but for what becomes of the copies.
+SaveCheck inspectTwice(const std::string& path, std::string& copies) {
+    SaveCheck first = inspectOnce(path, copies);
     if (first.damage == SaveDamage::None) return first;
     // A read that goes wrong on the way can look like damage. Damage is what is still there when the file is read
     // again.
-    SaveCheck second = inspectOnce(path);
+    SaveCheck second = inspectOnce(path, copies);
     if (second.damage == SaveDamage::None) {
         if (!second.unreadable)
             logError("The save {} read as damaged ({}), but not when it was read again", path, first.reason);
@@ -293,26 +342,93 @@ SaveCheck inspectSave(const std::string& path) {
     return second;
 }
 
-SaveCheck checkSave() {
-    const std::string path = files::writablePath(kDatabaseFile);
-    SaveCheck check = inspectSave(path);
-    if (check.unreadable)
-        logError("The save {} cannot be read now ({}: {}); it is kept as it is", path, check.unreadable->path,
-                 check.unreadable->cause);
-    if (check.damage == SaveDamage::None) return check;
+// Whether the header of the database in `bytes` says that it keeps a write-ahead log: its versions for writing and
+// for reading (bytes 18 and 19) are 2, where a file with a rollback journal has 1.
+bool keepsLog(std::string_view bytes) {
+    return bytes.size() >= 20 && bytes[18] == 2 && bytes[19] == 2;
+}
 
-    // The journal goes with the file, under the name that SQLite looks for beside the new one.
+// SQLite reads a file through the write-ahead log beside it whenever there is one, whatever the file's header says, and
+// the game never keeps one: a log beside a file that keeps none (or beside none) is another database's, or one left
+// from an older copy of the save, which would hide the save or turn it back. It is set aside, with its index, before
+// SQLite first opens the file, and `keptAs` says where. A file that keeps a log, made so by another program, keeps it;
+// so does one that cannot be read now, or is no plain file, which the check then tells. Where the log cannot be moved,
+// the save cannot be read now.
+std::optional<SaveCheck> setForeignLogAside(const std::string& path, std::string& keptAs) {
+    if (!exists(logOf(path))) return std::nullopt;
+    if (exists(path)) {
+        const files::PlainFile content = files::readPlainFile(path);
+        const auto* bytes = std::get_if<std::string>(&content);
+        if (!bytes || keepsLog(*bytes)) return std::nullopt;
+    }
     const std::string aside = asideName(path);
-    for (const auto& [from, to] : {std::pair{path, aside}, std::pair{journalOf(path), journalOf(aside)}}) {
+    if (!files::renameFile(logOf(path), logOf(aside))) {
+        const int error = errno;
+        logError("The write-ahead log beside {} is not the save's own, and cannot be set aside: {}", path,
+                 std::strerror(error));
+        return SaveCheck{.unreadable = files::UnreadableFile{logOf(path), std::strerror(error)}};
+    }
+    keptAs = logOf(aside);
+    // Without its log, SQLite never reads an index.
+    if (exists(indexOf(path)) && !files::renameFile(indexOf(path), indexOf(aside)))
+        logError("The index of the write-ahead log beside {} cannot be set aside: {}", path, std::strerror(errno));
+    logError("The write-ahead log beside {} is not the save's own; it is kept as {}", path, keptAs);
+    return std::nullopt;
+}
+
+// Moves the damaged file at `path` out of the way of the new save, with what SQLite reads with it (its journal, its
+// log and the log's index) under the names that SQLite looks for beside the kept one. Where the file and its journal
+// were copied before a rollback, the copies are what is kept, and the rolled-back file, which a rollback of the copies
+// makes again, is deleted.
+void setAside(const std::string& path, SaveCheck& check) {
+    const bool copied = !check.copiedBeforeRollback.empty();
+    const std::string aside = copied ? check.copiedBeforeRollback : asideName(path);
+    std::vector<std::pair<std::string, std::string>> moves;
+    if (!copied) {
+        moves = {{path, aside}, {journalOf(path), journalOf(aside)}};
+    } else if (removeFiles({path})) {
+        check.keptAs = aside;
+    } else {
+        logError("The save {} is damaged ({}), and cannot be deleted to make way for a new one: {}", path, check.reason,
+                 std::strerror(errno));
+        return;
+    }
+    moves.insert(moves.end(), {{logOf(path), logOf(aside)}, {indexOf(path), indexOf(aside)}});
+    for (const auto& [from, to] : moves) {
         if (!exists(from)) continue;
         if (!files::renameFile(from, to)) {
             logError("The save {} is damaged ({}), and {} cannot be set aside: {}", path, check.reason, from,
                      std::strerror(errno));
-            return check;
+            return;
         }
         if (check.keptAs.empty()) check.keptAs = to;
     }
     logError("The save {} is damaged ({}); it is kept as {}, and a new save begins", path, check.reason, check.keptAs);
+}
+
+}  // namespace
+
+SaveCheck inspectSave(const std::string& path) {
+    std::string copies;
+    SaveCheck check = inspectTwice(path, copies);
+    if (check.damage != SaveDamage::None)
+        check.copiedBeforeRollback = copies;
+    else if (!copies.empty() && !removeFiles({copies, journalOf(copies)}))
+        logError("The copies of {} and its journal made before the rollback cannot be deleted: {}", path,
+                 std::strerror(errno));
+    return check;
+}
+
+SaveCheck checkSave() {
+    const std::string path = files::writablePath(kDatabaseFile);
+    std::string logKeptAs;
+    if (std::optional<SaveCheck> refused = setForeignLogAside(path, logKeptAs)) return *refused;
+    SaveCheck check = inspectSave(path);
+    check.logKeptAs = logKeptAs;
+    if (check.unreadable)
+        logError("The save {} cannot be read now ({}: {}); it is kept as it is", path, check.unreadable->path,
+                 check.unreadable->cause);
+    if (check.damage != SaveDamage::None) setAside(path, check);
     return check;
 }
 

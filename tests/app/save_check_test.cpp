@@ -1,9 +1,13 @@
 // What the start does with a db.db, or settings, that are not as the game left them, beyond what a script can stage.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "app/loading.h"
 #include "data/data_version.h"
@@ -43,21 +47,45 @@ protected:
         sqlite3_close(handle);
     }
 
+    // Runs `statements` on the database at `file`, calls `during` while the last of them is still open, and then
+    // closes the connection, which rolls an open transaction back or copies a write-ahead log into the file.
+    template <class During>
+    static void whileOpen(const std::string& file, const char* statements, During during) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        EXPECT_EQ(sqlite3_exec(handle, statements, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(handle);
+        during();
+        sqlite3_close(handle);
+    }
+
     // Leaves db.db as a kill in the middle of a change does: half written, with the journal that undoes it.
     static void killMidChange() {
-        sqlite3* handle = nullptr;
-        sqlite3_open(path().c_str(), &handle);
-        EXPECT_EQ(sqlite3_exec(handle,
-                               "PRAGMA cache_size = 1; BEGIN; UPDATE DataHero SET Win = 7; UPDATE DataSkill SET "
-                               "Dest = Dest || Dest || Dest || Dest",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        fs::copy_file(path(), path("killed"));
-        fs::copy_file(path("db.db-journal"), path("killed-journal"));
-        sqlite3_close(handle);  // Rolls back.
+        whileOpen(path(),
+                  "PRAGMA cache_size = 1; BEGIN; UPDATE DataHero SET Win = 7; UPDATE DataSkill SET Dest = Dest || "
+                  "Dest || Dest || Dest",
+                  [] {
+                      fs::copy_file(path(), path("killed"));
+                      fs::copy_file(path("db.db-journal"), path("killed-journal"));
+                  });
         ASSERT_NE(contentOf(path("killed")), contentOf(path()));
         fs::rename(path("killed"), path());
         fs::rename(path("killed-journal"), path("db.db-journal"));
+    }
+
+    // The files of the save folder that the start has set aside.
+    static std::vector<std::string> setAside() {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(files::writableDirectory()))
+            if (entry.path().filename().string().find(".damaged") != std::string::npos)
+                names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
+
+    // Starts the game, and waits for the notice of what the start set aside.
+    void start() {
+        run(Loading::createScene());
+        advance(2);
     }
 
     static bool showsHome() {
@@ -109,8 +137,121 @@ TEST_F(SaveCheckTest, AJournalThatAKillLeftIsRolledBackAndTheSaveKept) {
     advance(1.1);
     EXPECT_TRUE(showsHome());
     EXPECT_FALSE(fs::exists(path("db.db.damaged")));
+    EXPECT_THAT(setAside(), testing::IsEmpty());  // Nor the copies made before the rollback.
     EXPECT_FALSE(fs::exists(path("db.db-journal")));
     EXPECT_EQ(rowsOf(Connection()->GetDataHero())[0].Win, 0);
+}
+
+// A journal of another database beside the save is rolled back into it, which leaves it damaged: what is set aside is
+// the save and the journal as they were, which SQLite rolls back as the start did wherever the two are opened.
+TEST_F(SaveCheckTest, AJournalOfAnotherDatabaseIsKeptWithTheSaveAsTheyWere) {
+    saved::dataVersion.set(3);
+    const std::string save = contentOf(path());
+    sql(path("other.db"),
+        "CREATE TABLE t(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT "
+        "INTO t SELECT randomblob(200) FROM n");
+    whileOpen(path("other.db"), "PRAGMA cache_size = 1; BEGIN; UPDATE t SET x = randomblob(300)",
+              [] { fs::copy_file(path("other.db-journal"), path("db.db-journal")); });
+    const std::string journal = contentOf(path("db.db-journal"));
+
+    start();
+    EXPECT_TRUE(showsText("Your Save Is Damaged !!!"));
+    EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged") + "\nA New Game Begins"));
+    EXPECT_THAT(setAside(), testing::ElementsAre("db.db.damaged", "db.db.damaged-journal"));
+    EXPECT_TRUE(contentOf(path("db.db.damaged")) == save);
+    EXPECT_TRUE(contentOf(path("db.db.damaged-journal")) == journal);
+    EXPECT_FALSE(fs::exists(path("db.db-journal")));
+    EXPECT_EQ(rowsOf(Connection()->GetDataHero()).size(), 16u);
+}
+
+// SQLite reads db.db through a write-ahead log beside it whenever there is one, and the game's save keeps none: the log
+// of another database would hide the save, which the start would then make anew in the player's file, and one left
+// from an older copy of the save would turn it back. It is set aside, with its index, before the save is read, and
+// told; the save plays on as it is.
+TEST_F(SaveCheckTest, AWriteAheadLogThatIsNotTheSavesOwnIsSetAsideAndTheSavePlayed) {
+    saved::dataVersion.set(3);
+    fs::copy_file(path(), path("older.db"));
+    sql(path(), "UPDATE DataHero SET Win = 3 WHERE ID = 1");
+    fs::copy_file(path(), path("played.db"));
+    const struct {
+        const char* of;
+        const char* change;
+    } logs[] = {
+        {"other.db", "CREATE TABLE t(x); INSERT INTO t VALUES (randomblob(5000))"},
+        {"older.db", "UPDATE DataHero SET Win = 9 WHERE ID = 1"},
+    };
+    for (const auto& [of, change] : logs) {
+        SCOPED_TRACE(of);
+        for (const std::string& name : setAside())
+            fs::remove(path(name));
+        fs::copy_file(path("played.db"), path(), fs::copy_options::overwrite_existing);
+        const std::string statements =
+            fmt::format("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; {}", change);
+        std::string log;
+        whileOpen(path(of), statements.c_str(), [&] {
+            fs::copy_file(path(of) + "-wal", path("db.db-wal"));
+            fs::copy_file(path(of) + "-shm", path("db.db-shm"));
+            log = contentOf(path("db.db-wal"));
+        });
+
+        start();
+        EXPECT_TRUE(showsText("Your Save Is Damaged !!!"));
+        EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged-wal") + "\nYour Game Goes On"));
+        EXPECT_THAT(setAside(), testing::ElementsAre("db.db.damaged-shm", "db.db.damaged-wal"));
+        EXPECT_TRUE(contentOf(path("db.db.damaged-wal")) == log);
+        EXPECT_EQ(rowsOf(Connection()->GetDataHero())[0].Win, 3);
+    }
+}
+
+// Set aside beside a damaged db.db, a log that was not its own is kept apart from it, so that SQLite never reads the
+// two together.
+TEST_F(SaveCheckTest, ALogThatWasNotTheSavesOwnIsKeptApartFromTheDamagedSave) {
+    saved::dataVersion.set(3);
+    std::ofstream(path(), std::ios::binary) << "no database";
+    std::ofstream(path("db.db-wal"), std::ios::binary) << "no log";
+
+    start();
+    EXPECT_TRUE(showsText("Your Save Cannot Be Read !!!"));
+    EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged2") + "\nIt Is Kept As " + path("db.db.damaged-wal") +
+                          "\nA New Game Begins"));
+    EXPECT_EQ(contentOf(path("db.db.damaged2")), "no database");
+    EXPECT_EQ(contentOf(path("db.db.damaged-wal")), "no log");
+}
+
+// Another program may have made the save keep a write-ahead log: its log is its own, with the last change in it. The
+// save plays with that change, and where it is damaged, the log and its index are set aside with it.
+TEST_F(SaveCheckTest, ASaveThatKeepsALogKeepsItAndASetAsideOneTakesItAlong) {
+    saved::dataVersion.set(3);
+    const std::string played = path("played.db");
+    fs::copy_file(path(), played);
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged);
+        fs::copy_file(played, path(), fs::copy_options::overwrite_existing);
+        std::string log;
+        whileOpen(path(),
+                  "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; UPDATE DataHero SET Win = 77 WHERE ID = 1",
+                  [&] {
+                      fs::copy_file(path(), path("stopped.db"));
+                      fs::copy_file(path("db.db-wal"), path("stopped.db-wal"));
+                      log = contentOf(path("db.db-wal"));
+                  });
+        fs::rename(path("stopped.db"), path());
+        fs::rename(path("stopped.db-wal"), path("db.db-wal"));
+        // The second page's count of cells becomes more than a page can hold.
+        if (damaged)
+            std::fstream(path(), std::ios::binary | std::ios::in | std::ios::out).seekp(4096 + 3).write("\xff\xff", 2);
+
+        start();
+        if (!damaged) {
+            EXPECT_TRUE(showsHome());
+            EXPECT_THAT(setAside(), testing::IsEmpty());
+            EXPECT_EQ(rowsOf(Connection()->GetDataHero())[0].Win, 77);
+            continue;
+        }
+        EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged") + "\nA New Game Begins"));
+        EXPECT_THAT(setAside(), testing::ElementsAre("db.db.damaged", "db.db.damaged-shm", "db.db.damaged-wal"));
+        EXPECT_TRUE(contentOf(path("db.db.damaged-wal")) == log);
+    }
 }
 
 // What is checked is the file as the rollback leaves it, so that a journal hides no damage.

@@ -75,24 +75,41 @@ refused "$hot" db.db-journal "Permission denied" "" FAULT_DIR="$save" FAULT_OPS=
 refused "$whole" settings.xml "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH=/settings.xml \
     FAULT_AT=1
 
+# Before the rollback the start copies db.db and its journal as they are, which it keeps only where the rolled-back
+# file is damaged. The sync of the folder after the rollback is the first one after the journal's deletion.
+rm -rf "$save" "$scratch/folder-calls" && cp -r "$hot" "$save"
+printf '%s\n' start 'until Home' >"$scratch/rolled-back.play"
+FAULT_DIR=$save FAULT_OPS=folder,unlink FAULT_LOG=$scratch/folder-calls LD_PRELOAD=$faults "$driver" --data "$save" \
+    "$scratch/rolled-back.play" >/dev/null 2>&1
+rollback_sync=$(awk '$2 != "unlink" {++syncs} $3 ~ /\/db\.db-journal$/ {after = 1; next} after && $2 != "unlink" {
+    print syncs; exit }' "$scratch/folder-calls")
+[[ -n $rollback_sync ]] || fail "the rollback of the journal is followed by no sync of the folder"
+
 # The rollback is done where the folder cannot be synced after it (EIO, once): the start plays, and tells it as a save
 # that cannot be written, as a failed sync of the folder is told on every journey; a journal that a power cut brought
 # back would only be rolled back again. On a file system that syncs no folder (EINVAL, ENOTSUP to every sync of one)
-# it tells nothing.
-for fault in "EIO 2" EINVAL ENOTSUP; do
-    read -r error until <<<"$fault"
-    told='expect no-text "Your Save Cannot Be Written !!!"'
-    [[ -z $until ]] || told='expect text "Your Save Cannot Be Written !!!"'
+# it tells nothing. Nor does it where the copies cannot be made (the disk is full as they are written, or their sync
+# of the folder fails): the start rolls the journal back uncopied, and plays, as it would with no copies at all.
+# Each: the calls that fail, the errno, the first and the one after the last (- for all from the first), whether a save
+# that cannot be written is told, and the end of the name of the file whose calls fail (none for any).
+for fault in "folder EIO $rollback_sync $((rollback_sync + 1)) yes" "folder EINVAL 1 - no" "folder ENOTSUP 1 - no" \
+    "write ENOSPC 1 - no /db.db.damaged" "write ENOSPC 1 - no /db.db.damaged-journal" "folder EIO 1 2 no"; do
+    read -r ops error at until told match <<<"$fault"
+    [[ $until != - ]] || until=
+    when="the $ops calls $at to ${until:-the last} of the start ${match:+on $match }failing ($error)"
+    expected='expect no-text "Your Save Cannot Be Written !!!"'
+    [[ $told != yes ]] || expected='expect text "Your Save Cannot Be Written !!!"'
     rm -rf "$save" && cp -r "$hot" "$save"
-    { printf '%s\n' 'allow sql-errors' start 'until Home' 'wait 0.5' "$told" 'expect setting kUserGems 9000' \
+    { printf '%s\n' 'allow sql-errors' start 'until Home' 'wait 0.5' "$expected" \
+        'expect no-text "Your Save Is Damaged !!!"' 'expect setting kUserGems 9000' \
         'expect sql "SELECT COUNT(*) FROM DataHero WHERE Win = 7" 0' && sound_save; } >"$scratch/unsynced.play"
-    env FAULT_DIR="$save" FAULT_OPS=folder FAULT_ERR="$error" FAULT_AT=1 ${until:+FAULT_UNTIL=$until} \
-        LD_PRELOAD="$faults" "$driver" --data "$save" "$scratch/unsynced.play" >"$scratch/log" 2>&1 ||
-        fail "the folder cannot be synced ($error) after the rollback: $(tail -n 5 "$scratch/log")"
+    env FAULT_DIR="$save" FAULT_OPS="$ops" FAULT_ERR="$error" FAULT_AT="$at" ${until:+FAULT_UNTIL=$until} \
+        ${match:+FAULT_MATCH=$match} LD_PRELOAD="$faults" "$driver" --data "$save" "$scratch/unsynced.play" \
+        >"$scratch/log" 2>&1 || fail "$when: $(tail -n 5 "$scratch/log")"
     [[ ! -e $save/db.db-journal && -z $(set_aside_files "$save") ]] ||
-        fail "the folder cannot be synced ($error) after the rollback: the journal is kept, or the save set aside"
+        fail "$when: the journal is kept, or the save set aside as $(set_aside_files "$save")"
 done
-echo "a rollback whose folder cannot be synced after it plays the save"
+echo "a rollback whose folder cannot be synced after it, or that cannot be copied before it, plays the save"
 
 # A read that keeps ending before the file does (with 0 bytes, as a flaky network folder can) cannot read it now; nor
 # can a journal, which is then kept to be rolled back by a start that can read it.
