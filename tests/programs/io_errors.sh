@@ -75,6 +75,33 @@ refused "$hot" db.db-journal "Permission denied" "" FAULT_DIR="$save" FAULT_OPS=
 refused "$whole" settings.xml "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH=/settings.xml \
     FAULT_AT=1
 
+# A db.db that reads as damaged in both of the check's looks, and that the disk then fails to read whole (EIO), may
+# only have read so: it is kept as it is, as a file that cannot be read now, never set aside. The next start, which
+# reads it whole, sets it aside.
+cp -r "$whole" "$scratch/damaged"
+# The second page's count of cells becomes more than a page can hold.
+printf '\377\377' | dd of="$scratch/damaged/db.db" bs=1 seek=$((4096 + 3)) conv=notrunc status=none
+rm -rf "$save" "$scratch/calls" && cp -r "$scratch/damaged" "$save"
+printf '%s\n' 'allow sql-errors' start 'wait 0.5' 'expect text "Your Save Is Damaged !!!"' >"$scratch/set-aside.play"
+FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/db.db FAULT_LOG=$scratch/calls LD_PRELOAD=$faults "$driver" --data "$save" \
+    "$scratch/set-aside.play" >"$scratch/log" 2>&1 || fail "a damaged db.db: $(tail -n 5 "$scratch/log")"
+# SQLite reads with pread, the game's own reading of the whole file with read: from the first of those on, each read
+# fails (and none where there is none).
+at=$(awk '$2 == "read" {print $1; exit}' "$scratch/calls")
+at=${at:-$(($(wc -l <"$scratch/calls") + 1))}
+rm -rf "$save" && cp -r "$scratch/damaged" "$save"
+printf '%s\n' 'allow sql-errors' start 'wait 0.5' 'expect text "The Game Cannot Start !!!"' \
+    "expect text \"$save/db.db cannot be read now (Input/output error).\"" 'expect no-text "Your Save"' \
+    'press okBt.png' 'expect ended' >"$scratch/refused.play"
+FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/db.db FAULT_AT=$at LD_PRELOAD=$faults "$driver" --data "$save" \
+    "$scratch/refused.play" >"$scratch/log" 2>&1 ||
+    fail "a damaged db.db that cannot be read whole: $(tail -n 5 "$scratch/log")"
+diff -r "$scratch/damaged" "$save" >"$scratch/changed" ||
+    fail "a damaged db.db that cannot be read whole was changed: $(cat "$scratch/changed")"
+"$driver" --data "$save" "$scratch/set-aside.play" >"$scratch/log" 2>&1 && cmp -s "$save/db.db.damaged" \
+    "$scratch/damaged/db.db" || fail "a damaged db.db, then on a healthy disk: $(tail -n 5 "$scratch/log")"
+echo "a db.db that reads as damaged and then cannot be read whole is kept as it is"
+
 # Before the rollback the start copies db.db and its journal as they are, which it keeps only where the rolled-back
 # file is damaged. The sync of the folder after the rollback is the first one after the journal's deletion.
 rm -rf "$save" "$scratch/folder-calls" && cp -r "$hot" "$save"
