@@ -7,6 +7,10 @@
 
 #include "engine/menu.h"
 
+namespace qv {
+class FoldingPanel;
+}
+
 namespace qv::playtest {
 
 // The class of the scene's game layer, or else of the scene.
@@ -20,10 +24,17 @@ bool isShown(const Node& node);
 std::vector<Node*> shownNodes();
 // Whether both the button and its menu are enabled.
 bool isLive(const MenuItem& item);
-// The shown buttons that are live, in order of creation. With a picture, only those that have it as their normal one.
+// Whether the picture of an open panel, drawn above the button, takes a tap on the button's middle.
+bool isBehindPanel(const MenuItem& item);
+// The shown buttons that are live and that a tap on their middle reaches, in order of creation. With a picture, only
+// those that have it as their normal one.
 std::vector<MenuItem*> shownButtons(std::string_view picture = {});
 // The file or sheet frame that a sprite or a menu item displays, or "".
 std::string_view pictureOf(const Node& node);
+// Whether the two boxes share more than an edge.
+bool overlaps(const Rect& one, const Rect& other);
+// The panels of the running scene that are open.
+std::vector<const FoldingPanel*> openPanels();
 // Whether a shown node displays that picture.
 bool isPictureShown(std::string_view picture);
 
