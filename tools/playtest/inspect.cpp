@@ -3,11 +3,13 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <set>
 #include <typeindex>
 #include <unordered_map>
 
 #include "common/folding_panel.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 
 namespace qv::playtest {
@@ -101,6 +103,24 @@ bool isBehindPanel(const MenuItem& item) {
 bool overlaps(const Rect& one, const Rect& other) {
     return std::min(one.right, other.right) > std::max(one.left, other.left) &&
            std::min(one.top, other.top) > std::max(one.bottom, other.bottom);
+}
+
+std::optional<std::string> panelTextUnderAButton() {
+    std::set<const Node*> texts;
+    for (const FoldingPanel* panel : openPanels())
+        for (const Node* node : panel->contents())
+            if (dynamic_cast<const Label*>(node)) texts.insert(node);
+    if (texts.empty()) return std::nullopt;
+    const std::vector<Node*> nodes = shownNodes();
+    for (auto node = nodes.begin(); node != nodes.end(); ++node) {
+        if (!texts.contains(*node)) continue;
+        const Rect box = (*node)->screenBox();
+        for (auto later = std::next(node); later != nodes.end(); ++later)
+            if (const auto* button = dynamic_cast<const MenuItem*>(*later);
+                button && !isLive(*button) && overlaps(box, button->screenBox()))
+                return static_cast<const Label*>(*node)->text() + " under " + button->normalFrame()->name;
+    }
+    return std::nullopt;
 }
 
 std::vector<MenuItem*> shownButtons(std::string_view picture) {

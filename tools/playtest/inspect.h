@@ -1,6 +1,7 @@
 // What a player would see of the running scene.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ std::string_view pictureOf(const Node& node);
 bool overlaps(const Rect& one, const Rect& other);
 // The panels of the running scene that are open.
 std::vector<const FoldingPanel*> openPanels();
+// "TEXT under PICTURE" for a shown label of an open panel that a shown button drawn later and dead lies over, if there
+// is one. The boxes are those of the pictures, margins and all.
+std::optional<std::string> panelTextUnderAButton();
 // Whether a shown node displays that picture.
 bool isPictureShown(std::string_view picture);
 
