@@ -31,8 +31,8 @@ public:
     static StaysLive nothing() { return StaysLive(false, {}, Drawn::InPlace); }
     // These menus of the screen take touches besides the panel's own, and no other. Each that has a button shown and
     // enabled when the panel opens is drawn as `drawn` says until the panel closes, when it goes back where it was;
-    // one without is left under the panel as a dead menu would be.
-    // Which of their buttons are enabled meanwhile is still the screen's to say.
+    // one without is left under the panel as a dead menu would be. Which of their buttons are enabled meanwhile is
+    // still the screen's to say.
     static StaysLive menus(std::vector<Menu*> live, Drawn drawn = Drawn::InPlace) {
         return StaysLive(false, std::move(live), drawn);
     }
