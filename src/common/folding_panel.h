@@ -11,24 +11,45 @@ namespace qv {
 
 // What of its screen a panel leaves live from open() to close(), besides its own menu. There is no default: each
 // screen says it where it builds the panel, as the rules of that screen's panel have it.
+//
+// Whatever the rule, the panel's picture takes every touch on it that no button drawn above it takes, and its own
+// buttons answer wherever they lie: a button that the picture hides cannot be reached through it.
 class StaysLive {
 public:
+    // Where the live menus are drawn while the panel is open.
+    enum class Drawn {
+        // Where the screen draws them, with what it draws on them: for menus that no shade of the panel covers.
+        InPlace,
+        // Above all of the screen under the panel's picture, its shade included: a live button that the picture
+        // covers stays out of sight.
+        UnderPicture,
+        // Above the picture and all on it: for buttons that stand on the panel's face.
+        OnFace,
+    };
+
     // No other menu of the screen takes a touch.
-    static StaysLive nothing() { return StaysLive(false, {}); }
-    // These menus of the screen take touches besides the panel's own, and no other. Which of their buttons are
-    // enabled meanwhile is still the screen's to say.
-    static StaysLive menus(std::vector<Menu*> live) { return StaysLive(false, std::move(live)); }
+    static StaysLive nothing() { return StaysLive(false, {}, Drawn::InPlace); }
+    // These menus of the screen take touches besides the panel's own, and no other. Each that has a button shown and
+    // enabled when the panel opens is drawn as `drawn` says until the panel closes, when it goes back where it was;
+    // one without is left under the panel as a dead menu would be. Which of their buttons are enabled meanwhile is
+    // still the screen's to say.
+    static StaysLive menus(std::vector<Menu*> live, Drawn drawn = Drawn::InPlace) {
+        return StaysLive(false, std::move(live), drawn);
+    }
     // The panel leaves every menu as it is: the screen itself switches off what must not be used meanwhile.
-    static StaysLive everything() { return StaysLive(true, {}); }
+    static StaysLive everything() { return StaysLive(true, {}, Drawn::InPlace); }
 
     bool isEverything() const { return everything_; }
     const std::vector<Menu*>& liveMenus() const { return menus_; }
+    Drawn drawn() const { return drawn_; }
 
 private:
-    StaysLive(bool everything, std::vector<Menu*> menus) : everything_(everything), menus_(std::move(menus)) {}
+    StaysLive(bool everything, std::vector<Menu*> menus, Drawn drawn)
+        : everything_(everything), menus_(std::move(menus)), drawn_(drawn) {}
 
     bool everything_;
     std::vector<Menu*> menus_;
+    Drawn drawn_;
 };
 
 class FoldingPanel : public Node {
@@ -64,6 +85,10 @@ public:
     void setOpenScale(Vec2 scale);
     // From open() to close(), whether or not it has finished moving.
     bool isOpen() const { return open_; }
+    // What addContent() was given, in the order given.
+    const std::vector<Node*>& contents() const { return contents_; }
+    // Whether a touch there is the panel's: on its picture while it is open, and on none of its own shown buttons.
+    bool takesTouchAt(Vec2 location) const;
 
 protected:
     // Around a picture that the caller has made, at its place and z, folded; `options.picture` is not used.
@@ -71,6 +96,15 @@ protected:
     static Vec2 foldedScale(Fold fold, Vec2 open);
 
 private:
+    // A live menu while it is drawn elsewhere, and where it goes back to.
+    struct Raised {
+        WeakRef<Menu> menu;
+        int z;
+        WeakRef<Node> below;  // The sibling of the same z that it was drawn under, if any.
+    };
+
+    void raiseLiveMenus();
+    void lowerLiveMenus();
     void showContents(bool shown);
     void scaleThen(float seconds, Vec2 scale, Callback own, Callback callers);
 
@@ -84,6 +118,7 @@ private:
     Sprite* sprite_;
     Menu* menu_;
     std::vector<Node*> contents_;
+    std::vector<Raised> raised_;
     bool open_ = false;
 };
 

@@ -111,6 +111,16 @@ void Node::setZOrder(int z) {
     if (parent_) parent_->insertInOrder(parent_->takeOut(this));
 }
 
+void Node::placeBelow(Node* sibling) {
+    if (!check(parent_ && sibling && sibling != this && sibling->parent_ == parent_,
+               "a node is placed below a sibling"))
+        return;
+    Ref<Node> self = parent_->takeOut(this);
+    z_ = sibling->z_;
+    auto& siblings = parent_->children_;
+    siblings.insert(std::find(siblings.begin(), siblings.end(), sibling), std::move(self));
+}
+
 void Node::setOpacity(int opacity) {
     opacity_ = std::clamp(opacity, 0, 255);
 }

@@ -76,6 +76,9 @@ public:
     const std::vector<Ref<Node>>& children() const { return children_; }
     void setZOrder(int z);
     int zOrder() const { return z_; }
+    // Takes the z of `sibling`, a child of the same parent, and draws just before it: above all that was drawn before
+    // it, and under it.
+    void placeBelow(Node* sibling);
     // Whether the node is in the scene that is running.
     bool isRunning() const { return running_; }
 

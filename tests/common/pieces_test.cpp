@@ -94,6 +94,74 @@ TEST_F(Pieces, APanelLeavesLiveWhatItsScreenSays) {
     }
 }
 
+// A touch on an open panel's picture reaches nothing that is drawn under it, whatever stays live; the buttons on its
+// face (its own, those that it was given, and live ones drawn there) answer, and once it has closed all answer again.
+TEST_F(Pieces, AnOpenPanelsPictureTakesTheTouchesOnIt) {
+    using Drawn = StaysLive::Drawn;
+    struct Case {
+        const char* rule;
+        StaysLive live;
+        bool hiddenAnswers;
+        bool givenAnswers;
+    };
+    for (const Case& expected :
+         {Case{"nothing", StaysLive::nothing(), false, false}, Case{"one menu", StaysLive::menus({menu}), false, true},
+          Case{"one menu above the shade", StaysLive::menus({menu}, Drawn::UnderPicture), false, true},
+          Case{"one menu on the face", StaysLive::menus({menu}, Drawn::OnFace), true, true},
+          Case{"everything", StaysLive::everything(), false, true}}) {
+        SCOPED_TRACE(expected.rule);
+        int hidden = 0;
+        int given = 0;
+        // Both under the middle of the picture, which is drawn above the menu.
+        MenuItem* under = addButton(menu, "okBt.png", {{170, 20}}, [&] { ++hidden; });
+        auto* box = screen->add<MessageBox>({.live = expected.live});
+        MenuItem* own = box->addContent(addButton(menu, "cancelBt.png", {{300, 20}}, [&] { ++given; }));
+        box->show({.title = "Sure?", .onOk = [] {}});
+        advance(0.3);
+        press(under);
+        press(own);
+        EXPECT_EQ(hidden, expected.hiddenAnswers ? 1 : 0);
+        EXPECT_EQ(given, expected.givenAnswers ? 1 : 0);
+        press(box->okButton());
+        EXPECT_FALSE(box->isOpen());
+        advance(0.3);
+        press(under);
+        EXPECT_EQ(hidden, expected.hiddenAnswers ? 2 : 1);
+        for (Node* node : std::initializer_list<Node*>{under, own, box, box->sprite()})
+            node->removeFromParent();
+    }
+}
+
+// While a panel is open the menus that it leaves live are drawn where its rule says, and afterwards exactly where they
+// were: under what the screen draws on their buttons.
+TEST_F(Pieces, LiveMenusAreDrawnWhereTheirPanelsRuleSaysUntilItCloses) {
+    using Drawn = StaysLive::Drawn;
+    addButton(menu, "okBt.png", {{-400, 200}}, [] {});
+    Sprite* onButton = screen->addSprite("warning.png", {{-400, 200}});
+    const auto order = [this](const Node* node) {
+        return std::ranges::find(screen->children(), node) - screen->children().begin();
+    };
+    for (const Drawn drawn : {Drawn::InPlace, Drawn::UnderPicture, Drawn::OnFace}) {
+        SCOPED_TRACE(static_cast<int>(drawn));
+        auto* box = screen->add<MessageBox>({.z = 300, .live = StaysLive::menus({menu}, drawn), .shade = true});
+        const Node* shade = box->contents().front();
+        box->show({.title = "Sure?", .onOk = [] {}});
+        advance(0.3);
+        switch (drawn) {
+            case Drawn::InPlace: EXPECT_LT(order(menu), order(shade)); break;
+            case Drawn::UnderPicture:
+                EXPECT_GT(order(menu), order(shade));
+                EXPECT_LT(order(menu), order(box->sprite()));
+                break;
+            case Drawn::OnFace: EXPECT_GT(order(menu), order(box->title())); break;
+        }
+        press(box->okButton());
+        EXPECT_EQ(menu->zOrder(), 0);
+        EXPECT_LT(order(menu), order(onButton));
+        box->removeFromParent();
+    }
+}
+
 TEST_F(Pieces, AMessageShownWhileTheLastOneFoldsStaysUp) {
     auto* box = screen->add<MessageBox>({.live = StaysLive::nothing()});
     box->show({.title = "First", .onOk = [&] { box->show({.title = "Second", .onCancel = [] {}}); }});

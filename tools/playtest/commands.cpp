@@ -227,6 +227,9 @@ void runLine(Rig& rig, std::string_view text) {
     if (command == kCommands.end()) throw SyntaxError(fmt::format("unknown command \"{}\"", name));
     command->second(rig, line);
     rig.throwPendingFault();
+    // No button that an open panel leaves dead may lie over its words, whatever the script looks at.
+    if (const std::optional<std::string> covered = panelTextUnderAButton())
+        throw Mismatch("no dead button over the text of an open panel", *covered);
 }
 
 }  // namespace qv::playtest

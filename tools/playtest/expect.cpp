@@ -4,6 +4,7 @@
 #include <map>
 #include <pugixml.hpp>
 
+#include "common/folding_panel.h"
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/settings.h"
@@ -79,11 +80,51 @@ Names buttonPictures(Rig&) {
     return names;
 }
 
+// The labels and pictures over which a shown button drawn later lies: its texts, or else its pictures.
+Names coveredByButtons(Rig&) {
+    Names names;
+    const std::vector<Node*> nodes = shownNodes();
+    for (auto node = nodes.begin(); node != nodes.end(); ++node) {
+        if (dynamic_cast<MenuItem*>(*node)) continue;
+        const Rect box = (*node)->screenBox();
+        const bool covered = std::any_of(std::next(node), nodes.end(), [&](const Node* later) {
+            return dynamic_cast<const MenuItem*>(later) && overlaps(box, later->screenBox());
+        });
+        const auto* label = dynamic_cast<const Label*>(*node);
+        if (covered) names.emplace(label ? std::string_view(label->text()) : pictureOf(**node));
+    }
+    names.erase("");
+    return names;
+}
+
+// The shown buttons that nothing of an open panel is drawn over.
+Names buttonsAbovePanels(Rig&) {
+    std::set<const Node*> panelNodes;
+    for (const FoldingPanel* panel : openPanels()) {
+        panelNodes.insert(panel->sprite());
+        panelNodes.insert(panel->contents().begin(), panel->contents().end());
+    }
+    Names names;
+    const std::vector<Node*> nodes = shownNodes();
+    for (auto node = nodes.begin(); node != nodes.end(); ++node) {
+        const auto* button = dynamic_cast<const MenuItem*>(*node);
+        if (!button) continue;
+        const Rect box = button->screenBox();
+        if (std::none_of(std::next(node), nodes.end(), [&](const Node* later) {
+                return panelNodes.contains(later) && overlaps(box, later->screenBox());
+            }))
+            names.insert(button->normalFrame()->name);
+    }
+    return names;
+}
+
 // What can be expected to be there, or with "no-" not to be.
 const std::map<std::string, Names (*)(Rig&)> kPresences = {
     {"text", shownTexts},
     {"picture", shownPictures},
     {"button", buttonPictures},
+    {"covered", coveredByButtons},
+    {"above-panels", buttonsAbovePanels},
     {"sound", [](Rig& rig) { return rig.sounds; }},
     {"call", [](Rig& rig) { return rig.calls; }},
 };
@@ -96,7 +137,7 @@ void expectPresence(Rig& rig, const std::string& what, ScriptLine& line) {
     const std::string name = line.lastWord();
     const Names present = presence->second(rig);
     const bool found = std::any_of(present.begin(), present.end(), [&](const std::string& other) {
-        return kind == "text" ? other.find(name) != std::string::npos : other == name;
+        return kind == "text" || kind == "covered" ? other.find(name) != std::string::npos : other == name;
     });
     if (found != wanted)
         throw Mismatch(fmt::format("{} \"{}\"", what, name),

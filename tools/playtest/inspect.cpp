@@ -3,10 +3,13 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <set>
 #include <typeindex>
 #include <unordered_map>
 
+#include "common/folding_panel.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 
 namespace qv::playtest {
@@ -23,6 +26,14 @@ const std::string& className(const Node& node) {
         name = text.substr(text.rfind(':') + 1);
     }
     return name;
+}
+
+// Where each node of the running scene, hidden ones too, stands in the drawing order.
+std::unordered_map<const Node*, int> drawingOrder() {
+    std::unordered_map<const Node*, int> order;
+    if (Scene* scene = director().runningScene())
+        scene->forEachInDrawingOrder([&](Node& node) { order.emplace(&node, static_cast<int>(order.size())); });
+    return order;
 }
 
 // A layer of a class of the game's. The HUD lies beside a battle's layer and is no screen.
@@ -67,11 +78,57 @@ bool isLive(const MenuItem& item) {
     return item.isEnabled() && menu && menu->isEnabled();
 }
 
+std::vector<const FoldingPanel*> openPanels() {
+    std::vector<const FoldingPanel*> panels;
+    if (Scene* scene = director().runningScene()) {
+        scene->forEachInDrawingOrder([&](Node& node) {
+            if (const auto* panel = dynamic_cast<const FoldingPanel*>(&node); panel && panel->isOpen())
+                panels.push_back(panel);
+        });
+    }
+    return panels;
+}
+
+// A panel takes the touches on its picture before every listener drawn under it.
+bool isBehindPanel(const MenuItem& item) {
+    const std::vector<const FoldingPanel*> panels = openPanels();
+    if (panels.empty()) return false;
+    const std::unordered_map<const Node*, int> order = drawingOrder();
+    const Vec2 middle = item.screenBox().middle();
+    return std::any_of(panels.begin(), panels.end(), [&](const FoldingPanel* panel) {
+        return panel->takesTouchAt(middle) && order.at(panel->sprite()) > order.at(item.parent());
+    });
+}
+
+bool overlaps(const Rect& one, const Rect& other) {
+    return std::min(one.right, other.right) > std::max(one.left, other.left) &&
+           std::min(one.top, other.top) > std::max(one.bottom, other.bottom);
+}
+
+std::optional<std::string> panelTextUnderAButton() {
+    std::set<const Node*> texts;
+    for (const FoldingPanel* panel : openPanels())
+        for (const Node* node : panel->contents())
+            if (dynamic_cast<const Label*>(node)) texts.insert(node);
+    if (texts.empty()) return std::nullopt;
+    const std::vector<Node*> nodes = shownNodes();
+    for (auto node = nodes.begin(); node != nodes.end(); ++node) {
+        if (!texts.contains(*node)) continue;
+        const Rect box = (*node)->screenBox();
+        for (auto later = std::next(node); later != nodes.end(); ++later)
+            if (const auto* button = dynamic_cast<const MenuItem*>(*later);
+                button && !isLive(*button) && overlaps(box, button->screenBox()))
+                return static_cast<const Label*>(*node)->text() + " under " + button->normalFrame()->name;
+    }
+    return std::nullopt;
+}
+
 std::vector<MenuItem*> shownButtons(std::string_view picture) {
     std::vector<MenuItem*> buttons;
     for (Node* node : shownNodes()) {
         auto* item = dynamic_cast<MenuItem*>(node);
-        if (item && isLive(*item) && (picture.empty() || item->normalFrame()->name == picture)) buttons.push_back(item);
+        if (item && isLive(*item) && (picture.empty() || item->normalFrame()->name == picture) && !isBehindPanel(*item))
+            buttons.push_back(item);
     }
     std::sort(buttons.begin(), buttons.end(), [](MenuItem* a, MenuItem* b) { return a->serial() < b->serial(); });
     return buttons;

@@ -1,11 +1,16 @@
 // What a player would see of the running scene.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/menu.h"
+
+namespace qv {
+class FoldingPanel;
+}
 
 namespace qv::playtest {
 
@@ -20,10 +25,20 @@ bool isShown(const Node& node);
 std::vector<Node*> shownNodes();
 // Whether both the button and its menu are enabled.
 bool isLive(const MenuItem& item);
-// The shown buttons that are live, in order of creation. With a picture, only those that have it as their normal one.
+// Whether the picture of an open panel, drawn above the button, takes a tap on the button's middle.
+bool isBehindPanel(const MenuItem& item);
+// The shown buttons that are live and that a tap on their middle reaches, in order of creation. With a picture, only
+// those that have it as their normal one.
 std::vector<MenuItem*> shownButtons(std::string_view picture = {});
 // The file or sheet frame that a sprite or a menu item displays, or "".
 std::string_view pictureOf(const Node& node);
+// Whether the two boxes share more than an edge.
+bool overlaps(const Rect& one, const Rect& other);
+// The panels of the running scene that are open.
+std::vector<const FoldingPanel*> openPanels();
+// "TEXT under PICTURE" for a shown label of an open panel that a shown button drawn later and dead lies over, if there
+// is one. The boxes are those of the pictures, margins and all.
+std::optional<std::string> panelTextUnderAButton();
 // Whether a shown node displays that picture.
 bool isPictureShown(std::string_view picture);
 

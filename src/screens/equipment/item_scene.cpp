@@ -18,7 +18,8 @@ namespace {
 
 constexpr Vec2 kHeadingScale{0.9f, 0.8f};
 constexpr int kShopZ = 900;
-// The unequip question, and above it what answers while it is open: the page arrows and the detail's tabs.
+// The unequip question. What answers while it is open, the page arrows and the detail's tabs, is drawn above all
+// else of the screen meanwhile, and otherwise under the set message and the guide as any other button.
 constexpr int kQuestionZ = 1001;
 
 // The three large buttons that stand in place of the list until a slot is tapped.
@@ -102,7 +103,7 @@ void ItemScene::CreateItemDetail() {
 
 void ItemScene::CreateMenu() {
     Menu* menu = addMenu();
-    liveUnderQuestion_ = addMenu(kQuestionZ + 1);
+    liveUnderQuestion_ = addMenu();
     dropAllButton_ = addButton(menu, "DropAllBt.png", {{183, 350}, {1, 1.05f}}, [this] { DropAllBtClick(); });
     createTabs(menu);
     for (const ItemTypeInfo& type : kItemTypes)

@@ -9,8 +9,9 @@ void UpgradeItemScene::build() {
     CreateMenu();
     CreateText();
     CreateShop(ShopMode::Default);
-    // The remove and select buttons that show stay live under the message, drawn above it.
-    CreateMessage(StaysLive::menus({liveUnderMessage_}));
+    // The remove and select buttons that show stay live under the message, drawn above it: the select button stands
+    // on its face when the list lies under it.
+    CreateMessage(StaysLive::menus({liveUnderMessage_}, StaysLive::Drawn::OnFace));
     ResetUp();
     HideItemChosen();
     showFirst(GetDataAllItem());
@@ -22,7 +23,7 @@ void UpgradeItemScene::build() {
 void UpgradeItemScene::CreateMenu() {
     Menu* menu = addMenu();
     Menu* listMenu = addMenu(100);
-    liveUnderMessage_ = addMenu(kMessageZ + 1);
+    liveUnderMessage_ = addMenu(kMessageZ);
     CreateExits(menu, listMenu, sound::back);
     upButton_ = addButton(menu, "UpBt.png", kUpButton, [this] { UpClick(); });
     main_.button = addButton(menu, kEmptySlot, main_.place, [this] { Item1BoxClick(); });

@@ -16,8 +16,10 @@ ActionPtr flicker() {
 
 }  // namespace
 
+// The tabs, where they answer under the message, are drawn above its shade.
 void ShopScene::CreateMessage() {
-    MessageBox::Options options = MessageBox::centred(0, 490, StaysLive::menus({TabMenu}));
+    MessageBox::Options options =
+        MessageBox::centred(0, 490, StaysLive::menus({TabMenu}, StaysLive::Drawn::UnderPicture));
     options.iconPulses = false;
     message_ = add<MessageBox>(options);
 }
