@@ -702,6 +702,7 @@ bool Database::failedEnd(std::string_view sql) {
 
 disk::Written Database::commit() {
     constexpr std::string_view kRelease = "RELEASE change";
+    watchCommit();
     if (run(kRelease, {})) {
         if (sqlite3_get_autocommit(handle_)) return disk::Written::Durably;
         // The RELEASE ended only this change's savepoint inside a transaction that was left open before it: nothing of
@@ -724,20 +725,11 @@ disk::Written Database::commit() {
 
 bool Database::committedAnyway(int answer) {
     if (answer == SQLITE_IOERR_DIR_FSYNC) return true;
-    // Memory that runs out after the deletion (for SQLite's message of a failed folder sync) hides that answer: the
-    // file's transaction has ended with no journal left, while the connection still counts one as open. SQLite leaves
-    // the same where it rolls back by itself after a commit that ran out of memory, which cannot be told apart here.
-    // Stored but not durable is the safe side of the two: no cost follows such a gain, which is taken back where it
-    // can be, and a cost so told leaves the player at worst with both halves.
-    if ((answer & 0xff) != SQLITE_NOMEM || sqlite3_get_autocommit(handle_) ||
-        sqlite3_txn_state(handle_, "main") != SQLITE_TXN_NONE)
-        return false;
-    sqlite3_vfs* system = nullptr;
-    int journal = 1;
-    const bool asked = sqlite3_file_control(handle_, "main", SQLITE_FCNTL_VFS_POINTER, &system) == SQLITE_OK &&
-                       system->xAccess(system, sqlite3_filename_journal(sqlite3_db_filename(handle_, "main")),
-                                       SQLITE_ACCESS_EXISTS, &journal) == SQLITE_OK;
-    return asked && journal == 0;
+    // Memory that runs out after the deletion (for SQLite's message of the failed folder sync) hides that answer.
+    // SQLite then counts the transaction as open while the file's has ended, as where it has rolled back by itself
+    // after a failed commit: the file layer saw which one it was.
+    return (answer & 0xff) == SQLITE_NOMEM && !sqlite3_get_autocommit(handle_) &&
+           sqlite3_txn_state(handle_, "main") == SQLITE_TXN_NONE && committedUnsynced();
 }
 
 void Database::endTransaction() {

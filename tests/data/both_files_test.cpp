@@ -256,18 +256,24 @@ TEST_F(BothFiles, ACommitInDbDbIsStoredWhateverItsTakeBackMeets) {
     bool reached = true;
     for (long at = 1; reached; ++at) {
         SCOPED_TRACE(fmt::format("the commit's folder sync failing, and allocation {}", at));
+        reached = false;
         sql("UPDATE DataHero SET Win = 0");
         {
             const Connection keptOpen;
-            disk::Written written = disk::Written::Not;
-            {
-                const FailingSync failing(Sync::Commit);
-                const FailingAllocation allocation(at);
-                written = transactWritten([](Database& db) { return setWins(db, 1); });
-                reached = FailingAllocation::reached();
+            // The folder sync after the commit fails, or every sync, the journal's first, which SQLite rolls back.
+            for (const bool everySync : {false, true}) {
+                disk::Written written = disk::Written::Not;
+                {
+                    const FailingSync failing(Sync::Commit);
+                    if (everySync) syncFault = {.every = true};
+                    const FailingAllocation allocation(at);
+                    written = transactWritten([](Database& db) { return setWins(db, 1); });
+                    reached = reached || FailingAllocation::reached();
+                }
+                EXPECT_EQ(win(), written == disk::Written::Not ? "0" : "1") << "every sync failing: " << everySync;
+                EXPECT_NE(written, disk::Written::Durably);
+                EXPECT_EQ(transactWritten([](Database& db) { return setWins(db, 0); }), disk::Written::Durably);
             }
-            EXPECT_EQ(win(), written == disk::Written::Not ? "0" : "1");
-            EXPECT_NE(written, disk::Written::Durably);
             EXPECT_EQ(transactWritten([](Database& db) { return setWins(db, 2); }), disk::Written::Durably);
             EXPECT_EQ(win(), "2");
         }
