@@ -313,12 +313,16 @@ bool Database::OpenDBWithFileName(std::string_view name) {
         CloseDB();
         return false;
     }
+    name_ = name;
     logDebug("open db success  ");
     logDebug("path = {}", path);
     return true;
 }
 
 void Database::CloseDB() {
+    // A record of a change does not outlast its connection.
+    for (sqlite3_session* session : std::exchange(sessions_, {}))
+        sqlite3session_delete(session);
     sqlite3_finalize(std::exchange(statement_, nullptr));
     sqlite3_close(std::exchange(handle_, nullptr));
 }
@@ -579,6 +583,7 @@ std::optional<RecordedChange> Database::transactRecorded(const std::function<boo
         reportFault(Fault::FailedStatement, fmt::format("The changes cannot be recorded: {}", sqlite3_errstr(result)));
         return std::nullopt;
     }
+    sessions_.push_back(session);
     // The record is made before the change is released, so that a change that could not be undone is not stored.
     RecordedChange record;
     const disk::Written written = transactWritten([&](Database& db) {
@@ -605,7 +610,11 @@ std::optional<RecordedChange> Database::transactRecorded(const std::function<boo
         }
         return made == SQLITE_OK;
     });
-    sqlite3session_delete(session);
+    // A connection that had to be closed has deleted its records.
+    if (const auto kept = std::ranges::find(sessions_, session); kept != sessions_.end()) {
+        sessions_.erase(kept);
+        sqlite3session_delete(session);
+    }
     if (written == disk::Written::Not) return std::nullopt;
     record.durable = written == disk::Written::Durably;
     return record;
@@ -693,26 +702,55 @@ bool Database::failedEnd(std::string_view sql) {
 
 disk::Written Database::commit() {
     constexpr std::string_view kRelease = "RELEASE change";
-    if (run(kRelease, {})) return disk::Written::Durably;
-    // SQLite answers so only once the journal is deleted, which is what makes the commit: the change is in db.db, and
-    // no journal is left to roll back. A RELEASE so answered leaves the connection as if in a transaction, which holds
-    // nothing: ending it changes nothing of the file.
-    const auto failed = [this, kRelease] {
+    watchCommit();
+    if (run(kRelease, {})) {
+        if (sqlite3_get_autocommit(handle_)) return disk::Written::Durably;
+        // The RELEASE ended only this change's savepoint inside a transaction that was left open before it: nothing of
+        // it reaches db.db until that one ends, which may never be.
+        disk::note(disk::Failure::Unwritable);
+        logError("The change is inside a transaction that it did not begin, so it is not stored");
+        return disk::Written::Not;
+    }
+    const int answer = sqlite3_extended_errcode(handle_);
+    if (!committedAnyway(answer)) {
         failedEnd(kRelease);
         return disk::Written::Not;
-    };
-    const int answer = sqlite3_extended_errcode(handle_);
-    if (answer != SQLITE_IOERR_DIR_FSYNC) return failed();
-    if (!sqlite3_get_autocommit(handle_)) run("ROLLBACK", {});
-    if (!sqlite3_get_autocommit(handle_)) return failed();
+    }
     noteFailedWrite(handle_, answer);
-    logError("The change to db.db may not outlast a power cut: the folder cannot be synced");
+    logError("The change to db.db may not outlast a power cut: {}",
+             answer == SQLITE_IOERR_DIR_FSYNC ? "the folder cannot be synced" : sqlite3_errstr(answer));
+    endTransaction();
     return disk::Written::NotDurably;
+}
+
+bool Database::committedAnyway(int answer) {
+    if (answer == SQLITE_IOERR_DIR_FSYNC) return true;
+    // Memory that runs out after the deletion (for SQLite's message of the failed folder sync) hides that answer.
+    // SQLite then counts the transaction as open while the file's has ended, as where it has rolled back by itself
+    // after a failed commit: the file layer saw which one it was.
+    return (answer & 0xff) == SQLITE_NOMEM && !sqlite3_get_autocommit(handle_) &&
+           sqlite3_txn_state(handle_, "main") == SQLITE_TXN_NONE && committedUnsynced();
+}
+
+void Database::endTransaction() {
+    if (!handle_ || sqlite3_get_autocommit(handle_)) return;
+    constexpr std::string_view kRollback = "ROLLBACK";
+    if (run(kRollback, {}) || sqlite3_get_autocommit(handle_)) return;
+    failedEnd(kRollback);
+    // SQLite rolls back what a connection holds as it closes it; a journal that it cannot roll back then is hot, and
+    // the next connection rolls it back before it reads.
+    logError("The transaction of db.db cannot be ended, so its connection is closed and opened again");
+    const std::string name = name_;
+    CloseDB();
+    OpenDBWithFileName(name);
 }
 
 disk::Written Database::change(const std::function<bool(Database&)>& change) {
     // Inside a change that has failed, this one fails too; its SAVEPOINT is refused.
-    if (!Execute("SAVEPOINT change")) return disk::Written::Not;
+    if (!Execute("SAVEPOINT change")) {
+        if (changes_ == 0) endTransaction();
+        return disk::Written::Not;
+    }
     ++changes_;
     const bool made = change(*this);
     const bool failed = refusesStatement();
@@ -733,7 +771,11 @@ disk::Written Database::change(const std::function<bool(Database&)>& change) {
     // part that only returned false is undone alone.
     if (!stored && (outermost || !failed) && !sqlite3_get_autocommit(handle_) && endChange("ROLLBACK TO change"))
         endChange("RELEASE change");
-    if (outermost) changeFailed_ = false;
+    // No transaction outlasts the outermost change, or the next one would nest in it and commit nothing.
+    if (outermost) {
+        if (!stored) endTransaction();
+        changeFailed_ = false;
+    }
     return written;
 }
 

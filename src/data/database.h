@@ -25,6 +25,7 @@
 #include "engine/disk.h"
 
 struct sqlite3;
+struct sqlite3_session;
 struct sqlite3_stmt;
 struct sqlite3_value;
 
@@ -144,10 +145,18 @@ private:
     bool endChange(std::string_view sql);
     // Tells that `sql`, which ends a change, has failed.
     bool failedEnd(std::string_view sql);
-    // The outermost RELEASE, which commits, and how it ended. A commit that SQLite answers with a failed sync of the
-    // folder after it deleted the journal is in db.db all the same: it is stored, but not durable, and told as a failed
-    // write.
+    // The outermost RELEASE, which commits, and how it ended: what db.db holds. A commit that SQLite answers with a
+    // failed sync of the folder after it deleted the journal is in db.db all the same, whatever ending the transaction
+    // then meets: it is stored, but not durable, and told as a failed write. A RELEASE that leaves a transaction open
+    // has committed nothing.
     disk::Written commit();
+    // Whether a RELEASE that SQLite answered with `answer` has committed all the same: SQLite commits a change as it
+    // deletes its journal, and some failures come only after that.
+    bool committedAnyway(int answer);
+    // Leaves the connection outside any transaction, as an outermost change must: with a ROLLBACK, and where that
+    // fails too, by closing the connection, at which SQLite rolls back what is left, and opening it again for what
+    // follows (which a failure to open leaves closed: the next Connection tries again).
+    void endTransaction();
     // The rows of the table, each value copied, or nothing where they cannot all be read and copied.
     std::optional<std::vector<RecordedChange::KeylessTable::Row>> copyRows(const schema::Table& table);
     // The rows of each table without an ID, in the order of schema.h; nothing where one cannot be read.
@@ -163,6 +172,8 @@ private:
     bool createTable(std::string_view name);
 
     sqlite3* handle_ = nullptr;
+    std::string name_;                        // Of the file that handle_ has open.
+    std::vector<sqlite3_session*> sessions_;  // The records of changes being made, which closing deletes.
     sqlite3_stmt* statement_ = nullptr;  // The last one, kept because rows are written in runs of the same statement.
     int failedReads_ = 0;
     int changes_ = 0;            // How many changes are running, one inside another.

@@ -34,7 +34,17 @@ OpenCall systemOpen = nullptr;
 // The underlying file is kept right after it.
 struct File {
     sqlite3_file base;
+    bool journal;  // The rollback journal of a database, as open() finds.
 };
+
+// What SQLite's files have met on this thread since watchCommit(): nothing that a commit does not meet, or the failed
+// sync of the folder after a journal's deletion first, or something else first (a failed call, a journal read back).
+enum class Seen { Nothing, UnsyncedDeletion, Else };
+thread_local Seen seen = Seen::Else;
+
+void sawElse() {
+    if (seen == Seen::Nothing) seen = Seen::Else;
+}
 
 sqlite3_file* inner(sqlite3_file* file) {
     return &(reinterpret_cast<File*>(file) + 1)->base;
@@ -50,7 +60,10 @@ int errnoOf(sqlite3_file* file) {
 
 // Passes on the result of a call of `file`, keeping the errno behind it when it failed.
 int kept(sqlite3_file* file, Call call, int result) {
-    if (result != SQLITE_OK) lastFailure = FailedCall{call, errnoOf(file)};
+    if (result != SQLITE_OK) {
+        lastFailure = FailedCall{call, errnoOf(file)};
+        sawElse();
+    }
     return result;
 }
 
@@ -61,6 +74,7 @@ int close(sqlite3_file* file) {
 // Fails a read as one of a file that cannot be read now, for the errno `error`.
 int failedRead(int error) {
     lastFailure = FailedCall{Call::Read, error};
+    sawElse();
     return SQLITE_IOERR_READ;
 }
 
@@ -69,7 +83,7 @@ int failedRead(int error) {
 // the system gives for the file ends short. One that ends before it, as a flaky network folder may end one with no
 // error, is made again, as files::readPlainFile makes its own: SQLite does not say how far it came, so the part that
 // the file holds is read again whole. A file that keeps reading short cannot be read now (EIO).
-int read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
+int readThrough(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
     sqlite3_file* const under = inner(file);
     const auto readPart = [&](int part) {
         const int result = under->pMethods->xRead(under, bytes, part, offset);
@@ -90,6 +104,13 @@ int read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
     // What lies past the end reads as zeros.
     std::memset(static_cast<char*>(bytes) + held, 0, static_cast<std::size_t>(count - held));
     return SQLITE_IOERR_SHORT_READ;
+}
+
+// A commit reads nothing of its journal but past its end; a rollback reads it back.
+int read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
+    const int result = readThrough(file, bytes, count, offset);
+    if (result == SQLITE_OK && reinterpret_cast<File*>(file)->journal) sawElse();
+    return result;
 }
 
 int write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
@@ -199,6 +220,8 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     creationError = 0;
     openError = 0;
     const int result = underlying->xOpen(underlying, name, inner(file), flags, outFlags);
+    reinterpret_cast<File*>(file)->journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+    if (result != SQLITE_OK) sawElse();
     if (result != SQLITE_OK && creationError != 0)
         lastFailure = FailedCall{Call::Write, creationError};
     else if (result != SQLITE_OK && openError != 0)
@@ -225,9 +248,13 @@ int remove(sqlite3_vfs*, const char* name, int syncFolder) {
             interrupted = true;
             return true;
         });
-    if (result != SQLITE_OK && !(result == SQLITE_IOERR_DELETE_NOENT && interrupted)) return result;
+    if (result != SQLITE_OK && !(result == SQLITE_IOERR_DELETE_NOENT && interrupted)) {
+        sawElse();
+        return result;
+    }
     if ((syncFolder & 1) == 0 || files::syncFolderOf(name)) return SQLITE_OK;
     lastFailure = FailedCall{Call::Write, errno};
+    if (seen == Seen::Nothing) seen = Seen::UnsyncedDeletion;
     return SQLITE_IOERR_DIR_FSYNC;
 }
 
@@ -271,6 +298,14 @@ bool registerLayer() {
 const bool registered = registerLayer();
 
 }  // namespace
+
+void watchCommit() {
+    seen = Seen::Nothing;
+}
+
+bool committedUnsynced() {
+    return seen == Seen::UnsyncedDeletion;
+}
 
 bool useFileLayer() {
     return registerLayer();

@@ -20,6 +20,13 @@ namespace qv {
 // written.
 std::optional<disk::FailedCall> failedCallOf(sqlite3* handle, int result);
 
+// Watches what SQLite's files meet from now on, on this thread, for committedUnsynced().
+void watchCommit();
+// Whether, since watchCommit(), the first failure that SQLite's files met was the sync of the folder after the deletion
+// of a journal that nothing had read back, and nothing had failed before: the last step of a commit, which is in its
+// file then, whatever SQLite answers after it. A rollback reads its journal back before it deletes it.
+bool committedUnsynced();
+
 // Makes the layer SQLite's default file system, where it is not yet. False where SQLite cannot start, as memory ran
 // out: then no file of the save may be opened.
 bool useFileLayer();

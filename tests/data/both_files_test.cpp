@@ -23,6 +23,7 @@
 #include "engine/disk.h"
 #include "engine/random.h"
 #include "screens/results/outcome.h"
+#include "support/failing_allocation.h"
 #include "support/save_test.h"
 
 namespace qv {
@@ -243,6 +244,54 @@ TEST_F(BothFiles, AConnectionKeptOpenAcrossAnUnsyncedCommitStoresWhatFollows) {
     }
     EXPECT_EQ(storedHero("Goku").Win, 1);
     EXPECT_EQ(storedHero("Goku").Lose, 3);
+}
+
+// A commit whose folder sync fails is in db.db whatever the ROLLBACK that ends its transaction then meets: with any one
+// allocation of SQLite failing besides, from the change's first on, what the change says follows what another
+// connection finds committed, and the next change on the connection is stored. A sale so paid is never told as not
+// stored with its items gone: its honors stay whenever the items are gone, and what it says agrees with both files.
+TEST_F(BothFiles, ACommitInDbDbIsStoredWhateverItsTakeBackMeets) {
+    allowFaults();
+    const auto win = [] { return committed("SELECT Win FROM DataHero WHERE HeroName = 'Goku'"); };
+    bool reached = true;
+    for (long at = 1; reached; ++at) {
+        SCOPED_TRACE(fmt::format("the commit's folder sync failing, and allocation {}", at));
+        reached = false;
+        sql("UPDATE DataHero SET Win = 0");
+        {
+            const Connection keptOpen;
+            // The folder sync after the commit fails, or every sync, the journal's first, which SQLite rolls back.
+            for (const bool everySync : {false, true}) {
+                disk::Written written = disk::Written::Not;
+                {
+                    const FailingSync failing(Sync::Commit);
+                    if (everySync) syncFault = {.every = true};
+                    const FailingAllocation allocation(at);
+                    written = transactWritten([](Database& db) { return setWins(db, 1); });
+                    reached = reached || FailingAllocation::reached();
+                }
+                EXPECT_EQ(win(), written == disk::Written::Not ? "0" : "1") << "every sync failing: " << everySync;
+                EXPECT_NE(written, disk::Written::Durably);
+                EXPECT_EQ(transactWritten([](Database& db) { return setWins(db, 0); }), disk::Written::Durably);
+            }
+            EXPECT_EQ(transactWritten([](Database& db) { return setWins(db, 2); }), disk::Written::Durably);
+            EXPECT_EQ(win(), "2");
+        }
+        const int id = newItem();
+        const int honors = storedBalance(Currency::Honors);
+        Payment sold{};
+        {
+            const FailingSync failing(Sync::Commit);
+            const FailingAllocation allocation(at);
+            sold = sellFor(Currency::Honors, 100, [&](Database&) { return deleteFreeItems(std::array{id}); });
+            reached = reached || FailingAllocation::reached();
+        }
+        const bool gone = !hasItem(id);
+        const bool paid = storedBalance(Currency::Honors) == honors + 100;
+        EXPECT_TRUE(paid || !gone) << "the item is gone without its honors";
+        EXPECT_EQ(goodsStored(sold), paid);
+        EXPECT_EQ(sold == Payment::Done, paid && gone);
+    }
 }
 
 // Through the game's own changes, a commit so answered leaves the player no worse off, and what it says is stored is.

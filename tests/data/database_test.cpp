@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/disk.h"
+#include "support/failing_allocation.h"
 #include "support/save_test.h"
 
 namespace qv {
@@ -47,40 +48,6 @@ private:
     static inline int failure = 0;
     sqlite3_vfs* system_ = sqlite3_vfs_find("unix");
     std::vector<const char*> set_;
-};
-
-// While it lives, SQLite's allocation number `at` from now on fails alone, as where memory runs out. SQLite takes an
-// allocator only before it starts, so the first one shuts it down and puts a counting one in front of its own, which
-// stays; SQLite starts again at its next call.
-class FailingAllocation {
-public:
-    explicit FailingAllocation(long at) {
-        static const bool installed = [] {
-            sqlite3_initialize();
-            sqlite3_shutdown();
-            sqlite3_config(SQLITE_CONFIG_GETMALLOC, &own);
-            sqlite3_mem_methods counting = own;
-            counting.xMalloc = [](int size) { return fails() ? nullptr : own.xMalloc(size); };
-            counting.xRealloc = [](void* memory, int size) { return fails() ? nullptr : own.xRealloc(memory, size); };
-            return sqlite3_config(SQLITE_CONFIG_MALLOC, &counting) == SQLITE_OK;
-        }();
-        EXPECT_TRUE(installed);
-        made = 0;
-        failAt = at;
-    }
-    ~FailingAllocation() { failAt = 0; }
-    FailingAllocation(const FailingAllocation&) = delete;
-    FailingAllocation& operator=(const FailingAllocation&) = delete;
-
-    // Whether the allocation that fails has been asked for.
-    static bool reached() { return made >= failAt; }
-
-private:
-    static bool fails() { return ++made == failAt; }
-
-    static inline sqlite3_mem_methods own{};
-    static inline long made = 0;
-    static inline long failAt = 0;
 };
 
 bool setWins(Database& db, int wins) {
@@ -253,6 +220,38 @@ TEST_F(Saving, AChangeThatRunsOutOfMemoryIsRefusedWhole) {
             EXPECT_TRUE(disk::wasUnwritable());
         }
         EXPECT_FALSE(stored());
+    }
+}
+
+// Memory that stays out from any one allocation of a change on, its commit and its take-back included, refuses the
+// change and is told; once memory is back, the next change on the same connection is stored, and says so. A change
+// says that it is stored only where it is: a take-back that cannot end the transaction must not leave one open for
+// the next change to nest in, whose RELEASE would then commit nothing.
+TEST_F(Saving, AChangeAfterMemoryStayedOutIsStoredAsItSays) {
+    allowFaults();
+    bool reached = true;
+    for (long at = 1; reached; ++at) {
+        SCOPED_TRACE(fmt::format("allocations failing from {} on", at));
+        sql("UPDATE DataHero SET Win = 0");
+        disk::forget();
+        disk::Written first = disk::Written::Not;
+        disk::Written next = disk::Written::Not;
+        {
+            const Connection keptOpen;
+            {
+                const FailingAllocation failing(at, FailingAllocation::Then::Fail);
+                first = transactWritten([](Database& db) { return setWins(db, 1); });
+                reached = FailingAllocation::reached();
+            }
+            if (first == disk::Written::Not) {
+                EXPECT_TRUE(disk::wasUnwritable());
+            }
+            EXPECT_FALSE(disk::wasFull());
+            next = transactWritten([](Database& db) { return setWins(db, 2); });
+        }
+        EXPECT_EQ(next, disk::Written::Durably);
+        const int stored = next != disk::Written::Not ? 2 : first != disk::Written::Not ? 1 : 0;
+        EXPECT_EQ(storedHero("Goku").Win, stored);
     }
 }
 

@@ -95,7 +95,7 @@ kill_sweep() {
     local save=$1 journey=$2 check=$3 sweep
     sweeping kills && kills_of "$save" "$journey" "$check"
     for sweep in full_disk failed_write folder_sync unsyncable_folder interrupted read_error early_end power_cut \
-        no_memory; do
+        no_memory memory_pairs; do
         sweeping "$sweep" && "${sweep}_sweep" "$save" "$journey" "$check"
     done
     return 0
@@ -529,35 +529,92 @@ power_cut_sweep() {
 # every N-th allocation fails, from allocation $NOMEM_FIRST (1 by default), so that N processes can share a long form.
 no_memory_sweep() {
     local save=$1 journey=$2 check=$3 every=${NOMEM_EVERY:-${KILL_EVERY:-1}} first=${NOMEM_FIRST:-1}
-    local copy=$scratch/no-memory tried=0
-    local failing=$scratch/no-memory.play output=$scratch/no-memory.log count at when status kept_aside aside shown
-    local faulty=(env LD_PRELOAD="$build/lib/libno_memory.so") found
+    local copy=$scratch/no-memory tried=0 failing=$scratch/no-memory.play count at kept_aside
+    local faulty=(env LD_PRELOAD="$build/lib/libno_memory.so")
     unchecked "$journey" >"$failing"
     rm -rf "$copy" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
-    "${faulty[@]}" NOMEM_LOG="$scratch/allocations" "$driver" --data "$copy" "$failing" >"$output" 2>&1 ||
-        fail "$journey does not pass when memory does not run out: $(tail -n 5 "$output")"
+    "${faulty[@]}" NOMEM_LOG="$scratch/allocations" "$driver" --data "$copy" "$failing" >"$scratch/no-memory.log" 2>&1 ||
+        fail "$journey does not pass when memory does not run out: $(tail -n 5 "$scratch/no-memory.log")"
     count=$(<"$scratch/allocations")
     kept_aside=$(set_aside_files "$copy")
     for ((at = first; at <= count; at += every)); do
-        when="allocation $at of $count of $journey failing"
-        rm -rf "$copy" && cp -r "$save" "$copy"
-        status=0
-        "${faulty[@]}" NOMEM_AT="$at" "$driver" --data "$copy" "$failing" >"$output" 2>&1 || status=$?
-        # The driver fails a line that a notice is in the way of with 1; a crash ends it otherwise.
-        ((status <= 1)) || fail "$when, the game stops ($status): $(tail -n 3 "$output")"
-        found=$(grep -m 3 -E 'Sanitizer|runtime error' "$output" || true)
-        [[ -z $found ]] || fail "$when, a sanitizer reports: $found"
-        shown=$(grep 'as in settings.xml' "$output" | grep -v 'got no such key$' || true)
-        [[ -z $shown ]] || fail "$when, a balance is shown that is not stored: $shown"
-        ! grep -qE 'out of memory|Cannot allocate memory|memory ran out' "$output" ||
-            grep -q 'The save cannot be written' "$output" || fail "$when, it is not told: The save cannot be written"
-        ! grep -q 'The disk has no room for the save' "$output" || fail "$when, it is told as a full disk"
-        # A start that cannot look at the save sets nothing aside.
-        aside=$(set_aside_files "$copy")
-        [[ -z $aside || $aside == "$kept_aside" ]] ||
-            fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$output")"
-        holds_again "$when" "$check" "$copy" "$kept_aside"
+        out_of_memory_holds "allocation $at of $count of $journey failing" "$save" "$copy" "$failing" "$check" \
+            "$kept_aside" "${faulty[@]}" NOMEM_AT="$at"
         ((++tried))
     done
     echo "$(basename "$journey"): one failed allocation of SQLite at $tried of its $count"
+}
+
+# out_of_memory_holds WHEN SAVE COPY PLAYED CHECK KEPT COMMAND...: plays the script PLAYED on COPY, a new copy of the
+# save folder SAVE, in the driver that COMMAND (env and what it preloads) runs, where memory runs out under SQLite:
+# the game does not crash, no sanitizer reports, no balance is shown that is not stored, memory that runs out is told
+# as a save that cannot be written and never as a full disk, nothing is set aside but KEPT, and on a sound disk the
+# script CHECK holds on what is left. WHEN says what failed, for the failure.
+out_of_memory_holds() {
+    local when=$1 save=$2 copy=$3 played=$4 check=$5 kept=$6 output=$scratch/out-of-memory.log status=0 found aside
+    shift 6
+    rm -rf "$copy" && cp -r "$save" "$copy"
+    "$@" "$driver" --data "$copy" "$played" >"$output" 2>&1 || status=$?
+    # The driver fails a line that a notice is in the way of with 1; a crash ends it otherwise.
+    ((status <= 1)) || fail "$when, the game stops ($status): $(tail -n 3 "$output")"
+    found=$(grep -m 3 -E 'Sanitizer|runtime error' "$output" || true)
+    [[ -z $found ]] || fail "$when, a sanitizer reports: $found"
+    found=$(grep 'as in settings.xml' "$output" | grep -v 'got no such key$' || true)
+    [[ -z $found ]] || fail "$when, a balance is shown that is not stored: $found"
+    ! grep -qE 'out of memory|Cannot allocate memory|memory ran out' "$output" ||
+        grep -q 'The save cannot be written' "$output" || fail "$when, it is not told: The save cannot be written"
+    ! grep -q 'The disk has no room for the save' "$output" || fail "$when, it is told as a full disk"
+    # A start that cannot look at the save sets nothing aside.
+    aside=$(set_aside_files "$copy")
+    [[ -z $aside || $aside == "$kept" ]] || fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$output")"
+    holds_again "$when" "$check" "$copy" "$kept"
+}
+
+# memory_pairs_sweep SAVE JOURNEY CHECK: as no_memory_sweep, with two failures in a run, the second in what the game
+# does to take back what the first failed (tests/support/no_memory.c with tests/support/file_faults.c): each write or
+# sync of the save (of a file or of the folder) failing alone (EIO), then each of the PAIR_WINDOW (16) allocations of
+# SQLite after it, in a run of its own; and every PAIR_NOMEM_EVERY-th (97th) allocation, from $NOMEM_FIRST, failing,
+# then each of the PAIR_WINDOW after it. A commit that is in db.db though SQLite answers it with a failure
+# must be told as stored: where the game takes back a gain for a cost that it was told was not stored, the journey's
+# check finds the player worse off. With PAIR_EVERY=N (or else KILL_EVERY=N) in the environment only every N-th write
+# or sync is tried so, and every sync of the folder.
+memory_pairs_sweep() {
+    local save=$1 journey=$2 check=$3 window=${PAIR_WINDOW:-16} every=${PAIR_EVERY:-${KILL_EVERY:-1}}
+    local nomem_every=${PAIR_NOMEM_EVERY:-97} first=${NOMEM_FIRST:-1}
+    local copy=$scratch/pairs log=$scratch/pair-calls failing=$scratch/pairs.play count allocations at after k
+    local kept_aside io_runs=0 memory_runs=0 moments
+    unchecked "$journey" >"$failing"
+    rm -rf "$copy" "$log" && cp -r "$save" "$copy" && copy=$(realpath "$copy")
+    local faulty=(env LD_PRELOAD="$build/lib/libno_memory.so $build/lib/libfile_faults.so" FAULT_DIR="$copy"
+        FAULT_OPS=write,sync,folder FAULT_ERR=EIO NOMEM_AFTER_LOG="$scratch/after")
+    "${faulty[@]}" FAULT_LOG="$log" NOMEM_LOG="$scratch/pair-allocations" "$driver" --data "$copy" "$failing" \
+        >"$scratch/pairs.log" 2>&1 || fail "$journey does not pass when nothing fails: $(tail -n 5 "$scratch/pairs.log")"
+    count=$(wc -l <"$log")
+    allocations=$(<"$scratch/pair-allocations")
+    kept_aside=$(set_aside_files "$copy")
+    # Every sync of the folder is tried, as they are few and each may follow a commit.
+    mapfile -t moments < <(awk -v folder="$copy" -v every="$every" \
+        '(NR - 1) % every == 0 || ($2 ~ /sync$/ && $3 == folder) { print NR }' "$log")
+    for at in "${moments[@]}"; do
+        # The first run says how many allocations follow the failed call.
+        after=1
+        for ((k = 1; k <= window && k <= after; ++k)); do
+            local when="call $at of $count ($(sed -n "${at}p" "$log")) of $journey failing (EIO), then allocation $k"
+            out_of_memory_holds "$when after it" "$save" "$copy" "$failing" "$check" "$kept_aside" "${faulty[@]}" \
+                FAULT_AT="$at" FAULT_UNTIL=$((at + 1)) NOMEM_AFTER="$k"
+            after=$(<"$scratch/after")
+            ((++io_runs))
+        done
+    done
+    for ((at = first; at <= allocations; at += nomem_every)); do
+        for ((k = 1; k <= window && at + k <= allocations; ++k)); do
+            out_of_memory_holds "allocation $at of $allocations of $journey failing, then allocation $((at + k))" \
+                "$save" "$copy" "$failing" "$check" "$kept_aside" "${faulty[@]}" NOMEM_AT="$at,$((at + k))"
+            ((++memory_runs))
+        done
+    done
+    echo "$(basename "$journey"): $io_runs runs with one of ${#moments[@]} of its $count writes and syncs failing," \
+        "then one of the $window allocations after it; $memory_runs with one of" \
+        "$(((allocations - first + nomem_every) / nomem_every)) of its $allocations allocations failing, then one of" \
+        "the $window after it"
 }

@@ -13,7 +13,7 @@
 // that fails is made all the same before it answers so, as one that a signal interrupts once the system has made it.
 // With $FAULT_SHORT=half a read among them reads half the bytes asked for, rounded down. With $FAULT_CALLS=N,M,... (up
 // to 16 numbers) calls number N, M, ... fail too, so that one run can fail a sync and, a few calls later, end a read
-// early.
+// early. How many calls it has failed is in fileFaultsFailed, for tests/support/no_memory.c.
 #include "preloaded.h"
 
 #include <errno.h>
@@ -35,6 +35,7 @@ static int doneAnyway;         // Whether a rename or deletion that fails is mad
 static long chosen[16];        // The numbers of $FAULT_CALLS.
 static size_t chosenCount;
 static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+long fileFaultsFailed;
 
 __attribute__((constructor)) static void start(void) {
     watch = watchFrom("FAULT_DIR", "FAULT_LOG");
@@ -73,6 +74,7 @@ static int fails(const char* kind, const char* call, const char* path) {
     int isChosen = 0;
     for (size_t at = 0; at < chosenCount; ++at) isChosen |= chosen[at] == number;
     if (!isChosen && (failFrom < 1 || number < failFrom || (failUntil > 0 && number >= failUntil))) return 0;
+    __atomic_add_fetch(&fileFaultsFailed, 1, __ATOMIC_RELAXED);
     errno = failWith;
     return 1;
 }
