@@ -32,6 +32,13 @@ bool answersAt(const MenuItem& button, Vec2 location) {
 
 }  // namespace
 
+std::vector<Menu*> StaysLive::liveMenus() const {
+    std::vector<Menu*> menus;
+    for (const LiveMenu& live : live_)
+        menus.push_back(live.menu);
+    return menus;
+}
+
 FoldingPanel::FoldingPanel(Screen& screen, const Options& options)
     : FoldingPanel(screen, options,
                    screen.addSprite(options.picture, {options.place.at, foldedScale(options.fold, options.place.scale),
@@ -92,37 +99,44 @@ void FoldingPanel::close(Callback onClosed) {
 
 void FoldingPanel::raiseLiveMenus() {
     Node* layer = sprite_->parent();
-    if (!layer || live_.drawn() == StaysLive::Drawn::InPlace) return;
-    // The highest of the panel's own nodes among the screen's, which the menus on its face go above.
+    if (!layer) return;
+    // The highest of the panel's own nodes among the screen's, its menu included, which the live menus go above.
     int top = sprite_->zOrder();
     for (const Node* node : contents_)
         if (node->parent() == layer) top = std::max(top, node->zOrder());
-    const bool onFace = live_.drawn() == StaysLive::Drawn::OnFace;
-    const int least = onFace ? top : sprite_->zOrder();
-    for (Menu* menu : live_.liveMenus()) {
-        // One that the screen already draws above the picture stays there, and one without a button to offer stays
-        // under the panel's shade.
-        if (menu->parent() != layer || menu->zOrder() > least || !offersAButton(*menu)) continue;
+    if (menu_->parent() == layer) top = std::max(top, menu_->zOrder());
+    const auto raise = [&](Node* node) {
         const auto& siblings = layer->children();
-        const auto next = std::next(std::ranges::find(siblings, menu));
-        Node* below = next != siblings.end() && (*next)->zOrder() == menu->zOrder() ? next->get() : nullptr;
-        raised_.push_back({menu, menu->zOrder(), below});
-        if (onFace)
-            menu->setZOrder(top);
-        else
-            menu->placeBelow(sprite_);
+        const auto next =
+            std::next(std::ranges::find_if(siblings, [node](const Ref<Node>& child) { return child.get() == node; }));
+        Node* below = next != siblings.end() && (*next)->zOrder() == node->zOrder() ? next->get() : nullptr;
+        raised_.push_back({node, node->zOrder(), below});
+        node->setZOrder(top);
+    };
+    for (const StaysLive::LiveMenu& live : live_.live()) {
+        Menu* menu = live.menu;
+        // One that the screen already draws above the panel stays there, and one without a button to offer stays
+        // under it.
+        if (live.drawn == StaysLive::Drawn::UnderPanel || menu->parent() != layer || menu->zOrder() > top ||
+            !offersAButton(*menu))
+            continue;
+        raise(menu);
+        for (Node* rider : live.riders)
+            if (rider->parent() == layer) raise(rider);
     }
 }
 
 void FoldingPanel::lowerLiveMenus() {
-    for (const Raised& raised : std::exchange(raised_, {})) {
-        Menu* menu = raised.menu;
-        if (!menu) continue;
-        Node* below = raised.below;
-        if (below && below->parent() == menu->parent() && below->zOrder() == raised.z)
-            menu->placeBelow(below);
+    // The last raised first, so that each finds the sibling that it was drawn under where it left it.
+    std::vector<Raised> raised = std::exchange(raised_, {});
+    for (auto entry = raised.rbegin(); entry != raised.rend(); ++entry) {
+        Node* node = entry->node;
+        if (!node) continue;
+        Node* below = entry->below;
+        if (below && below->parent() == node->parent() && below->zOrder() == entry->z)
+            node->placeBelow(below);
         else
-            menu->setZOrder(raised.z);
+            node->setZOrder(entry->z);
     }
 }
 

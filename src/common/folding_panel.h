@@ -16,40 +16,47 @@ namespace qv {
 // buttons answer wherever they lie: a button that the picture hides cannot be reached through it.
 class StaysLive {
 public:
-    // Where the live menus are drawn while the panel is open.
+    // Where a live menu is drawn while the panel is open.
     enum class Drawn {
-        // Where the screen draws them, with what it draws on them: for menus that no shade of the panel covers.
-        InPlace,
-        // Above all of the screen under the panel's picture, its shade included: a live button that the picture
-        // covers stays out of sight.
-        UnderPicture,
-        // Above the picture and all on it: for buttons that stand on the panel's face.
-        OnFace,
+        // Above the panel, its picture, its shade and all on it, so that what answers looks live; back where it was
+        // when the panel closes.
+        AbovePanel,
+        // Where the screen draws it, under the panel: for buttons that lie under the panel's text, which no button
+        // may cover. Those that the picture hides do not answer.
+        UnderPanel,
+    };
+
+    // A menu left live, where it is drawn, and the nodes of the screen that stand on its buttons (their prices and
+    // captions), which go wherever it goes.
+    struct LiveMenu {
+        LiveMenu(Menu* menu, Drawn drawn = Drawn::AbovePanel, std::vector<Node*> riders = {})
+            : menu(menu), drawn(drawn), riders(std::move(riders)) {}
+        LiveMenu(Menu* menu, std::vector<Node*> riders) : LiveMenu(menu, Drawn::AbovePanel, std::move(riders)) {}
+
+        Menu* menu;
+        Drawn drawn;
+        std::vector<Node*> riders;
     };
 
     // No other menu of the screen takes a touch.
-    static StaysLive nothing() { return StaysLive(false, {}, Drawn::InPlace); }
+    static StaysLive nothing() { return StaysLive(false, {}); }
     // These menus of the screen take touches besides the panel's own, and no other. Each that has a button shown and
-    // enabled when the panel opens is drawn as `drawn` says until the panel closes, when it goes back where it was;
-    // one without is left under the panel as a dead menu would be. Which of their buttons are enabled meanwhile is
-    // still the screen's to say.
-    static StaysLive menus(std::vector<Menu*> live, Drawn drawn = Drawn::InPlace) {
-        return StaysLive(false, std::move(live), drawn);
-    }
+    // enabled when the panel opens is drawn as it says until the panel closes, when it goes back where it was; one
+    // without is left under the panel as a dead menu would be. Which of their buttons are enabled meanwhile is still
+    // the screen's to say.
+    static StaysLive menus(std::vector<LiveMenu> live) { return StaysLive(false, std::move(live)); }
     // The panel leaves every menu as it is: the screen itself switches off what must not be used meanwhile.
-    static StaysLive everything() { return StaysLive(true, {}, Drawn::InPlace); }
+    static StaysLive everything() { return StaysLive(true, {}); }
 
     bool isEverything() const { return everything_; }
-    const std::vector<Menu*>& liveMenus() const { return menus_; }
-    Drawn drawn() const { return drawn_; }
+    std::vector<Menu*> liveMenus() const;
+    const std::vector<LiveMenu>& live() const { return live_; }
 
 private:
-    StaysLive(bool everything, std::vector<Menu*> menus, Drawn drawn)
-        : everything_(everything), menus_(std::move(menus)), drawn_(drawn) {}
+    StaysLive(bool everything, std::vector<LiveMenu> live) : everything_(everything), live_(std::move(live)) {}
 
     bool everything_;
-    std::vector<Menu*> menus_;
-    Drawn drawn_;
+    std::vector<LiveMenu> live_;
 };
 
 class FoldingPanel : public Node {
@@ -96,9 +103,9 @@ protected:
     static Vec2 foldedScale(Fold fold, Vec2 open);
 
 private:
-    // A live menu while it is drawn elsewhere, and where it goes back to.
+    // A live menu, or what stands on its buttons, while it is drawn above the panel, and where it goes back to.
     struct Raised {
-        WeakRef<Menu> menu;
+        WeakRef<Node> node;
         int z;
         WeakRef<Node> below;  // The sibling of the same z that it was drawn under, if any.
     };

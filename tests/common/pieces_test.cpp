@@ -105,9 +105,9 @@ TEST_F(Pieces, AnOpenPanelsPictureTakesTheTouchesOnIt) {
         bool givenAnswers;
     };
     for (const Case& expected :
-         {Case{"nothing", StaysLive::nothing(), false, false}, Case{"one menu", StaysLive::menus({menu}), false, true},
-          Case{"one menu above the shade", StaysLive::menus({menu}, Drawn::UnderPicture), false, true},
-          Case{"one menu on the face", StaysLive::menus({menu}, Drawn::OnFace), true, true},
+         {Case{"nothing", StaysLive::nothing(), false, false},
+          Case{"one menu drawn above", StaysLive::menus({menu}), true, true},
+          Case{"one menu under the panel", StaysLive::menus({{menu, Drawn::UnderPanel}}), false, true},
           Case{"everything", StaysLive::everything(), false, true}}) {
         SCOPED_TRACE(expected.rule);
         int hidden = 0;
@@ -132,32 +132,44 @@ TEST_F(Pieces, AnOpenPanelsPictureTakesTheTouchesOnIt) {
     }
 }
 
-// While a panel is open the menus that it leaves live are drawn where its rule says, and afterwards exactly where they
-// were: under what the screen draws on their buttons.
-TEST_F(Pieces, LiveMenusAreDrawnWhereTheirPanelsRuleSaysUntilItCloses) {
+// While a panel is open the menus that it leaves live are drawn above all of it, its own buttons included, with what
+// stands on their buttons, unless its rule leaves one under it or the menu has no button to offer; afterwards each is
+// exactly where it was: under what the screen draws on their buttons, and that under what the screen drew after it.
+TEST_F(Pieces, LiveMenusAreDrawnAboveTheirPanelUntilItCloses) {
     using Drawn = StaysLive::Drawn;
-    addButton(menu, "okBt.png", {{-400, 200}}, [] {});
+    MenuItem* button = addButton(menu, "okBt.png", {{-400, 200}}, [] {});
     Sprite* onButton = screen->addSprite("warning.png", {{-400, 200}});
+    Sprite* later = screen->addSprite("warning.png", {{400, 200}});
     const auto order = [this](const Node* node) {
-        return std::ranges::find(screen->children(), node) - screen->children().begin();
+        return std::ranges::find_if(screen->children(),
+                                    [node](const Ref<Node>& child) { return child.get() == node; }) -
+               screen->children().begin();
     };
-    for (const Drawn drawn : {Drawn::InPlace, Drawn::UnderPicture, Drawn::OnFace}) {
-        SCOPED_TRACE(static_cast<int>(drawn));
-        auto* box = screen->add<MessageBox>({.z = 300, .live = StaysLive::menus({menu}, drawn), .shade = true});
+    struct Case {
+        const char* rule;
+        Drawn drawn;
+        bool offers;
+        bool above;
+    };
+    for (const Case& expected :
+         {Case{"above", Drawn::AbovePanel, true, true}, Case{"under the panel", Drawn::UnderPanel, true, false},
+          Case{"with nothing to offer", Drawn::AbovePanel, false, false}}) {
+        SCOPED_TRACE(expected.rule);
+        button->setEnabled(expected.offers);
+        auto* box = screen->add<MessageBox>(
+            {.z = 300, .live = StaysLive::menus({{menu, expected.drawn, {onButton}}}), .shade = true});
         const Node* shade = box->contents().front();
         box->show({.title = "Sure?", .onOk = [] {}});
         advance(0.3);
-        switch (drawn) {
-            case Drawn::InPlace: EXPECT_LT(order(menu), order(shade)); break;
-            case Drawn::UnderPicture:
-                EXPECT_GT(order(menu), order(shade));
-                EXPECT_LT(order(menu), order(box->sprite()));
-                break;
-            case Drawn::OnFace: EXPECT_GT(order(menu), order(box->title())); break;
-        }
+        for (const Node* panel : std::initializer_list<const Node*>{shade, box->sprite(), box->title(), box->menu()})
+            EXPECT_EQ(order(menu) > order(panel), expected.above);
+        EXPECT_EQ(order(onButton) > order(box->title()), expected.above);
+        EXPECT_GT(order(onButton), order(menu));
         press(box->okButton());
         EXPECT_EQ(menu->zOrder(), 0);
+        EXPECT_EQ(onButton->zOrder(), 0);
         EXPECT_LT(order(menu), order(onButton));
+        EXPECT_LT(order(onButton), order(later));
         box->removeFromParent();
     }
 }

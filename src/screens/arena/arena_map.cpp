@@ -49,7 +49,8 @@ void ArenaMap::CreateMenu() {
     menuMap_ = addMenu(10);
     for (int slot = 0; slot < ArenaTile::kPerPage; ++slot)
         tiles_.emplace_back(*this, menuMap_, [this, slot] { MapClick(slot); });
-    pager_.addArrows(menuMap_, {"TapLeft.png", {{-620, 0}}, [this] { TapLeftClick(); }},
+    arrowMenu_ = addMenu(10);
+    pager_.addArrows(arrowMenu_, {"TapLeft.png", {{-620, 0}}, [this] { TapLeftClick(); }},
                      {"TapRight.png", {{620, 0}}, [this] { TapRightClick(); }});
     setShown({pager_.back(), pager_.next()}, false);
 

@@ -83,7 +83,8 @@ private:
     int selectedMapId_ = 1;
     bool slidingIn_ = false;
 
-    Menu* menuMap_ = nullptr;
+    Menu* menuMap_ = nullptr;    // The tiles and the replay button.
+    Menu* arrowMenu_ = nullptr;  // The ladder's page arrows.
     Menu* menuButton_ = nullptr;
     std::vector<ArenaTile> tiles_;
     Pager pager_;  // The page shown, and its arrows.

@@ -16,12 +16,13 @@ constexpr Vec2 kGoScale{1.2f, 1.15f};
 
 void ArenaMap::CreateMapDetail() {
     Sprite* shade = addSprite("BlackSceen.png", {{}, {1.4f, 1.2f}, kZ});
-    // The ladder and the screen's buttons stay live under the panel, and those of menuButton are drawn above it: the
-    // close and give-up buttons work, and so do the page arrows on view, which page the ladder behind it.
+    // The ladder, its page arrows and the screen's buttons stay live under the panel: the close and give-up buttons
+    // work, and so do the page arrows on view, which page the ladder behind it and are drawn above the panel while it
+    // is open. The tiles offer nothing meanwhile, since the panel opens with the newest chosen, and stay under it.
     FoldingPanel* panel = add<FoldingPanel>({.picture = "BgDetailMap.png",
                                              .place = {{0, 84}, {1.2f, 1.08f}, kZ},
                                              .seconds = kFoldSeconds,
-                                             .live = StaysLive::menus({menuMap_, menuButton_})});
+                                             .live = StaysLive::menus({menuMap_, arrowMenu_, menuButton_})});
     detail_.panel = panel;
     panel->addContent(shade);
     detail_.preview = FightPreview(*this, *panel, {.y = 80, .avatarY = 170, .z = kZ});

@@ -12,8 +12,9 @@ void MixItemScene::build() {
     CreateMenu();
     CreateText();
     CreateShop(ShopMode::Items);
-    // Mix answers under the message, and so does the list where it is open: a Mix asks again.
-    CreateMessage(StaysLive::menus({liveUnderMessage_}));
+    // Mix answers under the message, and so does the list where it is open: a Mix asks again. The list's boxes stay
+    // drawn under the message, whose text lies over them, and those that it covers do not answer.
+    CreateMessage(StaysLive::menus({liveUnderMessage_, {liveBoxes_, StaysLive::Drawn::UnderPanel}}));
     ResetMixItem();
     showRecipe();
     if (grid_->items().empty()) {
@@ -28,6 +29,7 @@ void MixItemScene::build() {
 void MixItemScene::CreateMenu() {
     constexpr float kStarButtonX[] = {-231, -67.4f, 97.2f, 261.6f};
     Menu* menu = addMenu();
+    liveBoxes_ = addMenu();
     liveUnderMessage_ = addMenu();
     mixButton_ = addButton(liveUnderMessage_, "MixItemsBt.png", kMixButton, [this] { MixClick(); });
     for (int index = 0; index < std::ssize(kMixRecipes); ++index) {
@@ -37,13 +39,14 @@ void MixItemScene::CreateMenu() {
     }
     for (int slot = 0; slot < kMixInputs; ++slot)
         slots_[slot] = addButton(menu, kEmptySlot, slotPlace(slot), [this, slot] { ItemBoxClick(slot); });
-    CreateList(liveUnderMessage_);
+    CreateList();
     CreateExits(menu, menu, sound::click);
 }
 
-void MixItemScene::CreateList(Menu* menu) {
+void MixItemScene::CreateList() {
     grid_ = add<ItemGrid>({
-        .menu = menu,
+        .menu = liveBoxes_,
+        .arrowMenu = liveUnderMessage_,
         .firstBox = {-150, 30},
         .markerScale = 0.7f,
         .leftArrow = {{-274, -40}, {0.9f, 1}},
@@ -51,8 +54,8 @@ void MixItemScene::CreateList(Menu* menu) {
         .onTap = [this](int box, const DataItem& item) { ItemClick(box, item); },
         .isChosen = [this](const DataItem& item) { return slotOf(item.ID).has_value(); },
     });
-    okSelectButton_ = addButton(menu, "okBt.png", kOkButton, [this] { okSelectClick(); });
-    cancelSelectButton_ = addButton(menu, "cancelBt.png", {{290, -248}}, [this] { cancelSelectClick(); });
+    okSelectButton_ = addButton(liveUnderMessage_, "okBt.png", kOkButton, [this] { okSelectClick(); });
+    cancelSelectButton_ = addButton(liveUnderMessage_, "cancelBt.png", {{290, -248}}, [this] { cancelSelectClick(); });
 }
 
 void MixItemScene::CreateText() {

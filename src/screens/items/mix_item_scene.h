@@ -27,7 +27,7 @@ private:
 
     // Building and choosing: mix_item_scene.cpp.
     void CreateMenu();
-    void CreateList(Menu* menu);
+    void CreateList();
     void CreateText();
     std::vector<DataItem> GetDataItemByItemStar(int star) const;
     bool CheckHaveItemByStar(int star) const { return !GetDataItemByItemStar(star).empty(); }
@@ -76,7 +76,8 @@ private:
 
     std::array<MenuItem*, kMixRecipes.size()> starButtons_{};
     std::array<MenuItem*, kMixInputs> slots_{};
-    Menu* liveUnderMessage_ = nullptr;  // Mix and the list.
+    Menu* liveUnderMessage_ = nullptr;  // Mix and the list's arrows and buttons.
+    Menu* liveBoxes_ = nullptr;         // The list's boxes.
     MenuItem* mixButton_ = nullptr;
     Sprite* slotCursor_ = nullptr;
 

@@ -11,7 +11,7 @@ void UpgradeItemScene::build() {
     CreateShop(ShopMode::Default);
     // The remove and select buttons that show stay live under the message, drawn above it: the select button stands
     // on its face when the list lies under it.
-    CreateMessage(StaysLive::menus({liveUnderMessage_}, StaysLive::Drawn::OnFace));
+    CreateMessage(StaysLive::menus({liveUnderMessage_}));
     ResetUp();
     HideItemChosen();
     showFirst(GetDataAllItem());

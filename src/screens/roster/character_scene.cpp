@@ -35,8 +35,10 @@ bool CharacterScene::init() {
     CreateText();
     currencyBar_ = add<CurrencyBar>({.onShop = [this] { ShopClick(); }});
     // The shortage message leaves the screen's own buttons as they are, so a buy button pressed again asks again; the
-    // shop button, the page arrows and the roster icons are dead under it, and so is the select button.
-    message_ = add<MessageBox>({.ok = {78, -60}, .live = StaysLive::menus({buttonMenu_})});
+    // shop button, the page arrows and the roster icons are dead under it, and so is the select button. The prices go
+    // above the message with the buttons that they stand on.
+    const std::vector<Node*> prices = {gemRow_.icon(), gemRow_.amount(), honorRow_.icon(), honorRow_.amount()};
+    message_ = add<MessageBox>({.ok = {78, -60}, .live = StaysLive::menus({{buttonMenu_, prices}})});
     ChangeDataIcon();
     SetSelectHero();
     if (isGuided()) {
@@ -85,8 +87,9 @@ void CharacterScene::CreateMenu() {
     gemRow_.hide();
     honorRow_.hide();
     closeButton_ = addCloseButton(buttonMenu_, [this] { CloseClick(); });
+    // Of a menu of its own: it lies on the roster, half under the shortage message, and stays there dead.
     selectHeroButton_ =
-        addButton(buttonMenu_, "SelectHeroBt.png", {{-176, 140}, kTallButton}, [this] { SelectHeroClick(); });
+        addButton(addMenu(100), "SelectHeroBt.png", {{-176, 140}, kTallButton}, [this] { SelectHeroClick(); });
 }
 
 void CharacterScene::CreateText() {

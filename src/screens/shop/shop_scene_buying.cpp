@@ -16,10 +16,9 @@ ActionPtr flicker() {
 
 }  // namespace
 
-// The tabs, where they answer under the message, are drawn above its shade.
+// The tabs, where they answer under the message, are drawn above it.
 void ShopScene::CreateMessage() {
-    MessageBox::Options options =
-        MessageBox::centred(0, 490, StaysLive::menus({TabMenu}, StaysLive::Drawn::UnderPicture));
+    MessageBox::Options options = MessageBox::centred(0, 490, StaysLive::menus({TabMenu}));
     options.iconPulses = false;
     message_ = add<MessageBox>(options);
 }
