@@ -9,12 +9,16 @@ namespace {
 // under the picture answers through it.
 class Face : public Node {
 public:
-    explicit Face(const FoldingPanel& panel) : panel_(panel) { setTouchMode(TouchMode::Swallow); }
+    explicit Face(FoldingPanel& panel) : panel_(&panel) { setTouchMode(TouchMode::Swallow); }
 
-    bool onTouchBegan(const Touch& touch) override { return panel_.takesTouchAt(touch.location); }
+    // The picture is the screen's, and may outlast the panel that it belongs to.
+    bool onTouchBegan(const Touch& touch) override {
+        const FoldingPanel* panel = panel_.get();
+        return panel && panel->takesTouchAt(touch.location);
+    }
 
 private:
-    const FoldingPanel& panel_;
+    WeakRef<FoldingPanel> panel_;
 };
 
 bool offersAButton(const Menu& menu) {

@@ -89,7 +89,7 @@ TEST_F(Pieces, APanelLeavesLiveWhatItsScreenSays) {
         EXPECT_EQ(answers, 1);
         EXPECT_EQ(inMenu, expected.menuAnswers ? 2 : 1);
         EXPECT_EQ(inOther, expected.otherAnswers ? 2 : 1);
-        for (Node* node : std::initializer_list<Node*>{first, second, box})
+        for (Node* node : std::initializer_list<Node*>{first, second, box, box->sprite()})
             node->removeFromParent();
     }
 }
@@ -170,7 +170,10 @@ TEST_F(Pieces, LiveMenusAreDrawnAboveTheirPanelUntilItCloses) {
         EXPECT_EQ(onButton->zOrder(), 0);
         EXPECT_LT(order(menu), order(onButton));
         EXPECT_LT(order(onButton), order(later));
-        box->removeFromParent();
+        // Folded, so that nothing of it moves on after it is gone.
+        advance(0.3);
+        for (Node* node : std::initializer_list<Node*>{box, box->sprite()})
+            node->removeFromParent();
     }
 }
 
