@@ -149,18 +149,23 @@ done
 
 # One such read is no damage: the start plays the save as it is, and so does the next. Reads 2 and 5 of db.db are in
 # the check's first look at it, which would take the page read short for damage: it reads it again, and finds none.
+# Nor are two or three such reads in a row, the read and the reads made again of what it did not read, as long as they
+# are no more than the early ends that a read may meet before its file counts as one that cannot be read now.
 { printf '%s\n' start 'until Home' 'expect setting kUserGems 9000' && sound_save; } >"$scratch/short.play"
-for fault in settings.xml:1 db.db:1 db.db:2 db.db:5 db.db:20; do
-    file=${fault%:*} read=${fault#*:}
+for fault in settings.xml:1 db.db:1 db.db:2 db.db:5 db.db:20 settings.xml:1:2 settings.xml:1:3 db.db:1:2 db.db:1:3 \
+    db.db:5:3; do
+    IFS=: read -r file read count <<<"$fault"
+    count=${count:-1}
+    when="read $read of $file ends early"
+    ((count == 1)) || when+=", and the $((count - 1)) after it"
     rm -rf "$save" && cp -r "$whole" "$save"
-    FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/$file FAULT_SHORT=0 FAULT_AT=$read FAULT_UNTIL=$((read + 1)) \
+    FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/$file FAULT_SHORT=0 FAULT_AT=$read FAULT_UNTIL=$((read + count)) \
         LD_PRELOAD=$faults "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
-        fail "read $read of $file ends early: $(tail -n 5 "$scratch/log")"
-    [[ -z $(set_aside_files "$save") ]] || fail "read $read of $file ends early: set aside as $(set_aside_files "$save")"
-    ! grep -q "read as damaged" "$scratch/log" ||
-        fail "read $read of $file ends early: $(grep "read as damaged" "$scratch/log")"
+        fail "$when: $(tail -n 5 "$scratch/log")"
+    [[ -z $(set_aside_files "$save") ]] || fail "$when: set aside as $(set_aside_files "$save")"
+    ! grep -q "read as damaged" "$scratch/log" || fail "$when: $(grep "read as damaged" "$scratch/log")"
     "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
-        fail "read $read of $file ends early, then on a healthy disk: $(tail -n 5 "$scratch/log")"
+        fail "$when, then on a healthy disk: $(tail -n 5 "$scratch/log")"
 done
 # A settings.xml of more than two reads of it (4096 bytes each; a later game may keep more keys) whose second read ends
 # early, with nothing or with half of what it asks for, is read on from where that read stopped.
