@@ -138,6 +138,31 @@ for fault in "folder EIO $rollback_sync $((rollback_sync + 1)) yes" "folder EINV
 done
 echo "a rollback whose folder cannot be synced after it, or that cannot be copied before it, plays the save"
 
+# A save folder that the player may write to but not read cannot be opened for its sync (EACCES): that counts as done,
+# as SQLite takes it for its own, and is logged once; the start and a purchase play, and no failure is told. Any other
+# failure to open it (EIO) is a failed sync, told as a save that cannot be written.
+{ printf '%s\n' start 'until Home' 'wait 1' 'open ShopScene 4' 'tap -420 120' 'wait 0.3' 'press BuyItemBt.png' 'wait 1' \
+    'expect setting kUserGems 8900' 'expect sql "SELECT count(*) FROM DataItem" 65' 'press okBt.png' \
+    'wait 0.5' 'expect no-text "Your Save Cannot Be Written !!!"' && sound_save; } >"$scratch/EACCES.play"
+printf '%s\n' 'allow sql-errors' start 'until Home' 'wait 1' 'open ShopScene 4' 'tap -420 120' 'wait 0.5' \
+    'expect text "Your Save Cannot Be Written !!!"' >"$scratch/EIO.play"
+for error in EACCES EIO; do
+    rm -rf "$save" && cp -r "$whole" "$save"
+    harm=(env FAULT_DIR="$save" FAULT_OPS=open FAULT_MATCH="$save" FAULT_ERR="$error" FAULT_AT=1
+        LD_PRELOAD="$faults")
+    if [[ $error == EACCES && ${#as_player[@]} -gt 0 ]]; then
+        chmod 300 "$save"
+        harm=("${as_player[@]}")
+    fi
+    "${harm[@]}" "$driver" --data "$save" "$scratch/$error.play" >"$scratch/log" 2>&1 ||
+        fail "the save folder cannot be opened for its sync ($error): $(tail -n 5 "$scratch/log")"
+    chmod 755 "$save"
+    logged=$(grep -c "may be written to but not read" "$scratch/log" || true)
+    [[ $error != EACCES || $logged == 1 ]] || fail "a folder that may not be read is logged $logged times"
+    [[ -z $(set_aside_files "$save") ]] || fail "the save folder cannot be opened ($error): set aside"
+done
+echo "a save folder that may be written to but not read is synced as far as it can be"
+
 # A read that keeps ending before the file does (with 0 bytes, as a flaky network folder can) cannot read it now; nor
 # can a journal, which is then kept to be rolled back by a start that can read it.
 for fault in whole:db.db whole:settings.xml hot:db.db-journal; do
