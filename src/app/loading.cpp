@@ -23,14 +23,17 @@
 namespace qv {
 
 bool Loading::init() {
+    // So that reading the settings finds a value that says nothing of its key's type.
+    settings::expectTypes(saved::keyTypes());
     // Nothing is changed, nor a damaged file set aside, before it is known that the settings can be read.
     if (refuseUnreadable(settings::unreadableFile())) return true;
     const SaveCheck check = checkSave();
     if (refuseUnreadable(check.unreadable)) return true;
     dataVersion_ = saved::dataVersion.get();
     // Damaged settings start every balance anew, which the player is told as a damaged db.db is, and so is a log that
-    // was not the save's own.
-    if (check.damage != SaveDamage::None || !check.logKeptAs.empty() || settings::setAsideAs()) {
+    // was not the save's own, and a copy kept of settings whose other entries hold.
+    if (check.damage != SaveDamage::None || !check.logKeptAs.empty() || settings::setAsideAs() ||
+        settings::copiedAs()) {
         if (loadDefaultSetting()) tellDamage(check);
     } else if (dataVersion_ <= 0) {
         runFirstStart();
@@ -83,13 +86,16 @@ std::string whereKept(const SaveCheck& check) {
     if (!check.logKeptAs.empty()) kept.push_back(check.logKeptAs);
     std::optional<std::string> settingsKept = settings::setAsideAs();
     if (settingsKept) kept.push_back(*settingsKept);
+    std::optional<std::string> settingsCopied = settings::copiedAs();
+    if (settingsCopied) kept.push_back(*settingsCopied);
     if (std::ranges::find(kept, "") != kept.end())
         return fmt::format("It Cannot Be Moved From {}\nAnd Nothing Can Be Saved There", files::writableDirectory());
     std::string where;
     for (const std::string& name : kept)
         where += fmt::format("It Is Kept As {}\n", name);
     if (check.damage != SaveDamage::None) return where + "A New Game Begins";
-    return where + (settingsKept ? "Every Balance Starts Anew" : "Your Game Goes On");
+    if (settingsKept) return where + "Every Balance Starts Anew";
+    return where + (settingsCopied ? "Every Setting That Could Be Read Is Kept" : "Your Game Goes On");
 }
 
 }  // namespace

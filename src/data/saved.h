@@ -2,10 +2,13 @@
 // The currencies are the Wallet's.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <type_traits>
 
 #include "data/records.h"
+#include "data/wallet.h"
 #include "engine/settings.h"
 
 namespace qv {
@@ -30,6 +33,9 @@ enum class GuideStep {
 // T is int, bool, std::string or an enumeration, which is stored as its number.
 template <class T>
 struct Setting {
+    static constexpr settings::Type type = std::is_same_v<T, bool>          ? settings::Type::Bool
+                                           : std::is_same_v<T, std::string> ? settings::Type::Text
+                                                                            : settings::Type::Int;
     const char* key;
 
     T get() const {
@@ -53,6 +59,7 @@ struct Setting {
 
 // A flag that is stored as the text "Yes" or "No".
 struct YesNoSetting {
+    static constexpr settings::Type type = settings::Type::Text;
     const char* key;
 
     bool get() const { return settings::getText(key) == kYes; }
@@ -62,6 +69,7 @@ struct YesNoSetting {
 // The sound switch, stored as "Yes" (off) or "No" (on). Only the exact text "No" lets the sound play; any other,
 // an absent key too, keeps it off.
 struct SoundOffSetting {
+    static constexpr settings::Type type = settings::Type::Text;
     const char* key;
     bool get() const { return settings::getText(key) != kNo; }
     void set(bool off) const { settings::setText(key, off ? kYes : kNo); }
@@ -94,6 +102,19 @@ inline constexpr Setting<bool> showAd{"kUserShowAd"};
 inline constexpr Setting<bool> loadAdv{"kUserLoadAdv"};         // The screens show the advert-reward label.
 inline constexpr Setting<int> clickAdv{"kUserClickAdv"};        // Banner clicks and videos of the day.
 inline constexpr Setting<int> dayClickAdv{"kUserDayClickAdv"};  // The day of the month that they count for.
+
+// Every key above and the wallet's, with the type that the game reads it as, which the store checks the file for as it
+// reads it.
+inline std::map<std::string, settings::Type, std::less<>> keyTypes() {
+    std::map<std::string, settings::Type, std::less<>> types;
+    const auto add = [&](const auto&... setting) { (types.emplace(setting.key, setting.type), ...); };
+    add(dataVersion, guideStep, vote, musicOff, lastMap, lastArenaMap, lastTeamMap, lastLegend, lastSaga, lastHero,
+        newEnemy, gameMode, pickHero, enemyHero, winGame, winStar, showAd, loadAdv, clickAdv, dayClickAdv);
+    for (const Currency currency :
+         {Currency::Gems, Currency::Honors, Currency::Points, Currency::TeamKeys, Currency::RaidTickets})
+        types.emplace(Wallet::key(currency), settings::Type::Int);
+    return types;
+}
 
 }  // namespace saved
 }  // namespace qv

@@ -39,6 +39,10 @@ bool Wallet::spend(Currency currency, int price) {
     return price >= 0 && canAfford(currency, price) && add(currency, -price);
 }
 
+const char* Wallet::key(Currency currency) {
+    return stored(currency).key;
+}
+
 void Wallet::reset() {
     for (const Purse& purse : kPurses)
         purse.stored.set(purse.firstRun);

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] static bool spend(Currency currency, int price);
     // Sets every balance to that of a new player.
     static void reset();
+    // The settings key that holds the balance, an int.
+    static const char* key(Currency currency);
 };
 
 }  // namespace qv

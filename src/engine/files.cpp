@@ -82,6 +82,13 @@ bool syncsNoFolder(int error) {
     return std::ranges::find(kAnswers, error) != kAnswers.end();
 }
 
+// A folder whose sync is taken as done without the system's: `told` logs it once a run.
+void tellUnsynced(std::atomic<bool>& told, std::string_view how, const std::string& folder, int error) {
+    if (!told.exchange(true))
+        logError("{} {} ({}): what is created, renamed or deleted there lasts as that file system keeps it", how,
+                 folder, std::strerror(error));
+}
+
 }  // namespace
 
 PlainFile readPlainFile(const std::string& path) {
@@ -101,17 +108,19 @@ bool syncFolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
     const int descriptor = uninterrupted([&] { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-    if (descriptor < 0) return false;
+    if (descriptor < 0) {
+        if (errno != EACCES) return false;
+        static std::atomic<bool> told = false;
+        tellUnsynced(told, "No sync can open the folder, which may be written to but not read:", folder, EACCES);
+        errno = EACCES;
+        return true;
+    }
     bool synced = uninterrupted([&] { return ::fsync(descriptor); }) == 0;
     const int error = errno;
     ::close(descriptor);
     if (!synced && syncsNoFolder(error)) {
         static std::atomic<bool> told = false;
-        if (!told.exchange(true))
-            logError(
-                "The file system of {} syncs no folder ({}): what is created, renamed or deleted there lasts as "
-                "that file system keeps it",
-                folder, std::strerror(error));
+        tellUnsynced(told, "This file system syncs no folder:", folder, error);
         synced = true;
     }
     errno = error;
@@ -121,6 +130,37 @@ bool syncFolderOf(const std::string& path) {
 int createNewFile(const std::string& path) {
     constexpr int kHow = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     return uninterrupted([&] { return ::open(path.c_str(), kHow, 0644); });
+}
+
+bool writeNewFile(const std::string& path, std::string_view bytes, bool syncFolder) {
+    const int file = createNewFile(path);
+    if (file < 0) return false;
+    errno = 0;
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count =
+            uninterrupted([&] { return ::write(file, bytes.data() + written, bytes.size() - written); });
+        if (count <= 0) break;
+        written += static_cast<std::size_t>(count);
+    }
+    // A write that takes nothing and says nothing has found no room.
+    if (written < bytes.size() && errno == 0) errno = ENOSPC;
+    bool done = written == bytes.size() && uninterrupted([&] { return ::fsync(file); }) == 0;
+    int error = errno;
+    // An interrupted close lets go of the file all the same, and a second could close another file that has been given
+    // its number since.
+    if (::close(file) != 0 && errno != EINTR && done) {
+        done = false;
+        error = errno;
+    }
+    if (done && syncFolder && !syncFolderOf(path)) {
+        done = false;
+        error = errno;
+    }
+    if (done) return true;
+    uninterrupted([&] { return ::unlink(path.c_str()); });
+    errno = error;
+    return false;
 }
 
 bool copyToNewFile(const std::string& from, const std::string& to) {
@@ -134,33 +174,7 @@ bool copyToNewFile(const std::string& from, const std::string& to) {
         errno = EINVAL;  // No plain file.
         return false;
     }
-    const int file = createNewFile(to);
-    if (file < 0) return false;
-    errno = 0;
-    std::size_t written = 0;
-    while (written < bytes->size()) {
-        const ssize_t count =
-            uninterrupted([&] { return ::write(file, bytes->data() + written, bytes->size() - written); });
-        if (count <= 0) break;
-        written += static_cast<std::size_t>(count);
-    }
-    // A write that takes nothing and says nothing has found no room.
-    if (written < bytes->size() && errno == 0) errno = ENOSPC;
-    bool copied = written == bytes->size() && uninterrupted([&] { return ::fsync(file); }) == 0;
-    int error = errno;
-    // An interrupted close lets go of the file all the same.
-    if (::close(file) != 0 && errno != EINTR && copied) {
-        copied = false;
-        error = errno;
-    }
-    if (copied && !syncFolderOf(to)) {
-        copied = false;
-        error = errno;
-    }
-    if (copied) return true;
-    ::unlink(to.c_str());
-    errno = error;
-    return false;
+    return writeNewFile(to, *bytes, true);
 }
 
 bool renameFile(const std::string& from, const std::string& to) {

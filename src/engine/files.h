@@ -73,6 +73,10 @@ PlainFile readPlainFile(const std::string& path);
 // The descriptor, or -1 with errno set (EEXIST where the name is taken, by whatever it is).
 int createNewFile(const std::string& path);
 
+// Writes `bytes` into a new file at `path`, made by createNewFile, and syncs it; with `syncFolder` its folder too, so
+// that the new file outlasts a power cut. False, with errno set, where any step fails; a file begun is then removed.
+bool writeNewFile(const std::string& path, std::string_view bytes, bool syncFolder);
+
 // Copies the plain file at `from` into a new file at `to`, made by createNewFile, and makes the copy durable: the file
 // synced, then its folder. False, with errno set, where any step fails; a copy begun is then removed.
 bool copyToNewFile(const std::string& from, const std::string& to);
@@ -80,7 +84,9 @@ bool copyToNewFile(const std::string& from, const std::string& to);
 // Syncs the folder that holds the file at `path`, so that what was last created, renamed or deleted there is durable:
 // after a power cut the folder lists its files as it does now. False, with errno set, where the system cannot. A file
 // system that cannot sync a folder at all (it answers EINVAL, ENOTSUP or EOPNOTSUPP) keeps the folder as durable as it
-// can: that counts as synced, and is logged once a run.
+// can: that counts as synced, and is logged once a run. So does a folder that the player may write to but not read,
+// which cannot be opened for its sync (EACCES), as SQLite takes one for its own syncs; any other failure to open it
+// is a failed sync.
 bool syncFolderOf(const std::string& path);
 
 // Renames the file at `from` to `to`, as std::rename does, and makes the rename again where a signal interrupts it. One

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <pugixml.hpp>
@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/disk.h"
 #include "engine/files.h"
@@ -24,8 +25,6 @@
 
 namespace qv::settings {
 namespace {
-
-namespace fs = std::filesystem;
 
 using Value = std::variant<int, bool, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
@@ -35,6 +34,8 @@ template <class T>
 constexpr const char* kTypeName = std::is_same_v<T, int>    ? "int"
                                   : std::is_same_v<T, bool> ? "bool"
                                                             : "text";
+// By the index of the type in a Value, which is that of its Type too.
+constexpr const char* kTypeNames[] = {kTypeName<int>, kTypeName<bool>, kTypeName<std::string>};
 
 struct Store {
     Values values;
@@ -43,9 +44,13 @@ struct Store {
     bool mayOverwrite = true;
     std::optional<files::UnreadableFile> unreadable;  // Where the file cannot be read now.
     std::optional<std::string> setAsideAs;            // Where it was damaged when it was read.
+    std::optional<std::string> copiedAs;              // Where a copy of it as it was read is kept.
+    std::string asRead;                               // The bytes of the file as it was read, for that copy.
 };
 
 std::optional<Store> loaded;
+// The type that the game reads each of its keys as, where it has said.
+std::map<std::string, Type, std::less<>> expected;
 // Writes what is loaded, if anything has changed since it was last written, and says how the write ended: durably
 // where there is nothing to write, or where a batch is open, which writes it when it ends.
 Written save();
@@ -132,6 +137,7 @@ struct Reading {
     // each holds, as the game has always read it.
     std::set<std::string> repeated;
     std::optional<std::string> error;  // What the system said where the file is there but cannot be read now.
+    std::string bytes;                 // What was read of it.
 };
 
 // The key of an entry, which is kept as the hexadecimal digits of its bytes where XML cannot hold it, as a text is.
@@ -158,6 +164,7 @@ Reading readFile() {
         reading.damaged = true;
         return reading;
     }
+    reading.bytes = *bytes;
     for (pugi::xml_node entry : document.child("settings").children()) {
         const std::optional<std::string> key = readKey(entry);
         const std::optional<Value> value = readValue(entry);
@@ -171,49 +178,58 @@ Reading readFile() {
     return reading;
 }
 
-// Moves the file out of the way, or where `copy` leaves it in place and keeps a copy beside it, and says where it is
-// kept. Where neither can be done the file is the only record of what it holds, and is never written over: "".
+// Moves the file out of the way, or where `copy` leaves it in place and keeps a copy of it as it was read beside it,
+// and says where it is kept: the first of settings.xml.damaged, settings.xml.damaged2, ... that is free, a name taken
+// by anything, a link that leads nowhere too, moving on to the next. Where neither can be done the file is the only
+// record of what it holds, and is never written over: "".
 std::string setAside(Store& into, bool copy) {
-    std::error_code error;
-    std::string aside = path() + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.damaged{}", path(), number);
-    // A copy that a signal interrupts is made again over what it left.
-    if (copy)
-        files::uninterrupted([&] { return fs::copy_file(path(), aside, fs::copy_options::overwrite_existing, error); },
-                             [&](bool) { return error == std::errc::interrupted; });
-    else if (!files::renameFile(path(), aside))
-        error = std::error_code(errno, std::generic_category());
-    if (error) {
+    std::string aside;
+    int error = 0;
+    for (int number = 1;; ++number) {
+        aside = number == 1 ? path() + ".damaged" : fmt::format("{}.damaged{}", path(), number);
+        // A rename would put the file in the place of what is there.
+        struct stat status {};
+        if (!copy && ::lstat(aside.c_str(), &status) == 0) continue;
+        if (copy ? files::writeNewFile(aside, into.asRead, true) : files::renameFile(path(), aside)) break;
+        if (errno != EEXIST) {
+            error = errno;
+            break;
+        }
+    }
+    if (error != 0) {
         into.mayOverwrite = false;
-        logError("The settings in {} cannot be read, and will not be saved: {}", path(), error.message());
+        logError("The settings in {} cannot be read, and will not be saved: {}", path(), std::strerror(error));
         return "";
     }
-    logError("The settings in {} cannot be read; the file is kept as {}", path(), aside);
+    if (copy)
+        logError("The settings in {} cannot be read whole; a copy of them as they were is kept as {}", path(), aside);
+    else
+        logError("The settings in {} cannot be read; the file is kept as {}", path(), aside);
     return aside;
 }
 
-// Writes the file at `path` anew and makes its content durable. False, with errno set, where any step fails. A call
-// that a signal interrupts is made again, but for close: an interrupted one lets go of the file all the same, and a
-// second could close another file that has been given its number since.
-bool writeDurably(const std::string& path, std::string_view bytes) {
-    using files::uninterrupted;
-    const int file =
-        uninterrupted([&] { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
-    if (file < 0) return false;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count =
-            uninterrupted([&] { return ::write(file, bytes.data() + written, bytes.size() - written); });
-        if (count <= 0) break;
-        written += static_cast<std::size_t>(count);
+// Keeps a copy of the file as it was read, once a reading, and writes the file anew without what only the copy holds.
+void keepCopy(Store& into) {
+    if (!into.copiedAs) into.copiedAs = setAside(into, true);
+    into.unsaved = true;
+    save();
+}
+
+// Puts in place of each value that says nothing of the type that the game reads its key as the empty value of that
+// type, and says whether there was one.
+bool mendTypes(Store& into) {
+    std::vector<std::string> mended;
+    for (auto& [key, value] : into.values) {
+        const auto type = expected.find(key);
+        if (type == expected.end() || readText(kTypeNames[static_cast<int>(type->second)], toText(value))) continue;
+        const Value kEmpty[] = {0, false, std::string()};
+        value = kEmpty[static_cast<int>(type->second)];
+        mended.push_back(key);
     }
-    const bool durable = written == bytes.size() && uninterrupted([&] { return ::fsync(file); }) == 0;
-    const int error = errno;
-    const bool closed = ::close(file) == 0 || errno == EINTR;
-    if (durable) return closed;
-    errno = error;
-    return false;
+    if (!mended.empty())
+        logError("The settings in {} give {} a value of another type, which reads as none", path(),
+                 fmt::join(mended, ", "));
+    return !mended.empty();
 }
 
 Store& store() {
@@ -230,14 +246,11 @@ Store& store() {
         loaded->setAsideAs = setAside(*loaded, false);
     } else {
         loaded->values = std::move(reading.values);
-        if (!reading.repeated.empty()) {
+        loaded->asRead = std::move(reading.bytes);
+        if (!reading.repeated.empty())
             logError("The settings in {} give {} more than once; the last entry of each holds", path(),
                      fmt::join(reading.repeated, ", "));
-            // The copy holds the other entries now, so the file need not.
-            setAside(*loaded, true);
-            loaded->unsaved = true;
-            save();
-        }
+        if (const bool mended = mendTypes(*loaded); mended || !reading.repeated.empty()) keepCopy(*loaded);
     }
     return *loaded;
 }
@@ -247,7 +260,6 @@ Written save() {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("settings");
     for (const auto& [key, value] : store().values) {
-        constexpr const char* kTypeNames[] = {kTypeName<int>, kTypeName<bool>, kTypeName<std::string>};
         pugi::xml_node entry = root.append_child(kTypeNames[value.index()]);
         if (isXmlText(key))
             entry.append_attribute("key") = key.c_str();
@@ -264,15 +276,19 @@ Written save() {
     document.save(text, "  ");
     // A power cut leaves the old file or the new one, never one in part: the draft is durable before it takes the
     // file's place, and the folder is synced after, so that the rename is durable before anything that counts on it.
+    // The draft is made afresh: a stale one, left by a kill, is removed first, and so is a link or a FIFO in its place,
+    // never followed or opened. What cannot be removed (a folder) leaves no room for the draft.
     const std::string draft = path() + ".new";
-    errno = 0;
-    bool saved = writeDurably(draft, std::move(text).str());
-    saved = saved && store().mayOverwrite && files::renameFile(draft, path());
-    if (!saved) {
-        // Only a draft that is a plain file is the game's own: a link in its place leads to a file that is not.
+    struct stat status {};
+    const bool removed = ::lstat(draft.c_str(), &status) != 0 ||
+                         files::uninterrupted([&] { return ::unlink(draft.c_str()); }) == 0 || errno == ENOENT;
+    const bool drafted = removed && files::writeNewFile(draft, std::move(text).str(), false);
+    // Where the file may not be written over, the draft only finds out whether there is room for it.
+    if (drafted && !store().mayOverwrite) errno = 0;
+    const bool saved = drafted && store().mayOverwrite && files::renameFile(draft, path());
+    if (drafted && !saved) {
         const int error = errno;
-        struct stat status {};
-        if (::lstat(draft.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(draft.c_str());
+        files::uninterrupted([&] { return ::unlink(draft.c_str()); });
         errno = error;
     }
     if (!saved) {
@@ -290,7 +306,7 @@ Written save() {
 }
 
 // An entry written as another type than the one asked for is read for what its text says. One that says nothing of
-// that type makes the file count as damaged: a copy is kept, and the key reads as absent from then on.
+// that type makes the file count as damaged: a copy is kept, and the key reads as 0, false or "" from then on.
 template <class T>
 T get(std::string_view key) {
     const auto found = store().values.find(key);
@@ -298,12 +314,7 @@ T get(std::string_view key) {
     if (const T* value = std::get_if<T>(&found->second)) return *value;
     std::optional<Value> read = readText(kTypeName<T>, toText(found->second));
     found->second = read ? *read : T{};
-    if (!read) {
-        // The copy holds the entry now, so the file need not.
-        setAside(store(), true);
-        store().unsaved = true;
-        save();
-    }
+    if (!read) keepCopy(store());
     return std::get<T>(found->second);
 }
 
@@ -335,6 +346,15 @@ std::optional<files::UnreadableFile> unreadableFile() {
 
 std::optional<std::string> setAsideAs() {
     return store().setAsideAs;
+}
+
+std::optional<std::string> copiedAs() {
+    return store().copiedAs;
+}
+
+void expectTypes(std::map<std::string, Type, std::less<>> types) {
+    expected = std::move(types);
+    if (loaded && mendTypes(*loaded)) keepCopy(*loaded);
 }
 
 int keyCount() {

@@ -2,9 +2,11 @@
 //
 // Every write replaces the file in one step, so a kill never leaves it torn. A file that cannot be read is set aside
 // under another name, and the store starts empty; one that cannot be set aside is never written over. So is a file
-// that the game may not open or the disk fails to read now, which is no damage and is not set aside.
+// that the game may not open or the disk fails to read now, which is no damage and is not set aside. The store makes
+// its files afresh, its draft and its copies, never through a link or into a FIFO found at their names.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +17,17 @@
 
 namespace qv::settings {
 
+// The type that a key is read as.
+enum class Type { Int, Bool, Text };
+// Gives the type that the game reads each of its keys as, so that the file is checked for them as it is read (or at
+// once, where it has been read): an entry that says nothing of its key's type, as a balance written as a text that is
+// no number or as a bool does, then counts as damage found by the reading, as a key given twice does.
+void expectTypes(std::map<std::string, Type, std::less<>> types);
+
 // An absent key reads as 0, false or "". One written as another type is read for what it says where its text holds a
-// value of the type asked for; otherwise the file counts as damaged, a copy of it is kept, and the key reads as absent.
-// A file that gives a key twice counts as damaged too: a copy is kept, and the last entry holds.
+// value of the type asked for; otherwise the file counts as damaged, a copy of it is kept, and the key reads as 0,
+// false or "" from then on. A file that gives a key twice counts as damaged too: a copy is kept, and the last entry
+// holds. Either way the other entries hold, and the file is written anew without what only the copy holds now.
 int getInt(std::string_view key);
 bool getBool(std::string_view key);
 std::string getText(std::string_view key);
@@ -27,6 +37,9 @@ std::optional<files::UnreadableFile> unreadableFile();
 // Where the file was damaged when it was read, and the store starts empty: the name that it is kept as, or "" where it
 // could not be moved, and is then never written over.
 std::optional<std::string> setAsideAs();
+// Where the file held damage that leaves the rest of it readable, and a copy of it as it was read is kept: the name of
+// the copy, or "" where none could be made, and the file is then never written over.
+std::optional<std::string> copiedAs();
 // The value as it is written in the file, whatever its type.
 std::optional<std::string> describe(std::string_view key);
 

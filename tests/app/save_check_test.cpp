@@ -321,6 +321,43 @@ TEST_F(SaveCheckTest, DamagedSettingsAreToldAtTheStart) {
     }
 }
 
+// Settings that give a key twice, or a value that says nothing of its key's type, keep every other entry, and a copy of
+// the file as it was, byte for byte, which the start tells as it tells damaged settings. A balance written so reads 0.
+TEST_F(SaveCheckTest, SettingsThatAreKeptAsACopyAreToldAtTheStart) {
+    saved::dataVersion.set(3);
+    Wallet::add(Currency::Honors, 77);
+    const std::string played = contentOf(path("settings.xml"));
+    const std::string gems = R"(<int key="kUserGems" value="150" />)";
+    ASSERT_NE(played.find(gems), std::string::npos) << played;
+    const struct {
+        std::string entry;  // In place of the balance of gems.
+        int balance;
+    } cases[] = {
+        {gems + R"(<int key="kUserGems" value="5" />)", 5},
+        {R"(<text key="kUserGems" value="abc" />)", 0},
+        {R"(<bool key="kUserGems" value="true" />)", 0},
+    };
+    for (const auto& [entry, balance] : cases) {
+        SCOPED_TRACE(entry);
+        fs::remove(path("settings.xml.damaged"));
+        std::string content = played;
+        content.replace(content.find(gems), gems.size(), entry);
+        std::ofstream(path("settings.xml"), std::ios::binary) << content;
+        settings::reload();
+        run(Loading::createScene());
+        advance(2);
+        EXPECT_FALSE(showsHome());
+        EXPECT_TRUE(showsText("Your Save Is Damaged !!!"));
+        EXPECT_TRUE(
+            showsText("It Is Kept As " + path("settings.xml.damaged") + "\nEvery Setting That Could Be Read Is Kept"));
+        EXPECT_EQ(contentOf(path("settings.xml.damaged")), content);
+        settings::reload();
+        EXPECT_EQ(Wallet::balance(Currency::Gems), balance);
+        EXPECT_EQ(Wallet::balance(Currency::Honors), 577);
+        EXPECT_EQ(saved::dataVersion.get(), 3);
+    }
+}
+
 // SQLite names a file by a path of 512 bytes at most, far fewer than the system: in a deeper folder the game could
 // neither read nor write its save. The start refuses, and says why, as for any file that cannot be read now, whether
 // the folder holds a save or none yet.

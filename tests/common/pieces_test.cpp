@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/loading.h"
 #include "common/advert_block.h"
@@ -18,6 +19,7 @@
 #include "engine/files.h"
 #include "engine/java_bridge.h"
 #include "engine/renderer.h"
+#include "support/full_disk_test.h"
 #include "support/save_test.h"
 
 namespace qv {
@@ -195,7 +197,7 @@ TEST_F(Pieces, AFullDiskIsToldOnceAfterTheMessageThatIsUp) {
     watchForFullDisk();
     auto* box = screen->add<MessageBox>({.live = StaysLive::nothing()});
     box->show({.title = "Sure?"});
-    std::filesystem::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+    const FullDisk full("settings.xml.new");
     EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
     EXPECT_EQ(Wallet::balance(Currency::Gems), 150);
     advance(0.5);
@@ -230,7 +232,7 @@ TEST_F(Pieces, AWriteThatFailsOtherwiseIsToldOnceBesideAFullDisk) {
     EXPECT_TRUE(showsText(kUnwritable));
     EXPECT_FALSE(showsText(kFull));
     std::filesystem::remove(draft);
-    std::filesystem::create_symlink("/dev/full", draft);
+    std::optional<FullDisk> full(std::in_place, "settings.xml.new");
     EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
     advance(0.5);
     EXPECT_TRUE(showsText(kUnwritable));
@@ -242,7 +244,7 @@ TEST_F(Pieces, AWriteThatFailsOtherwiseIsToldOnceBesideAFullDisk) {
         EXPECT_EQ(showsText(kFull), !shown.empty());
     }
     EXPECT_EQ(Wallet::balance(Currency::Gems), 150);
-    std::filesystem::remove(draft);
+    full.reset();
     std::filesystem::create_directory(draft);
     EXPECT_FALSE(Wallet::add(Currency::Gems, 10));
     advance(0.5);

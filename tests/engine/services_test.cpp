@@ -6,7 +6,10 @@
 #include <iterator>
 #include <set>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/disk.h"
 #include "engine/files.h"
@@ -14,6 +17,7 @@
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "support/engine_test.h"
+#include "support/full_disk_test.h"
 
 namespace qv {
 namespace {
@@ -201,6 +205,86 @@ TEST_F(Services, AKeyGivenTwiceIsReadForItsLastEntryAndTheFileIsKept) {
     }
 }
 
+// What a save folder may hold at the names of the files that the store makes, beside a folder of the test's own that
+// stands for the rest of the disk: a link to a file there, a link that leads there to nothing, a FIFO, a folder.
+class MadeAfresh : public Services {
+protected:
+    MadeAfresh() : disk_(files::writableDirectory()) {
+        fs::create_directory(disk_ + "/save");
+        files::setWritableDirectory(disk_ + "/save");
+        std::ofstream(disk_ + "/notes") << "my own notes";
+    }
+    ~MadeAfresh() override {
+        if (reader_ >= 0) ::close(reader_);
+    }
+
+    enum class Thing { LinkToAFile, LinkToNothing, Fifo, Folder };
+    static constexpr Thing kThings[] = {Thing::LinkToAFile, Thing::LinkToNothing, Thing::Fifo, Thing::Folder};
+
+    void put(Thing thing, const std::string& name) {
+        const std::string at = files::writablePath(name);
+        switch (thing) {
+            case Thing::LinkToAFile: fs::create_symlink(disk_ + "/notes", at); break;
+            case Thing::LinkToNothing: fs::create_symlink(disk_ + "/nothing", at); break;
+            case Thing::Fifo:
+                ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0);
+                // A reader keeps a write into it from waiting, so that a store that opens it fails and does not hang.
+                if (reader_ >= 0) ::close(reader_);
+                reader_ = ::open(at.c_str(), O_RDONLY | O_NONBLOCK);
+                break;
+            case Thing::Folder: fs::create_directories(at + "/in it"); break;
+        }
+    }
+    // Whether the rest of the disk is as it was.
+    bool untouched() const { return contentOf(disk_ + "/notes") == "my own notes" && !fs::exists(disk_ + "/nothing"); }
+
+private:
+    std::string disk_;
+    int reader_ = -1;
+};
+
+// A draft is made afresh: what a kill or anything else left at its name is removed, a link too, never followed, and a
+// FIFO is never opened. What cannot be removed, a folder, leaves no room for a draft, and the write fails.
+TEST_F(MadeAfresh, TheDraftOfTheStoreIsNeverWrittenThroughWhatIsAtItsName) {
+    const std::string draft = files::writablePath("settings.xml.new");
+    for (const Thing thing : kThings) {
+        SCOPED_TRACE(static_cast<int>(thing));
+        const int value = static_cast<int>(thing) + 1;
+        put(thing, "settings.xml.new");
+        EXPECT_EQ(settings::setInt("a", value), thing != Thing::Folder);
+        EXPECT_TRUE(untouched());
+        settings::reload();
+        EXPECT_EQ(settings::getInt("a"), thing != Thing::Folder ? value : value - 1);
+        EXPECT_EQ(fs::exists(fs::symlink_status(draft)), thing == Thing::Folder);
+        fs::remove_all(draft);
+    }
+}
+
+// A copy of settings that give a key twice, and settings that cannot be read at all, are kept under the first name
+// that nothing takes, whatever takes the others, and the things at those names are left as they are.
+TEST_F(MadeAfresh, DamagedSettingsAreKeptUnderTheFirstFreeName) {
+    const std::string path = files::writablePath("settings.xml");
+    const std::pair<std::string, bool> files[] = {
+        {R"(<settings><int key="k" value="1"/><int key="k" value="2"/></settings>)", true},
+        {"<settings><int key=", false},
+    };
+    for (const auto& [content, copied] : files) {
+        for (const Thing thing : kThings) {
+            SCOPED_TRACE(fmt::format("{} {}", content, static_cast<int>(thing)));
+            put(thing, "settings.xml.damaged");
+            std::ofstream(path) << content;
+            settings::reload();
+            EXPECT_EQ(copied ? settings::copiedAs() : settings::setAsideAs(), path + ".damaged2");
+            EXPECT_EQ(settings::getInt("k"), copied ? 2 : 0);
+            EXPECT_EQ(contentOf(path + ".damaged2"), content);
+            EXPECT_TRUE(untouched());
+            EXPECT_EQ(fs::is_symlink(path + ".damaged"), thing == Thing::LinkToAFile || thing == Thing::LinkToNothing);
+            for (const std::string& aside : {path + ".damaged", path + ".damaged2"})
+                fs::remove_all(aside);
+        }
+    }
+}
+
 TEST_F(Services, ADirectoryInPlaceOfTheStoreIsSetAside) {
     const std::string path = files::writablePath("settings.xml");
     fs::create_directory(path);
@@ -249,7 +333,7 @@ TEST(Disk, EachFailedCallIsToldAsWhatItIs) {
 
 TEST_F(Services, AFailedWriteSaysSoAndLeavesTheStoreWhole) {
     settings::setInt("a", 1);
-    fs::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+    const FullDisk full("settings.xml.new");
     EXPECT_FALSE(settings::setInt("a", 2));
     settings::reload();
     EXPECT_EQ(settings::getInt("a"), 1);
@@ -276,7 +360,7 @@ TEST_F(Services, ABatchSaysWhetherItsWritesReachedTheFile) {
         EXPECT_TRUE(inner.commit());  // The outer batch writes it.
     }
     EXPECT_TRUE(outer.commit());
-    fs::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+    const FullDisk full("settings.xml.new");
     settings::Batch failing;
     settings::setInt("a", 3);
     EXPECT_FALSE(failing.commit());
@@ -288,7 +372,7 @@ TEST_F(Services, ABatchSaysWhetherItsWritesReachedTheFile) {
 // only ends keeps its changes in memory, as a single write does.
 TEST_F(Services, AFailedCommitPutsBackWhatItsBatchChanged) {
     settings::setInt("a", 1);
-    fs::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+    const FullDisk full("settings.xml.new");
     {
         settings::Batch failing;
         settings::setInt("a", 2);

@@ -138,6 +138,31 @@ for fault in "folder EIO $rollback_sync $((rollback_sync + 1)) yes" "folder EINV
 done
 echo "a rollback whose folder cannot be synced after it, or that cannot be copied before it, plays the save"
 
+# A save folder that the player may write to but not read cannot be opened for its sync (EACCES): that counts as done,
+# as SQLite takes it for its own, and is logged once; the start and a purchase play, and no failure is told. Any other
+# failure to open it (EIO) is a failed sync, told as a save that cannot be written.
+{ printf '%s\n' start 'until Home' 'wait 1' 'open ShopScene 4' 'tap -420 120' 'wait 0.3' 'press BuyItemBt.png' 'wait 1' \
+    'expect setting kUserGems 8900' 'expect sql "SELECT count(*) FROM DataItem" 65' 'press okBt.png' \
+    'wait 0.5' 'expect no-text "Your Save Cannot Be Written !!!"' && sound_save; } >"$scratch/EACCES.play"
+printf '%s\n' 'allow sql-errors' start 'until Home' 'wait 1' 'open ShopScene 4' 'tap -420 120' 'wait 0.5' \
+    'expect text "Your Save Cannot Be Written !!!"' >"$scratch/EIO.play"
+for error in EACCES EIO; do
+    rm -rf "$save" && cp -r "$whole" "$save"
+    harm=(env FAULT_DIR="$save" FAULT_OPS=open FAULT_MATCH="$save" FAULT_ERR="$error" FAULT_AT=1
+        LD_PRELOAD="$faults")
+    if [[ $error == EACCES && ${#as_player[@]} -gt 0 ]]; then
+        chmod 300 "$save"
+        harm=("${as_player[@]}")
+    fi
+    "${harm[@]}" "$driver" --data "$save" "$scratch/$error.play" >"$scratch/log" 2>&1 ||
+        fail "the save folder cannot be opened for its sync ($error): $(tail -n 5 "$scratch/log")"
+    chmod 755 "$save"
+    logged=$(grep -c "may be written to but not read" "$scratch/log" || true)
+    [[ $error != EACCES || $logged == 1 ]] || fail "a folder that may not be read is logged $logged times"
+    [[ -z $(set_aside_files "$save") ]] || fail "the save folder cannot be opened ($error): set aside"
+done
+echo "a save folder that may be written to but not read is synced as far as it can be"
+
 # A read that keeps ending before the file does (with 0 bytes, as a flaky network folder can) cannot read it now; nor
 # can a journal, which is then kept to be rolled back by a start that can read it.
 for fault in whole:db.db whole:settings.xml hot:db.db-journal; do
@@ -149,18 +174,23 @@ done
 
 # One such read is no damage: the start plays the save as it is, and so does the next. Reads 2 and 5 of db.db are in
 # the check's first look at it, which would take the page read short for damage: it reads it again, and finds none.
+# Nor are two or three such reads in a row, the read and the reads made again of what it did not read, as long as they
+# are no more than the early ends that a read may meet before its file counts as one that cannot be read now.
 { printf '%s\n' start 'until Home' 'expect setting kUserGems 9000' && sound_save; } >"$scratch/short.play"
-for fault in settings.xml:1 db.db:1 db.db:2 db.db:5 db.db:20; do
-    file=${fault%:*} read=${fault#*:}
+for fault in settings.xml:1 db.db:1 db.db:2 db.db:5 db.db:20 settings.xml:1:2 settings.xml:1:3 db.db:1:2 db.db:1:3 \
+    db.db:5:3; do
+    IFS=: read -r file read count <<<"$fault"
+    count=${count:-1}
+    when="read $read of $file ends early"
+    ((count == 1)) || when+=", and the $((count - 1)) after it"
     rm -rf "$save" && cp -r "$whole" "$save"
-    FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/$file FAULT_SHORT=0 FAULT_AT=$read FAULT_UNTIL=$((read + 1)) \
+    FAULT_DIR=$save FAULT_OPS=read FAULT_MATCH=/$file FAULT_SHORT=0 FAULT_AT=$read FAULT_UNTIL=$((read + count)) \
         LD_PRELOAD=$faults "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
-        fail "read $read of $file ends early: $(tail -n 5 "$scratch/log")"
-    [[ -z $(set_aside_files "$save") ]] || fail "read $read of $file ends early: set aside as $(set_aside_files "$save")"
-    ! grep -q "read as damaged" "$scratch/log" ||
-        fail "read $read of $file ends early: $(grep "read as damaged" "$scratch/log")"
+        fail "$when: $(tail -n 5 "$scratch/log")"
+    [[ -z $(set_aside_files "$save") ]] || fail "$when: set aside as $(set_aside_files "$save")"
+    ! grep -q "read as damaged" "$scratch/log" || fail "$when: $(grep "read as damaged" "$scratch/log")"
     "$driver" --data "$save" "$scratch/short.play" >"$scratch/log" 2>&1 ||
-        fail "read $read of $file ends early, then on a healthy disk: $(tail -n 5 "$scratch/log")"
+        fail "$when, then on a healthy disk: $(tail -n 5 "$scratch/log")"
 done
 # A settings.xml of more than two reads of it (4096 bytes each; a later game may keep more keys) whose second read ends
 # early, with nothing or with half of what it asks for, is read on from where that read stopped.

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "common/chapters.h"
 #include "common/fight_end.h"
@@ -15,6 +16,7 @@
 #include "screens/results/victory_legend.h"
 #include "screens/results/victory_story.h"
 #include "screens/results/victory_team.h"
+#include "support/full_disk_test.h"
 #include "support/save_test.h"
 
 namespace qv {
@@ -190,7 +192,7 @@ TEST_F(Results, AResultWhosePayCannotBeWrittenIsTakenBackWhole) {
     watchForFullDisk();
     sql("UPDATE DataMap SET MapStar = 3 WHERE ID = 1");
     Wallet::add(Currency::TeamKeys, 1);
-    std::filesystem::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+    const FullDisk full("settings.xml.new");
     const std::pair<bool, std::function<void()>> cases[] = {
         {false, [] { settleDuel(GameMode::Story, true, 3); }},
         {false, [] { EXPECT_TRUE(settleRaid()); }},
@@ -230,7 +232,7 @@ TEST_F(Results, AResultKeptWithoutItsPayShowsNoCurrencyThatItDropped) {
         // The undo lowers the hero's wins, which this refuses.
         sql("CREATE TRIGGER KeepWins BEFORE UPDATE ON DataHero WHEN NEW.Win < OLD.Win "
             "BEGIN SELECT RAISE(ABORT, 'kept'); END");
-        std::filesystem::create_symlink("/dev/full", files::writablePath("settings.xml.new"));
+        std::optional<FullDisk> full(std::in_place, "settings.xml.new");
         ASSERT_TRUE(nextDropIs(drop, 2));
         settleDuel(GameMode::Story, true, 3);
         run(VictoryStory::createScene());
@@ -239,7 +241,7 @@ TEST_F(Results, AResultKeptWithoutItsPayShowsNoCurrencyThatItDropped) {
         EXPECT_EQ(balances(), before) << "without its pay";
         EXPECT_TRUE(showsText("The Result Is Kept, But Nothing Was Paid Or Spent"));
         EXPECT_FALSE(showsPicture(picture));
-        std::filesystem::remove(files::writablePath("settings.xml.new"));
+        full.reset();
         sql("DROP TRIGGER KeepWins");
     }
 }
