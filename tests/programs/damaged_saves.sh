@@ -172,7 +172,9 @@ as_player=()
 ((EUID != 0)) || as_player=(setpriv --bounding-set=-dac_override,-dac_read_search)
 # A FIFO that may be written is no lock either, and one in a folder that may not be written is not waited on.
 readonly in_read_only=' in a read-only folder'
-for harm in 'chmod 000' 'mkfifo -m 444' 'mkfifo -m 644' "mkfifo -m 444$in_read_only" 'mkdir' 'ln -s /dev/null'; do
+# A link is never followed, to a file outside the save either (here one of this test's own).
+: >"$scratch/lock-elsewhere"
+for harm in 'chmod 000' 'mkfifo -m 444' 'mkfifo -m 644' "mkfifo -m 444$in_read_only" 'mkdir' "ln -s $scratch/lock-elsewhere"; do
     restore
     [[ $harm == chmod* ]] || rm -f "$save/quorvane.lock"
     ${harm%"$in_read_only"} "$save/quorvane.lock"
@@ -180,6 +182,7 @@ for harm in 'chmod 000' 'mkfifo -m 444' 'mkfifo -m 644' "mkfifo -m 444$in_read_o
     expect_exit 1 "The save in $save cannot be kept from a second game. Remove $save/quorvane.lock, and start again." \
         timeout 60 "${as_player[@]}" "$driver" --data "$save" - </dev/null
 done
+[[ ! -s $scratch/lock-elsewhere ]] || fail "the lock was written through a link"
 
 restore
 chmod -R a-w "$save"
