@@ -54,10 +54,10 @@ std::string asideName(const std::string& path) {
     const auto taken = [](const std::string& aside) {
         return exists(aside) || exists(journalOf(aside)) || exists(logOf(aside)) || exists(indexOf(aside));
     };
-    std::string aside = path + ".damaged";
-    for (int number = 2; taken(aside); ++number)
-        aside = fmt::format("{}.damaged{}", path, number);
-    return aside;
+    int number = 1;
+    while (taken(files::damagedName(path, number)))
+        ++number;
+    return files::damagedName(path, number);
 }
 
 // Deletes the files that are there, and makes that durable as far as the folder can be synced. False, with errno set,

@@ -163,6 +163,10 @@ bool writeNewFile(const std::string& path, std::string_view bytes, bool syncFold
     return false;
 }
 
+std::string damagedName(const std::string& path, int number) {
+    return number <= 1 ? path + ".damaged" : path + ".damaged" + std::to_string(number);
+}
+
 bool copyToNewFile(const std::string& from, const std::string& to) {
     const PlainFile content = readPlainFile(from);
     if (const FileError* failed = std::get_if<FileError>(&content)) {

@@ -77,6 +77,10 @@ int createNewFile(const std::string& path);
 // that the new file outlasts a power cut. False, with errno set, where any step fails; a file begun is then removed.
 bool writeNewFile(const std::string& path, std::string_view bytes, bool syncFolder);
 
+// The `number`-th name (from 1) under which a damaged file at `path` is kept beside it: path.damaged, then
+// path.damaged2, and so on.
+std::string damagedName(const std::string& path, int number);
+
 // Copies the plain file at `from` into a new file at `to`, made by createNewFile, and makes the copy durable: the file
 // synced, then its folder. False, with errno set, where any step fails; a copy begun is then removed.
 bool copyToNewFile(const std::string& from, const std::string& to);

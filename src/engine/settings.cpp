@@ -186,7 +186,7 @@ std::string setAside(Store& into, bool copy) {
     std::string aside;
     int error = 0;
     for (int number = 1;; ++number) {
-        aside = number == 1 ? path() + ".damaged" : fmt::format("{}.damaged{}", path(), number);
+        aside = files::damagedName(path(), number);
         // A rename would put the file in the place of what is there.
         struct stat status {};
         if (!copy && ::lstat(aside.c_str(), &status) == 0) continue;
