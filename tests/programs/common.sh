@@ -8,8 +8,12 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 scratch=$(mktemp -d)
 trap 'jobs -p | xargs -r kill 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
+# A machine whose own disk is nearly full fails the game's writes for real, which no sweep can tell from its own.
 fail() {
+    local free
+    free=$(df --output=avail -k "$scratch" 2>/dev/null | tail -n 1 | tr -d ' ' || true)
     echo "FAILED: $*" >&2
+    [[ ! $free =~ ^[0-9]+$ ]] || ((free >= 262144)) || echo "(the disk of $scratch has only $free KiB free)" >&2
     exit 1
 }
 
@@ -563,7 +567,8 @@ out_of_memory_holds() {
     [[ -z $found ]] || fail "$when, a balance is shown that is not stored: $found"
     ! grep -qE 'out of memory|Cannot allocate memory|memory ran out' "$output" ||
         grep -q 'The save cannot be written' "$output" || fail "$when, it is not told: The save cannot be written"
-    ! grep -q 'The disk has no room for the save' "$output" || fail "$when, it is told as a full disk"
+    found=$(grep -B 3 -m 1 'The disk has no room for the save' "$output" || true)
+    [[ -z $found ]] || fail "$when, it is told as a full disk: $found"
     # A start that cannot look at the save sets nothing aside.
     aside=$(set_aside_files "$copy")
     [[ -z $aside || $aside == "$kept" ]] || fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$output")"
