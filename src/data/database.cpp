@@ -170,27 +170,23 @@ const schema::Table* findTable(std::string_view name) {
     return found == schema::kTables.end() ? nullptr : &*found;
 }
 
-// The statements of a table, made once from its columns. Inserting gives every column but the ID.
+// The statements that read and fill a table, made once from its columns. Inserting gives every column but the ID.
 struct Statements {
     std::string select;
     std::string insert;
-    std::string create;
 };
 
 Statements statementsOf(const schema::Table& table) {
     std::vector<std::string_view> names;
     std::vector<std::string_view> inserted;
-    std::vector<std::string> declared;
     for (const schema::Column& column : table.columns) {
         names.push_back(column.name);
         if (column.type != schema::kId) inserted.push_back(column.name);
-        declared.push_back(fmt::format("{} {}", column.name, column.type));
     }
     const std::vector<std::string_view> marks(inserted.size(), "?");
     return {
         fmt::format("SELECT {} FROM {}", fmt::join(names, ", "), table.name),
-        fmt::format("INSERT INTO {}({}) VALUES ({})", table.name, fmt::join(inserted, ", "), fmt::join(marks, ", ")),
-        fmt::format("CREATE TABLE {}({})", table.name, fmt::join(declared, ", "))};
+        fmt::format("INSERT INTO {}({}) VALUES ({})", table.name, fmt::join(inserted, ", "), fmt::join(marks, ", "))};
 }
 
 const Statements& statements(const schema::Table& table) {
@@ -208,10 +204,6 @@ const std::string& selectStatement(const schema::Table& table) {
 
 const std::string& insertStatement(const schema::Table& table) {
     return statements(table).insert;
-}
-
-const std::string& createStatement(const schema::Table& table) {
-    return statements(table).create;
 }
 
 void readColumn(sqlite3_stmt* row, int column, int& value) {
@@ -530,7 +522,7 @@ bool Database::InsertDataArenaMap(const DataArenaMap& opponent) {
 
 bool Database::createTable(std::string_view name) {
     const schema::Table* table = findTable(name);
-    return check(table != nullptr, "a table of the save is named in schema.h") && CreateTable(createStatement(*table));
+    return check(table != nullptr, "a table of the save is named in schema.h") && CreateTable(table->create);
 }
 
 bool Database::insertRow(std::string_view table, std::span<const SqlValue> values) {

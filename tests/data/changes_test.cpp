@@ -17,7 +17,7 @@
 namespace qv {
 namespace {
 
-// The CREATE statements of the save as the game has always written them: a new save must keep their columns.
+// The CREATE statements of the save as the game has always written them: a new save must keep them letter for letter.
 constexpr const char* kTodaysTables[] = {
     "create table DataMap( ID integer primary key autoincrement,SagaName nvarchar(64),MapName nvarchar(64),MapStar int "
     ", MapUnlock nvarchar(16) , MapOverAll int , MoneyDrop int , ItemTypeDrop nvarchar(64) , ItemDropLv int ) ",
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(Changes, ANewSaveHasTheColumnsAndTypesOfTodaysTables) {
+TEST_F(Changes, ANewSaveHasTodaysTablesLetterForLetter) {
     const std::string today = files::writablePath("today.db");
     for (const char* create : kTodaysTables)
         query(today, create);
@@ -79,8 +79,8 @@ TEST_F(Changes, ANewSaveHasTheColumnsAndTypesOfTodaysTables) {
             "SELECT cid, name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('" + table + "')";
         EXPECT_EQ(query(dbFile(), columns), query(today, columns)) << table;
     }
-    EXPECT_EQ(query(dbFile(), "SELECT name FROM sqlite_master ORDER BY rowid"),
-              query(today, "SELECT name FROM sqlite_master ORDER BY rowid"));
+    EXPECT_EQ(query(dbFile(), "SELECT name, sql FROM sqlite_master ORDER BY rowid"),
+              query(today, "SELECT name, sql FROM sqlite_master ORDER BY rowid"));
     EXPECT_THAT(query(dbFile(), "SELECT * FROM DataTeam"), testing::ElementsAre("Select|Select|Select|Select"));
     EXPECT_THAT(query(dbFile(), "SELECT * FROM DataShard"), testing::ElementsAre("0|0|0|0"));
 }

@@ -3,10 +3,16 @@
 
 #include <cerrno>
 #include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "data/schema.h"
 #include "engine/disk.h"
+#include "engine/files.h"
 #include "support/failing_allocation.h"
 #include "support/save_test.h"
 
@@ -52,6 +58,58 @@ private:
 
 bool setWins(Database& db, int wins) {
     return db.Execute("UPDATE DataHero SET Win = ?", {wins});
+}
+
+// The column declarations of a CREATE statement, each as its words joined by one blank.
+std::vector<std::string> declaredColumns(std::string_view create) {
+    const size_t open = create.find('(');
+    std::istringstream list(std::string(create.substr(open + 1, create.rfind(')') - open - 1)));
+    std::vector<std::string> declared;
+    for (std::string declaration; std::getline(list, declaration, ',');) {
+        std::istringstream words(declaration);
+        std::string joined;
+        for (std::string word; words >> word;)
+            joined += (joined.empty() ? "" : " ") + word;
+        declared.push_back(joined);
+    }
+    return declared;
+}
+
+// Each table of the save by name, with the text of the statement that made it as SQLite keeps it.
+std::map<std::string, std::string> storedStatements() {
+    sqlite3* db = nullptr;
+    std::map<std::string, std::string> found;
+    EXPECT_EQ(sqlite3_open_v2(files::writablePath(kDatabaseFile).c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT name, sql FROM sqlite_master WHERE type = 'table'", -1, &row, nullptr),
+              SQLITE_OK);
+    while (row && sqlite3_step(row) == SQLITE_ROW)
+        found[reinterpret_cast<const char*>(sqlite3_column_text(row, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return found;
+}
+
+// A table's statement declares the columns of schema.h, and a new save keeps it letter for letter, as does the
+// arena's table made again. SQLite keeps the text from the table's name to the last parenthesis, after its own
+// "CREATE TABLE".
+TEST_F(Saving, EachTableIsMadeByItsOwnStatement) {
+    std::map<std::string, std::string> wanted{{"sqlite_sequence", "CREATE TABLE sqlite_sequence(name,seq)"}};
+    for (const schema::Table& table : schema::kTables) {
+        std::vector<std::string> columns;
+        for (const schema::Column& column : table.columns)
+            columns.push_back(fmt::format("{} {}", column.name, column.type));
+        EXPECT_EQ(declaredColumns(table.create), columns) << table.name;
+        constexpr std::string_view kCreate = "create table ";
+        EXPECT_TRUE(table.create.starts_with(fmt::format("{}{}(", kCreate, table.name))) << table.create;
+        const std::string_view kept = table.create.substr(kCreate.size(), table.create.rfind(')') + 1 - kCreate.size());
+        wanted[std::string(table.name)] = fmt::format("CREATE TABLE {}", kept);
+    }
+    EXPECT_EQ(storedStatements(), wanted);
+    ASSERT_TRUE(resetArenaTable());
+    EXPECT_EQ(storedStatements(), wanted);
 }
 
 TEST_F(Saving, ValuesAreBoundAndNullReadsAsEmpty) {
