@@ -565,8 +565,11 @@ out_of_memory_holds() {
     [[ -z $found ]] || fail "$when, a sanitizer reports: $found"
     found=$(grep 'as in settings.xml' "$output" | grep -v 'got no such key$' || true)
     [[ -z $found ]] || fail "$when, a balance is shown that is not stored: $found"
-    ! grep -qE 'out of memory|Cannot allocate memory|memory ran out' "$output" ||
-        grep -q 'The save cannot be written' "$output" || fail "$when, it is not told: The save cannot be written"
+    # Memory that runs out on the driver's own connection to the save fails the driver's line, and is not the game's.
+    found=$(grep -v "the driver's own connection" "$output" |
+        grep -m 1 -E 'out of memory|Cannot allocate memory|memory ran out' || true)
+    [[ -z $found ]] || grep -q 'The save cannot be written' "$output" ||
+        fail "$when, it is not told: The save cannot be written"
     found=$(grep -B 3 -m 1 'The disk has no room for the save' "$output" || true)
     [[ -z $found ]] || fail "$when, it is told as a full disk: $found"
     # A start that cannot look at the save sets nothing aside.

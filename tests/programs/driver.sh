@@ -33,3 +33,22 @@ expect_exit 1 "HpBar.png" play start 'wait 4' 'open GameScene'
 # It lists the screens of the game's table that a player stays on, and opens no others.
 [[ ${#screens[@]} -gt 1 && ${screens[0]} == Home && ! " ${screens[*]} " =~ " Loading " ]] || fail "screens: ${screens[*]}"
 expect_exit 2 "-:1: no screen is called Nowhere" play 'open Nowhere'
+
+# Memory that runs out in the driver's own connection to the save (tests/support/no_memory.c) fails the line that
+# meets it, and never crashes the driver: each allocation of SQLite that a statement before the start makes fails
+# alone, among them those of the opening of the connection.
+statement='expect sql "SELECT setting(\"k\") IS NULL" 1'
+no_memory=(env LD_PRELOAD="$build/lib/libno_memory.so")
+printf '%s\n' "$statement" | "${no_memory[@]}" NOMEM_LOG="$scratch/allocations" "$driver" --data "$scratch/nomem" - ||
+    fail "the statement does not hold when memory does not run out"
+refused=0
+for ((at = 1; at <= $(<"$scratch/allocations"); ++at)); do
+    rm -rf "$scratch/nomem"
+    status=0
+    output=$(printf '%s\n' "$statement" | "${no_memory[@]}" NOMEM_AT=$at "$driver" --data "$scratch/nomem" - 2>&1) ||
+        status=$?
+    [[ $status == 0 || ($status == 1 && $output == *"-:1: "*"out of memory"*) ]] ||
+        fail "allocation $at failing, the driver ends with $status: $output"
+    [[ $output != *"-:1: expected the driver's own connection to db.db, got out of memory"* ]] || ((++refused))
+done
+((refused > 0)) || fail "no failed allocation met the opening of the driver's connection"

@@ -41,6 +41,20 @@ void settingOf(sqlite3_context* context, int, sqlite3_value** arguments) {
         sqlite3_result_text(context, value->c_str(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
 }
 
+// The driver's own connection to db.db, with setting(KEY). Where SQLite cannot make it, as where memory runs out, the
+// line fails: SQLite then gives no handle, or one that can only be closed.
+std::shared_ptr<sqlite3> openConnection() {
+    sqlite3* handle = nullptr;
+    int answer = sqlite3_open(files::writablePath(kDatabaseFile).c_str(), &handle);
+    const std::shared_ptr<sqlite3> connection(handle, sqlite3_close);
+    if (answer == SQLITE_OK)
+        answer = sqlite3_create_function(handle, "setting", 1, SQLITE_UTF8, nullptr, settingOf, nullptr, nullptr);
+    if (answer != SQLITE_OK)
+        throw Mismatch("the driver's own connection to db.db",
+                       handle ? sqlite3_errmsg(handle) : sqlite3_errstr(answer));
+    return connection;
+}
+
 }  // namespace
 
 Rig::Rig(Options options)
@@ -128,12 +142,7 @@ Vec2 Rig::toDesign(Vec2 screen) const {
 }
 
 std::optional<std::string> Rig::sql(const std::string& statements) {
-    if (!connection_) {
-        sqlite3* handle = nullptr;
-        sqlite3_open(files::writablePath(kDatabaseFile).c_str(), &handle);
-        sqlite3_create_function(handle, "setting", 1, SQLITE_UTF8, nullptr, settingOf, nullptr, nullptr);
-        connection_.reset(handle, sqlite3_close);
-    }
+    if (!connection_) connection_ = openConnection();
     std::optional<std::string> first;
     const auto keepFirst = [](void* result, int, char** columns, char**) {
         auto& value = *static_cast<std::optional<std::string>*>(result);
@@ -141,7 +150,8 @@ std::optional<std::string> Rig::sql(const std::string& statements) {
         return 0;
     };
     if (sqlite3_exec(connection_.get(), statements.c_str(), keepFirst, &first, nullptr) != SQLITE_OK)
-        reportFault(Fault::FailedStatement, fmt::format("{} in \"{}\"", sqlite3_errmsg(connection_.get()), statements));
+        reportFault(Fault::FailedStatement, fmt::format("{} in \"{}\" on the driver's own connection",
+                                                        sqlite3_errmsg(connection_.get()), statements));
     throwPendingFault();
     return first;
 }
