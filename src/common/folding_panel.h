@@ -45,7 +45,12 @@ public:
     // without is left under the panel as a dead menu would be. Which of their buttons are enabled meanwhile is still
     // the screen's to say.
     static StaysLive menus(std::vector<LiveMenu> live) { return StaysLive(false, std::move(live)); }
-    // The panel leaves every menu as it is: the screen itself switches off what must not be used meanwhile.
+    // The panel leaves every menu as it is: the screen itself switches off what must not be used meanwhile. Nothing is
+    // raised, and the screen does not count as showing a message, so a notice of the save may open over the panel.
+    // So it is only for a panel of the screen's own work (a list to choose from, a detail, a draw, a warning that a
+    // touch folds) that casts no shade over a button that answers, since a shade dims what lies under it as dead. A
+    // message says what it leaves live with nothing() or menus(), and so does a panel whose shade lies over buttons
+    // that answer (the team map's page arrows, the legend map's close button): menus() draws them above the shade.
     static StaysLive everything() { return StaysLive(true, {}); }
 
     bool isEverything() const { return everything_; }

@@ -229,3 +229,29 @@ chmod -R a-w "$save"
 buys "a read-only folder" "${start[@]}" "${told[@]}" "${roster[@]}" "${buy[@]}" "${unbought[@]}"
 diff -r "$scratch/hero" "$save" || fail "a read-only folder: the save was changed"
 restore
+
+# A write that fails as a message opens that leaves buttons live under it (the team map's offer of keys, the legend
+# map's locked boss) is told once the message is answered: the notice of a full disk never opens over the message.
+# told_after MESSAGE PRESS ANSWER LINE...: plays the lines on a new save, then presses PRESS, which writes and opens the
+# message, on a disk that is full from that write on, and answers the message with ANSWER.
+told_after() {
+    local message=$1 press=$2 answer=$3 folder=$scratch/under
+    shift 3
+    rm -rf "$folder" "$scratch/writes" && mkdir "$folder" && folder=$(realpath "$folder")
+    local full=(env LD_PRELOAD="$build/lib/libfull_disk.so" FULL_DIR="$folder")
+    printf '%s\n' fresh "$@" >"$scratch/under.play"
+    "${full[@]}" FULL_LOG="$scratch/writes" "$driver" --data "$folder" "$scratch/under.play" >/dev/null 2>&1 ||
+        fail "$message, with room: the lines do not play"
+    rm -rf "$folder" && mkdir "$folder"
+    printf '%s\n' fresh "$@" "press $press" 'wait 0.5' "expect text \"$message\"" \
+        'expect no-text "There Is No Room To Save !!!"' "press $answer" 'wait 0.5' \
+        'expect text "There Is No Room To Save !!!"' 'expect no-covered "Your Save Is Kept As It Was"' \
+        >"$scratch/under.play"
+    "${full[@]}" FULL_AT=$(($(wc -l <"$scratch/writes") + 1)) "$driver" --data "$folder" "$scratch/under.play" \
+        >/dev/null 2>"$scratch/log" || fail "a full disk under $message: $(grep -v '^ERROR' "$scratch/log" | tail -n 5)"
+}
+told_after "Not Enough Team Key !!!" "FightMapTeam.png 2" cancelBt.png \
+    "sql \"UPDATE DataTeam SET Hero1Name = 'Goku'\"" "sql \"UPDATE DataMapTeam SET MapUnlock = 'No' WHERE ID <= 12\"" \
+    'set int kUserTeamKey 0' 'set int kUserLastTeamMap 8' 'open TeamMap'
+told_after "Clear Cell Saga To Unlock" LegendCell.png okBt.png \
+    "sql \"UPDATE DataMap SET MapUnlock = 'No' WHERE ID = 16\"" 'open LegendMap'

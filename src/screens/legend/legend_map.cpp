@@ -73,7 +73,8 @@ bool LegendMap::init() {
     CreateText();
     for (int boss = 0; boss < kBosses; ++boss)
         if (CheckUnlockMap(boss)) addSprite("LegendLock.png", {placeOf(boss, kLockRows)});
-    message_ = add<MessageBox>(MessageBox::centred(20, 0, StaysLive::everything()));
+    // Only the close button answers under the message of a locked boss, drawn above its shade, and the back key.
+    message_ = add<MessageBox>(MessageBox::centred(20, 0, StaysLive::menus({closeMenu_})));
     addAdvertBlock(*this);
     return true;
 }
@@ -88,7 +89,8 @@ void LegendMap::CreateMenu() {
         bossButtons_[boss] = addButton(menu, kLegends[boss].picture, {placeOf(boss)},
                                        [this, handler = kHandlers[boss]] { (this->*handler)(); });
     fightButton_ = hidden(addButton(menu, "FightLegendBt.png", {placeOf(0)}, [this] { Fight(); }));
-    addCloseButton(menu, [this] { CloseClick(); });
+    closeMenu_ = addMenu();
+    addCloseButton(closeMenu_, [this] { CloseClick(); });
 }
 
 void LegendMap::CreateText() {

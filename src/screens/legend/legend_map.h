@@ -42,6 +42,7 @@ private:
     std::vector<DataMap> dataMaps_;
     std::array<MenuItem*, kBosses> bossButtons_{};
     MenuItem* fightButton_ = nullptr;
+    Menu* closeMenu_ = nullptr;  // Of its own, since it answers under the message.
     Sprite* fightBlink_ = nullptr;
     Sprite* selectFrame_ = nullptr;
     MessageBox* message_ = nullptr;

@@ -70,6 +70,8 @@ private:
     void buyHero(Currency currency, int HeroOffer::*price, const char* shortage, const char* question);
     void ClearIsHero();
     void showMessenge(const char* title, const char* text);
+    // Closes the shortage message, if it is open, as its OK would.
+    void endShortageMessage();
     void enableSelectButton(bool on);
     void okClick();
     void cancelClick();

@@ -35,6 +35,9 @@ void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const cha
         showMessenge(shortage, question);
         return;
     }
+    // A purchase made with the other price from under the shortage message answers it, whether or not it is stored, so
+    // that whatever it ends in (its refusal, a notice of the save) is the one panel open.
+    endShortageMessage();
     const Payment paid = payFor(currency, amount, [&](Database&) { return grantHero(heroName_); });
     currencyBar_->refresh(currency);
     if (!goodsStored(paid)) {
@@ -47,11 +50,6 @@ void CharacterScene::buyHero(Currency currency, int HeroOffer::*price, const cha
     auto heroes = Connection()->GetDataHero();
     if (!heroes) return tellRosterUnread();
     roster_.heroes = std::move(*heroes);
-    // A purchase made with the other price from under the shortage message answers it: that hero is no longer for sale.
-    if (message_->isOpen()) {
-        message_->close();
-        enableSelectButton(true);
-    }
     ClearIsHero();
     CheckHero();
     if (guideStep_ == GuideStep::UnlockHero) {
@@ -71,6 +69,13 @@ void CharacterScene::showMessenge(const char* title, const char* text) {
     EnableItemClick(false);
     message_->show(
         {.title = title, .text = text, .onOk = [this] { okClick(); }, .onCancel = [this] { cancelClick(); }});
+}
+
+// As OK does, without its sound.
+void CharacterScene::endShortageMessage() {
+    if (!message_->isOpen()) return;
+    message_->close();
+    enableSelectButton(true);
 }
 
 // It stays dead under the shortage message, which deadens by itself the rest that must wait for it.

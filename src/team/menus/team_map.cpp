@@ -98,12 +98,16 @@ void TeamMap::CreateMenu() {
         cards_[card].fightBt =
             addButton(menu, "FightMapTeam.png", {kCardPlaces[card].centre + Vec2{206, 0}, {1.05f, 1.2f}},
                       [this, card] { MapFightClick(card); });
-    tapLeftBt_ = addButton(menu, "TapLeft.png", {{-620, 20}, {1.1f, 1}}, [this] { turnPage(-1); });
-    tapRightBt_ = addButton(menu, "TapRight.png", {{620, 20}, {1.1f, 1}}, [this] { turnPage(1); });
+    // Of a menu of their own, which answers under the message of keys.
+    arrowMenu_ = addMenu();
+    tapLeftBt_ = addButton(arrowMenu_, "TapLeft.png", {{-620, 20}, {1.1f, 1}}, [this] { turnPage(-1); });
+    tapRightBt_ = addButton(arrowMenu_, "TapRight.png", {{620, 20}, {1.1f, 1}}, [this] { turnPage(1); });
 }
 
+// The page arrows page the cards behind the message and are drawn above its shade; the close and fight buttons are dead
+// under it. The back key still leaves.
 void TeamMap::CreateMessege() {
-    message_ = add<MessageBox>(MessageBox::centred(20, 0, StaysLive::everything()));
+    message_ = add<MessageBox>(MessageBox::centred(20, 0, StaysLive::menus({arrowMenu_})));
 }
 
 void TeamMap::ChangeDataMap() {

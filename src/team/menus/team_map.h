@@ -50,6 +50,7 @@ private:
 
     std::array<Card, kCardsInPage> cards_{};
     MenuItem* closeBt_;
+    Menu* arrowMenu_;
     MenuItem* tapLeftBt_;
     MenuItem* tapRightBt_;
     MessageBox* message_;
