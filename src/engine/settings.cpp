@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -22,6 +24,7 @@
 #include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/untold.h"
 
 namespace qv::settings {
 namespace {
@@ -37,15 +40,22 @@ constexpr const char* kTypeName = std::is_same_v<T, int>    ? "int"
 // By the index of the type in a Value, which is that of its Type too.
 constexpr const char* kTypeNames[] = {kTypeName<int>, kTypeName<bool>, kTypeName<std::string>};
 
+// What a file that was read needs before it may be written: damaged, it is to be set aside; damaged in part, a copy of
+// it as it was read is to be kept. Reading it never changes it: that is done by the first call that asks where it is
+// kept, or the first write, whichever comes first.
+enum class Repair { None, SetAside, KeepCopy };
+
 struct Store {
     Values values;
     bool unsaved = false;
     // An unreadable file that could not be set aside is still the only copy of what it holds.
     bool mayOverwrite = true;
     std::optional<files::UnreadableFile> unreadable;  // Where the file cannot be read now.
+    Repair due = Repair::None;                        // What the file needs and has not been given yet.
     std::optional<std::string> setAsideAs;            // Where it was damaged when it was read.
     std::optional<std::string> copiedAs;              // Where a copy of it as it was read is kept.
     std::string asRead;                               // The bytes of the file as it was read, for that copy.
+    std::set<std::string, std::less<>> unread;        // Keys whose value in the file could not be read.
 };
 
 std::optional<Store> loaded;
@@ -122,28 +132,135 @@ std::optional<Value> readText(std::string_view type, std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<Value> readValue(pugi::xml_node entry) {
-    const std::string_view type = entry.name();
-    if (type == "text" && entry.attribute("bytes")) return fromHex(entry.attribute("bytes").value());
-    return readText(type, entry.attribute("value").value());
+// The value that a key reads as where the file says nothing of its type, by the index of the type in a Value.
+const Value kEmpty[] = {0, false, std::string()};
+
+// Whether XML lets a file hold the character, as it stands or as a reference to it.
+bool isXmlCharacter(std::uint32_t code) {
+    return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+void appendUtf8(std::string& text, std::uint32_t code) {
+    const auto add = [&](std::uint32_t bits) { text += static_cast<char>(bits); };
+    if (code < 0x80) {
+        add(code);
+    } else if (code < 0x800) {
+        add(0xC0 | (code >> 6));
+        add(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        add(0xE0 | (code >> 12));
+        add(0x80 | ((code >> 6) & 0x3F));
+        add(0x80 | (code & 0x3F));
+    } else {
+        add(0xF0 | (code >> 18));
+        add(0x80 | ((code >> 12) & 0x3F));
+        add(0x80 | ((code >> 6) & 0x3F));
+        add(0x80 | (code & 0x3F));
+    }
+}
+
+// The text of an attribute, whose references the file is read without and which are read here: those that the game
+// writes, to one of XML's five named characters or by number to a character that XML allows. Nothing where it holds
+// any other, an entity of a DTD or a character that XML forbids (which a reader would cut the text at), since the text
+// would then be read as something that the file does not say.
+std::optional<std::string> readReferences(std::string_view written) {
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+    std::string text;
+    for (std::size_t at = 0; at < written.size();) {
+        if (written[at] != '&') {
+            text += written[at++];
+            continue;
+        }
+        const std::size_t end = written.find(';', at);
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::string_view name = written.substr(at + 1, end - at - 1);
+        at = end + 1;
+        if (const auto* named = std::ranges::find(kNamed, name, &std::pair<std::string_view, char>::first);
+            named != std::end(kNamed)) {
+            text += named->second;
+            continue;
+        }
+        const bool isHex = name.starts_with("#x");
+        const std::string_view digits = name.substr(isHex ? 2 : 1);
+        std::uint32_t code = 0;
+        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, isHex ? 16 : 10);
+        if (!name.starts_with('#') || digits.empty() || error != std::errc{} || stop != digits.data() + digits.size() ||
+            !isXmlCharacter(code))
+            return std::nullopt;
+        appendUtf8(text, code);
+    }
+    return text;
 }
 
 // What a reading of the file finds.
 struct Reading {
     Values values;
-    // It is no settings file (nor any file: a link that leads round in a loop), or an entry says nothing of its type.
+    // It is no settings file (nor any file: a link that leads round in a loop), and is to be set aside whole.
     bool damaged = false;
+    // It holds what the game never writes: a DTD, a comment, a second root, an entry that is not one of the game's or
+    // whose key cannot be read (which is left out), an attribute or a text that the game does not write. The entries
+    // are read without it, and a copy of the file is kept, since a file written anew leaves it out.
+    bool foreign = false;
     // Keys that it gives more than once. A file that says two things of a key is damaged too, but the last entry of
     // each holds, as the game has always read it.
     std::set<std::string> repeated;
+    // Keys whose last entry gives a value that cannot be read as its element's type (a number that is no number, or
+    // past the range of one), or that holds a reference that the game never writes: each reads as 0, false or "".
+    std::set<std::string, std::less<>> unread;
     std::optional<std::string> error;  // What the system said where the file is there but cannot be read now.
     std::string bytes;                 // What was read of it.
 };
 
-// The key of an entry, which is kept as the hexadecimal digits of its bytes where XML cannot hold it, as a text is.
-std::optional<std::string> readKey(pugi::xml_node entry) {
-    if (pugi::xml_attribute digits = entry.attribute("keyBytes")) return fromHex(digits.value());
-    return entry.attribute("key").value();
+// The element of each type, by the index of the type in a Value.
+std::optional<int> typeIndex(std::string_view element) {
+    for (int index = 0; index < std::ssize(kTypeNames); ++index)
+        if (element == kTypeNames[index]) return index;
+    return std::nullopt;
+}
+
+// Reads an entry as the game writes it: an element int, bool or text, with its key in the attribute key (or, as the
+// hexadecimal digits of its bytes, keyBytes) and its value in value (or, for a text, bytes), and nothing else.
+void readEntry(pugi::xml_node entry, Reading& into) {
+    const std::string_view element = entry.name();
+    const std::optional<int> type = typeIndex(element);
+    std::optional<std::string> key;
+    std::optional<Value> value;
+    int keys = 0;
+    int values = 0;
+    for (const pugi::xml_attribute attribute : entry.attributes()) {
+        const std::string_view name = attribute.name();
+        const std::optional<std::string> text = readReferences(attribute.value());
+        if (name == "key" || name == "keyBytes") {
+            ++keys;
+            key = text && name == "keyBytes" ? fromHex(*text) : text;
+        } else if (name == "value" || (name == "bytes" && element == "text")) {
+            ++values;
+            const std::optional<std::string> bytes = text && name == "bytes" ? fromHex(*text) : std::nullopt;
+            value = bytes                     ? std::optional<Value>(*bytes)
+                    : text && name == "value" ? readText(element, *text)
+                                              : std::nullopt;
+        } else {
+            into.foreign = true;
+        }
+    }
+    if (entry.first_child() || !type) into.foreign = true;
+    // The game gives every entry one key, and says one thing of it.
+    if (keys != 1 || !key) {
+        into.foreign = true;
+        return;
+    }
+    if (values != 1 || !value) {
+        const auto expectedType = expected.find(*key);
+        // Of the type that the game reads it as, else of its element's, else a text.
+        value = kEmpty[expectedType != expected.end() ? static_cast<int>(expectedType->second)
+                                                      : type.value_or(static_cast<int>(Type::Text))];
+        into.unread.insert(*key);
+    } else {
+        into.unread.erase(*key);
+    }
+    if (const auto [at, isNew] = into.values.insert_or_assign(*key, *value); !isNew) into.repeated.insert(*key);
 }
 
 Reading readFile() {
@@ -159,37 +276,48 @@ Reading readFile() {
         return reading;
     }
     const std::string* bytes = std::get_if<std::string>(&content);
+    // Every node that is in the file, and the references as they are written, so that what the game never writes is
+    // found, not passed over or read as something else. Only whitespace between the entries is left out.
+    constexpr unsigned kAsWritten = (pugi::parse_full | pugi::parse_fragment) & ~pugi::parse_escapes;
     pugi::xml_document document;
-    if (!bytes || !document.load_buffer(bytes->data(), bytes->size()) || !document.child("settings")) {
+    if (!bytes || !document.load_buffer(bytes->data(), bytes->size(), kAsWritten) || !document.child("settings")) {
         reading.damaged = true;
         return reading;
     }
     reading.bytes = *bytes;
-    for (pugi::xml_node entry : document.child("settings").children()) {
-        const std::optional<std::string> key = readKey(entry);
-        const std::optional<Value> value = readValue(entry);
-        if (!key || !value) {
-            reading.damaged = true;
-            return reading;
+    // The game writes a declaration and one root. The entries of another root of the same name are read too, after
+    // those of the first, as a key given twice is.
+    for (const pugi::xml_node root : document.children()) {
+        if (root.type() == pugi::node_declaration && root == document.first_child()) continue;
+        if (root != document.child("settings") || root.first_attribute()) reading.foreign = true;
+        if (root.type() != pugi::node_element || std::string_view(root.name()) != "settings") continue;
+        for (const pugi::xml_node entry : root.children()) {
+            if (entry.type() == pugi::node_element)
+                readEntry(entry, reading);
+            else
+                reading.foreign = true;
         }
-        if (const auto [at, isNew] = reading.values.insert_or_assign(*key, *value); !isNew)
-            reading.repeated.insert(*key);
     }
     return reading;
 }
 
 // Moves the file out of the way, or where `copy` leaves it in place and keeps a copy of it as it was read beside it,
 // and says where it is kept: the first of settings.xml.damaged, settings.xml.damaged2, ... that is free, a name taken
-// by anything, a link that leads nowhere too, moving on to the next. Where neither can be done the file is the only
-// record of what it holds, and is never written over: "".
+// by anything, a link that leads nowhere too, moving on to the next. Each is recorded, durably, before it is made, so
+// that a start that stops before it tells the player still has it told. Where either cannot be done the file is the
+// only record of what it holds, and is never written over: "".
 std::string setAside(Store& into, bool copy) {
     std::string aside;
     int error = 0;
     for (int number = 1;; ++number) {
         aside = files::damagedName(path(), number);
-        // A rename would put the file in the place of what is there.
+        // A rename would put the file in the place of what is there, and a copy cannot be made there.
         struct stat status {};
-        if (!copy && ::lstat(aside.c_str(), &status) == 0) continue;
+        if (::lstat(aside.c_str(), &status) == 0) continue;
+        if (!untold::record({copy ? "settings-copy" : "settings-aside", files::damagedName("settings.xml", number)})) {
+            error = errno;
+            break;
+        }
         if (copy ? files::writeNewFile(aside, into.asRead, true) : files::renameFile(path(), aside)) break;
         if (errno != EEXIST) {
             error = errno;
@@ -208,10 +336,20 @@ std::string setAside(Store& into, bool copy) {
     return aside;
 }
 
-// Keeps a copy of the file as it was read, once a reading, and writes the file anew without what only the copy holds.
-void keepCopy(Store& into) {
-    if (!into.copiedAs) into.copiedAs = setAside(into, true);
+// Notes damage that leaves the rest of the file readable: a copy of the file as it was read is to be kept, once a
+// reading (where a file was read), and the file written anew without what only the copy holds, both by the next write
+// or call that asks where it is kept.
+void foundDamageInPart(Store& into) {
+    if (!into.copiedAs && !into.asRead.empty()) into.due = Repair::KeepCopy;
     into.unsaved = true;
+}
+
+// Sets the file aside, or keeps its copy and writes it anew, where that is due.
+void repair(Store& into) {
+    const Repair due = std::exchange(into.due, Repair::None);
+    if (due == Repair::SetAside) into.setAsideAs = setAside(into, false);
+    if (due != Repair::KeepCopy) return;
+    into.copiedAs = setAside(into, true);
     save();
 }
 
@@ -221,9 +359,15 @@ bool mendTypes(Store& into) {
     std::vector<std::string> mended;
     for (auto& [key, value] : into.values) {
         const auto type = expected.find(key);
-        if (type == expected.end() || readText(kTypeNames[static_cast<int>(type->second)], toText(value))) continue;
-        const Value kEmpty[] = {0, false, std::string()};
-        value = kEmpty[static_cast<int>(type->second)];
+        if (type == expected.end()) continue;
+        const Value& empty = kEmpty[static_cast<int>(type->second)];
+        // One that could not be read at all reads as none, of whatever type it was written as; the reading said so.
+        if (into.unread.contains(key)) {
+            value = empty;
+            continue;
+        }
+        if (readText(kTypeNames[static_cast<int>(type->second)], toText(value))) continue;
+        value = empty;
         mended.push_back(key);
     }
     if (!mended.empty())
@@ -243,20 +387,30 @@ Store& store() {
         logError("The settings in {} cannot be read now ({}); they are kept as they are, and will not be saved", path(),
                  *reading.error);
     } else if (reading.damaged) {
-        loaded->setAsideAs = setAside(*loaded, false);
+        loaded->due = Repair::SetAside;
     } else {
         loaded->values = std::move(reading.values);
         loaded->asRead = std::move(reading.bytes);
+        loaded->unread = std::move(reading.unread);
         if (!reading.repeated.empty())
             logError("The settings in {} give {} more than once; the last entry of each holds", path(),
                      fmt::join(reading.repeated, ", "));
-        if (const bool mended = mendTypes(*loaded); mended || !reading.repeated.empty()) keepCopy(*loaded);
+        if (!loaded->unread.empty())
+            logError("The settings in {} give {} a value that cannot be read, which reads as none", path(),
+                     fmt::join(loaded->unread, ", "));
+        if (reading.foreign)
+            logError("The settings in {} hold what the game never writes; the entries are read without it", path());
+        if (const bool mended = mendTypes(*loaded);
+            mended || !reading.repeated.empty() || !loaded->unread.empty() || reading.foreign)
+            foundDamageInPart(*loaded);
     }
     return *loaded;
 }
 
 Written save() {
-    if (!store().unsaved || openBatches > 0) return Written::Durably;
+    if (openBatches > 0) return Written::Durably;
+    repair(store());
+    if (!store().unsaved) return Written::Durably;
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("settings");
     for (const auto& [key, value] : store().values) {
@@ -306,7 +460,8 @@ Written save() {
 }
 
 // An entry written as another type than the one asked for is read for what its text says. One that says nothing of
-// that type makes the file count as damaged: a copy is kept, and the key reads as 0, false or "" from then on.
+// that type makes the file count as damaged in part: a copy is to be kept, and the key reads as 0, false or "" from
+// then on.
 template <class T>
 T get(std::string_view key) {
     const auto found = store().values.find(key);
@@ -314,12 +469,13 @@ T get(std::string_view key) {
     if (const T* value = std::get_if<T>(&found->second)) return *value;
     std::optional<Value> read = readText(kTypeName<T>, toText(found->second));
     found->second = read ? *read : T{};
-    if (!read) keepCopy(store());
+    if (!read) foundDamageInPart(store());
     return std::get<T>(found->second);
 }
 
 bool set(std::string_view key, Value value) {
     const auto [entry, isNew] = store().values.try_emplace(std::string(key));
+    if (const auto unread = store().unread.find(key); unread != store().unread.end()) store().unread.erase(unread);
     if (openBatches > 0) beforeBatch.try_emplace(entry->first, isNew ? std::nullopt : std::optional(entry->second));
     if (isNew || entry->second != value) store().unsaved = true;
     entry->second = std::move(value);
@@ -345,16 +501,18 @@ std::optional<files::UnreadableFile> unreadableFile() {
 }
 
 std::optional<std::string> setAsideAs() {
+    repair(store());
     return store().setAsideAs;
 }
 
 std::optional<std::string> copiedAs() {
+    repair(store());
     return store().copiedAs;
 }
 
 void expectTypes(std::map<std::string, Type, std::less<>> types) {
     expected = std::move(types);
-    if (loaded && mendTypes(*loaded)) keepCopy(*loaded);
+    if (loaded && mendTypes(*loaded)) foundDamageInPart(*loaded);
 }
 
 int keyCount() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include "engine/mixer_output.h"
 #include "engine/random.h"
 #include "engine/settings.h"
+#include "engine/untold.h"
 #include "support/engine_test.h"
 #include "support/full_disk_test.h"
 
@@ -40,10 +42,7 @@ TEST_F(Services, ASettingIsOnDiskAsSoonAsItIsWritten) {
 TEST_F(Services, AnUnreadableStoreIsSetAsideAndNeverOverwritten) {
     const std::string path = files::writablePath("settings.xml");
     const std::pair<std::string, std::string> cases[] = {
-        {"<settings><int key=\"a\" value=\"1\"/><in", ".damaged"},
-        {"", ".damaged2"},
-        {"\x01garbage", ".damaged3"},
-        {"<settings><int key=\"a\" value=\"1\"/><int key=\"b\" value=\"abc\"/></settings>", ".damaged4"}};
+        {"<settings><int key=\"a\" value=\"1\"/><in", ".damaged"}, {"", ".damaged2"}, {"\x01garbage", ".damaged3"}};
     for (const auto& [content, ending] : cases) {
         std::ofstream(path) << content;
         settings::reload();
@@ -71,7 +70,7 @@ TEST_F(Services, AnUnreadableStoreThatCannotBeSetAsideIsKeptAsItIs) {
 }
 
 // An entry that is written as another type than the key's is read for what it says. Where it says nothing of that
-// type, the file is kept beside as it was, and the key reads as absent.
+// type, the key reads as absent, and the next write keeps the file beside as it was.
 TEST_F(Services, AnEntryOfAnotherTypeIsReadForWhatItSays) {
     using Read = std::string (*)();
     const Read asInt = [] { return fmt::format("{}", settings::getInt("k")); };
@@ -100,8 +99,8 @@ TEST_F(Services, AnEntryOfAnotherTypeIsReadForWhatItSays) {
         settings::reload();
         testing::internal::CaptureStderr();
         EXPECT_EQ(read(), value) << entry;
-        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(settings::setInt("another", 1));
+        const std::string log = testing::internal::GetCapturedStderr();
         settings::reload();
         EXPECT_EQ(settings::describe("k"), value) << entry;
         EXPECT_EQ(settings::getInt("other"), 7) << entry;
@@ -195,6 +194,7 @@ TEST_F(Services, AKeyGivenTwiceIsReadForItsLastEntryAndTheFileIsKept) {
         EXPECT_EQ(settings::describe("k"), value) << entries;
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_NE(log.find("give k more than once"), std::string::npos) << entries << log;
+        EXPECT_EQ(settings::copiedAs(), path + ".damaged") << entries;
         EXPECT_EQ(contentOf(path + ".damaged"), content) << entries;
         // The file says one thing of each key from then on.
         settings::reload();
@@ -202,6 +202,113 @@ TEST_F(Services, AKeyGivenTwiceIsReadForItsLastEntryAndTheFileIsKept) {
         EXPECT_EQ(settings::getInt("other"), 7) << entries;
         EXPECT_EQ(settings::keyCount(), 2) << entries;
         EXPECT_FALSE(fs::exists(path + ".damaged2")) << entries;
+    }
+}
+
+// Every file of the folder, with its bytes.
+std::map<std::string, std::string> folderContent() {
+    std::map<std::string, std::string> content;
+    for (const fs::directory_entry& entry : fs::directory_iterator(files::writableDirectory()))
+        content[entry.path().filename()] = entry.is_regular_file() ? contentOf(entry.path()) : "(no plain file)";
+    return content;
+}
+
+// A value that cannot be read as its type, and XML that the game never writes, are damage in part: the key reads as
+// none (or, in a second root, as it says there), every other entry holds, and the file is kept byte for byte as it was
+// read. Reading it changes nothing; the copy is recorded before it is made, and the file is written anew.
+TEST_F(Services, WhatCannotBeReadOfTheStoreIsKeptAndTheRestHolds) {
+    using Read = std::string (*)();
+    const Read asInt = [] { return fmt::format("{}", settings::getInt("k")); };
+    const Read asText = [] { return settings::getText("k"); };
+    const std::string other = R"(<int key="other" value="7"/>)";
+    const struct {
+        std::string content;
+        Read read;
+        std::string value;
+    } cases[] = {
+        {"<settings>" + other + R"(<int key="k" value="four hundred"/></settings>)", asInt, "0"},
+        {"<settings>" + other + R"(<int key="k" value="99999999999"/></settings>)", asInt, "0"},
+        {"<settings>" + other + R"(<int key="k" value="-99999999999"/></settings>)", asInt, "0"},
+        {R"(<?xml version="1.0"?><!DOCTYPE settings [<!ENTITY e "Frieza">]><settings>)" + other +
+             R"(<text key="k" value="&e;"/></settings>)",
+         asText, ""},
+        {"<settings>" + other + R"(</settings><settings><int key="k" value="77"/></settings>)", asInt, "77"},
+        {"<settings>" + other + R"(<text key="k" value="Fri&#0;eza"/></settings>)", asText, ""},
+    };
+    const std::string path = files::writablePath("settings.xml");
+    for (const auto& [content, read, value] : cases) {
+        SCOPED_TRACE(content);
+        fs::remove(path + ".damaged");
+        ASSERT_TRUE(untold::clear());
+        std::ofstream(path, std::ios::binary) << content;
+        const std::map<std::string, std::string> before = folderContent();
+        settings::reload();
+        EXPECT_EQ(read(), value);
+        EXPECT_EQ(settings::getInt("other"), 7);
+        EXPECT_EQ(folderContent(), before);
+        EXPECT_EQ(settings::copiedAs(), path + ".damaged");
+        EXPECT_EQ(settings::setAsideAs(), std::nullopt);
+        EXPECT_EQ(contentOf(path + ".damaged"), content);
+        EXPECT_EQ(untold::entries(), (std::vector<untold::Entry>{{"settings-copy", "settings.xml.damaged"}}));
+        // The file written anew says what was read, and nothing more is kept of it.
+        settings::reload();
+        EXPECT_EQ(read(), value);
+        EXPECT_EQ(settings::getInt("other"), 7);
+        EXPECT_EQ(settings::copiedAs(), std::nullopt);
+    }
+}
+
+// Whatever the file holds, reading it changes no file: damage is set aside, or kept as a copy, only once the start asks
+// where it is kept, or by the first write.
+TEST_F(Services, ReadingTheStoreChangesNoFile) {
+    const std::string path = files::writablePath("settings.xml");
+    const struct {
+        std::string content;
+        std::optional<std::string> (*kept)();
+    } cases[] = {
+        {R"(<settings><int key="k" value="1"/><in)", settings::setAsideAs},
+        {R"(<settings><int key="k" value="1"/><int key="k" value="2"/></settings>)", settings::copiedAs},
+        {R"(<settings><bool key="k" value="true"/></settings>)", settings::copiedAs},
+        {R"(<settings><int key="k" value="1"/></settings>)", nullptr},
+    };
+    for (const auto& [content, kept] : cases) {
+        SCOPED_TRACE(content);
+        std::ofstream(path, std::ios::binary) << content;
+        const std::map<std::string, std::string> before = folderContent();
+        settings::reload();
+        settings::expectTypes({{"k", settings::Type::Int}});
+        EXPECT_EQ(settings::unreadableFile(), std::nullopt);
+        (void)settings::getInt("k");
+        (void)settings::getBool("k");
+        (void)settings::getText("k");
+        (void)settings::describe("k");
+        (void)settings::keyCount();
+        EXPECT_EQ(folderContent(), before);
+        if (kept) {
+            EXPECT_EQ(kept(), path + ".damaged");
+        }
+        EXPECT_EQ(fs::exists(path + ".damaged"), kept != nullptr);
+        fs::remove(path + ".damaged");
+    }
+    settings::expectTypes({});
+}
+
+// A set-aside that cannot be recorded for the player to be told of is not made, and the file is never written over.
+TEST_F(Services, DamageWhoseSetAsideCannotBeRecordedIsKeptAsItIs) {
+    const std::string path = files::writablePath("settings.xml");
+    fs::create_directories(files::writablePath(std::string(untold::kRecordFile) + ".new/in the way"));
+    const std::pair<std::string, std::optional<std::string> (*)()> cases[] = {
+        {R"(<settings><int key="k" value="1"/><in)", settings::setAsideAs},
+        {R"(<settings><int key="k" value="1"/><int key="k" value="2"/></settings>)", settings::copiedAs},
+    };
+    for (const auto& [content, kept] : cases) {
+        SCOPED_TRACE(content);
+        std::ofstream(path, std::ios::binary) << content;
+        settings::reload();
+        EXPECT_EQ(kept(), "");
+        EXPECT_FALSE(settings::setInt("k", 3));
+        EXPECT_EQ(contentOf(path), content);
+        EXPECT_FALSE(fs::exists(path + ".damaged"));
     }
 }
 
