@@ -3,13 +3,18 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/files.h"
 
@@ -34,7 +39,8 @@ OpenCall systemOpen = nullptr;
 // The underlying file is kept right after it.
 struct File {
     sqlite3_file base;
-    bool journal;  // The rollback journal of a database, as open() finds.
+    bool journal;          // The rollback journal of a database, as open() finds.
+    const char* database;  // The name of a main database that the game opened, which SQLite keeps until it is closed.
 };
 
 // What SQLite's files have met on this thread since watchCommit(): nothing that a commit does not meet, or the failed
@@ -44,6 +50,53 @@ thread_local Seen seen = Seen::Else;
 
 void sawElse() {
     if (seen == Seen::Nothing) seen = Seen::Else;
+}
+
+// SQLite opens, tests and deletes only the files that the game names: each main database that the game opens itself by
+// its name (db.db, the working copy that a start rolls back, a test's own), and, while it is open, its -journal, -wal
+// and -shm. SQLite opens a main database only where the game asks for it, and never tests or deletes one: any other
+// name is looked up among the companions of those open (namedByTheGame). A journal may name another file, the
+// "super-journal" of a change of several databases at once, which the game never makes: rolling the journal back,
+// SQLite would test that file, read it and delete it, so a stray journal could delete any file of the player, db.db
+// itself, or hold the start for ever opening a FIFO. No name that a file holds is ever one that the game names.
+std::mutex namedGuard;
+// The full name of each main database open now, as SQLite gives it to open(), with the number of its opens. The game
+// holds a few at once; a start that would hold more is refused rather than kept without bound.
+std::vector<std::pair<std::string, int>> openDatabases;
+constexpr std::size_t kMostDatabases = 64;
+
+// What SQLite adds to the name of a main database for the files that it keeps beside it.
+constexpr std::array<std::string_view, 3> kCompanions = {"-journal", "-wal", "-shm"};
+
+// Whether `name` is the -journal, -wal or -shm of a main database that the game has open.
+bool namedByTheGame(const char* name) {
+    if (!name) return false;
+    const std::string_view path = name;
+    const std::scoped_lock guard(namedGuard);
+    return std::ranges::any_of(openDatabases, [&](const auto& open) {
+        return path.starts_with(open.first) &&
+               std::ranges::find(kCompanions, path.substr(open.first.size())) != kCompanions.end();
+    });
+}
+
+// Counts an open of the main database `name`; false where it would be one more than the layer holds.
+bool nameDatabase(const char* name) {
+    const std::scoped_lock guard(namedGuard);
+    const auto open = std::ranges::find(openDatabases, std::string_view(name), &std::pair<std::string, int>::first);
+    if (open != openDatabases.end()) {
+        ++open->second;
+        return true;
+    }
+    if (openDatabases.size() == kMostDatabases) return false;
+    openDatabases.emplace_back(name, 1);
+    return true;
+}
+
+// Counts a close of the main database `name`, which names nothing once its last open is closed.
+void forgetDatabase(const char* name) {
+    const std::scoped_lock guard(namedGuard);
+    const auto open = std::ranges::find(openDatabases, std::string_view(name), &std::pair<std::string, int>::first);
+    if (open != openDatabases.end() && --open->second == 0) openDatabases.erase(open);
 }
 
 sqlite3_file* inner(sqlite3_file* file) {
@@ -68,7 +121,9 @@ int kept(sqlite3_file* file, Call call, int result) {
 }
 
 int close(sqlite3_file* file) {
-    return inner(file)->pMethods->xClose(inner(file));
+    const int result = inner(file)->pMethods->xClose(inner(file));
+    if (const char* database = reinterpret_cast<File*>(file)->database) forgetDatabase(database);
+    return result;
 }
 
 // Fails a read as one of a file that cannot be read now, for the errno `error`.
@@ -206,22 +261,59 @@ constexpr sqlite3_io_methods methodsOf(int version) {
 // One table for each version of the underlying file's methods, which says what SQLite may ask of it.
 constexpr std::array<sqlite3_io_methods, 3> kMethods = {methodsOf(1), methodsOf(2), methodsOf(3)};
 
-// SQLite's own file system opens each file through this call of the system. Where one that creates a file fails, SQLite
-// tries to open it for reading alone, which fails in turn for a file that is not there yet: the first errno is the one
-// that says why.
+// SQLite's own file system opens each file through this call of the system, the -shm of a database too. Where one that
+// creates a file fails, SQLite tries to open it for reading alone, which fails in turn for a file that is not there
+// yet: the first errno is the one that says why. A -journal, -wal or -shm is opened as the plain file that stands at
+// its name, or not at all (ELOOP, ENXIO): SQLite would follow a link there, and read or write its target as the
+// save's own, and would wait for ever for a writer of a FIFO. A link at db.db itself is the player's choice, and is
+// played through.
 int openThrough(const char* path, int flags, int mode) {
-    const int file = systemOpen(path, flags, mode);
+    const bool companion = namedByTheGame(path);
+    int file = systemOpen(path, companion ? flags | O_NOFOLLOW | O_NONBLOCK : flags, mode);
+    struct stat status {};
+    if (file >= 0 && companion && (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(file);
+        file = -1;
+        errno = ENXIO;
+    }
     if (file < 0) ((flags & O_CREAT) != 0 ? creationError : openError) = errno;
     return file;
 }
 
+// The kinds of file that SQLite makes for itself, under a name of its own.
+constexpr int kTemporary =
+    SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_TRANSIENT_DB | SQLITE_OPEN_SUBJOURNAL;
+
+// Fails an open that the layer does not let through, for the errno `error`.
+int refusedOpen(int error) {
+    lastFailure = FailedCall{Call::Open, error};
+    sawElse();
+    return SQLITE_CANTOPEN;
+}
+
+// SQLite opens a main database where the game asks for it by name, which then names its companions; a file of its own;
+// and a file that the game names. Never a super-journal, nor any other file that a journal names.
 int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     file->pMethods = nullptr;
     creationError = 0;
     openError = 0;
+    File& layered = *reinterpret_cast<File*>(file);
+    layered.journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+    layered.database = nullptr;
+    if ((flags & SQLITE_OPEN_SUPER_JOURNAL) != 0) return refusedOpen(EPERM);
+    if (name && (flags & SQLITE_OPEN_MAIN_DB) != 0) {
+        if (!nameDatabase(name)) return refusedOpen(EMFILE);
+        layered.database = name;
+    } else if (name && (flags & kTemporary) == 0 && !namedByTheGame(name)) {
+        return refusedOpen(EPERM);
+    }
     const int result = underlying->xOpen(underlying, name, inner(file), flags, outFlags);
-    reinterpret_cast<File*>(file)->journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
     if (result != SQLITE_OK) sawElse();
+    // A file that SQLite does not close names nothing.
+    if (result != SQLITE_OK && !inner(file)->pMethods && layered.database) {
+        forgetDatabase(layered.database);
+        layered.database = nullptr;
+    }
     if (result != SQLITE_OK && creationError != 0)
         lastFailure = FailedCall{Call::Write, creationError};
     else if (result != SQLITE_OK && openError != 0)
@@ -231,12 +323,25 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
     return result;
 }
 
-// SQLite does not make a deletion again where a signal interrupts it; a deletion that the system finished though it was
-// interrupted finds no file when it is made again. The sync of the folder that SQLite makes after one where asked to
-// (of the journal, once a change is in db.db) is the game's own (files::syncFolderOf), so that a folder sync follows
-// one rule wherever it is made: made again where a signal interrupts it, and done on a file system that syncs no
-// folder.
+// A file that the game does not name is not there, to SQLite: it takes a super-journal that a journal names as gone,
+// and plays nothing back from it.
+int access(sqlite3_vfs*, const char* name, int flags, int* result) {
+    if (namedByTheGame(name)) return underlying->xAccess(underlying, name, flags, result);
+    *result = 0;
+    return SQLITE_OK;
+}
+
+// A file that the game does not name is never deleted. SQLite does not make a deletion again where a signal interrupts
+// it; a deletion that the system finished though it was interrupted finds no file when it is made again. The sync of
+// the folder that SQLite makes after one where asked to (of the journal, once a change is in db.db) is the game's own
+// (files::syncFolderOf), so that a folder sync follows one rule wherever it is made: made again where a signal
+// interrupts it, and done on a file system that syncs no folder.
 int remove(sqlite3_vfs*, const char* name, int syncFolder) {
+    if (!namedByTheGame(name)) {
+        lastFailure = FailedCall{Call::Write, EPERM};
+        sawElse();
+        return SQLITE_IOERR_DELETE;
+    }
     bool interrupted = false;
     const int result = files::uninterrupted(
         [&] {
@@ -285,6 +390,7 @@ bool registerLayer() {
         layer.szOsFile = static_cast<int>(sizeof(File)) + underlying->szOsFile;
         layer.xOpen = open;
         layer.xDelete = remove;
+        layer.xAccess = access;
         layer.xFullPathname = fullPathname;
         if (underlying->iVersion >= 3 && underlying->xGetSystemCall && underlying->xSetSystemCall) {
             systemOpen = reinterpret_cast<OpenCall>(underlying->xGetSystemCall(underlying, "open"));

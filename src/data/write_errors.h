@@ -4,6 +4,10 @@
 // that. Every file that SQLite opens goes through a thin layer over its own file system, registered as the default when
 // the library is loaded, that keeps the errno of each write, sync, truncation and open that fails, and of a path that
 // is longer than SQLite can hold.
+// The layer lets SQLite open, test and delete only the files that the game names: the main databases that the game
+// opens itself (db.db, the working copy that a start rolls back), and their -journal, -wal and -shm, which it opens
+// only as the plain files that stand at their names, never through a link or waiting on a FIFO. Any other name, as
+// the super-journal that a journal may name, cannot be opened or deleted and is not there.
 #pragma once
 
 #include <optional>
