@@ -255,3 +255,31 @@ told_after "Not Enough Team Key !!!" "FightMapTeam.png 2" cancelBt.png \
     'set int kUserTeamKey 0' 'set int kUserLastTeamMap 8' 'open TeamMap'
 told_after "Clear Cell Saga To Unlock" LegendCell.png okBt.png \
     "sql \"UPDATE DataMap SET MapUnlock = 'No' WHERE ID = 16\"" 'open LegendMap'
+
+# An arena win whose pay meets a full disk keeps its result, and the item stored with it: "Cannot Save This Reward !!!"
+# and then the notice of the full disk are each the one panel open, and the item's box opens over neither, but once
+# both are answered, to hand out the item that the save holds.
+arena=$scratch/arena
+opponent="INSERT INTO DataArenaMap (MapsName, MapsStar, MapsOverAll, ItemsDrop) VALUES ('Zarbon', 1, 150, 'RandomItem1.png')"
+won=(fresh 'sql "DELETE FROM DataItem"' "sql \"$opponent\"" 'set int kUserLastArenaMap 1' 'set text kUserNewEnemy No'
+    'set int kModeGame 1' 'set bool kWinGame true' 'set int kWinStar 3' 'open VictoryArena' 'wait 2.5')
+full=(env LD_PRELOAD="$build/lib/libfull_disk.so" FULL_DIR="$(realpath "$scratch")/arena")
+# A seed whose win drops the box, and the write of its pay: the last of the settings.
+printf '%s\n' "${won[@]}" 'expect text "Item Random"' >"$scratch/arena.play"
+for seed in {1..40}; do
+    rm -rf "$arena" "$scratch/writes" && mkdir "$arena"
+    "${full[@]}" FULL_LOG="$scratch/writes" "$driver" --data "$arena" --seed $seed "$scratch/arena.play" \
+        >/dev/null 2>&1 && break
+    seed=
+done
+[[ -n $seed ]] || fail "no seed drops the arena's box"
+pay=$(awk '$2 == "write" && $3 ~ /settings\.xml\.new$/ { at = $1 } END { print at }' "$scratch/writes")
+[[ -n $pay ]] || fail "an arena win writes no settings"
+rm -rf "$arena" && mkdir "$arena"
+printf '%s\n' 'allow sql-errors' "${won[@]}" 'expect text "Cannot Save This Reward !!!"' 'expect no-text "Item Random"' \
+    'press okBt.png' 'wait 0.5' 'expect text "There Is No Room To Save !!!"' 'expect no-text "Item Random"' \
+    'press okBt.png' 'wait 0.5' 'expect no-text "There Is No Room To Save !!!"' 'expect text "Item Random"' \
+    'press RandomItem1.png' 'wait 6' 'expect no-text "Item Random"' 'expect button Close-icon.png' \
+    'expect sql "SELECT COUNT(*) FROM DataItem" 1' >"$scratch/arena.play"
+"${full[@]}" FULL_AT="$pay" "$driver" --data "$arena" --seed $seed "$scratch/arena.play" >/dev/null 2>"$scratch/log" ||
+    fail "an arena reward on a full disk: $(grep -v '^ERROR' "$scratch/log" | tail -n 5)"

@@ -6,6 +6,8 @@ namespace qv {
 namespace {
 
 constexpr int kHighestRank = 5;
+// How often a box that is due looks again whether a message is still open.
+constexpr float kWaitStep = 0.1f;
 
 ActionPtr spin() {
     return roulette(
@@ -39,7 +41,13 @@ void VictoryArena::onBackKey() {
     if (!itemOwed) DuelResult::onBackKey();
 }
 
+// A message of the save (a reward that was not paid, a full disk) is never covered: the box, which would hide its
+// words, opens once no message is open. The item is stored all the same, so it is still handed out then.
 void VictoryArena::ShowItemRandom() {
+    if (isModal()) {
+        after(kWaitStep, [this] { ShowItemRandom(); });
+        return;
+    }
     itemBox->show(outcome.opponent.ItemsDrop);
 }
 

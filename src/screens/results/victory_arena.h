@@ -1,5 +1,5 @@
 // The result of an arena fight. Beating the newest opponent allowed the next draw. Its item, stored with the result,
-// comes in a box that the player opens, and the screen cannot be left before that.
+// comes in a box that the player opens once no message is open, and the screen cannot be left before that.
 #pragma once
 
 #include "common/roulette.h"
