@@ -101,10 +101,8 @@ struct Kind {
     const char* ending;
 };
 constexpr Kind kKinds[] = {
-    {untoldKind::kSaveUnreadable, "A New Game Begins"},
-    {untoldKind::kSaveDamaged, "A New Game Begins"},
-    {kSettingsAside, "Every Balance Starts Anew"},
-    {kSettingsCopy, "Every Setting That Could Be Read Is Kept"},
+    {untoldKind::kSaveUnreadable, "A New Game Begins"}, {untoldKind::kSaveDamaged, "A New Game Begins"},
+    {kSettingsAside, "Every Balance Starts Anew"},      {kSettingsCopy, "Every Setting That Could Be Read Is Kept"},
     {untoldKind::kBeside, "Your Game Goes On"},
 };
 
@@ -133,7 +131,7 @@ std::optional<Loading::Notice> Loading::noticeOf(const SaveCheck& check) {
     settingsKept(settings::copiedAs(), kSettingsCopy);
     if (entries.empty() && !unmoved) return std::nullopt;
     std::ranges::stable_sort(entries, {}, [](const untold::Entry& entry) { return rankOf(entry.kind); });
-    const std::string_view worst = entries.empty() ? untoldKind::kSaveDamaged : entries[0].kind;
+    const std::string worst = entries.empty() ? untoldKind::kSaveDamaged : entries[0].kind;
     notice.title = worst == untoldKind::kSaveUnreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!";
     if (unmoved) {
         notice.text =

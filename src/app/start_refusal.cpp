@@ -53,7 +53,8 @@ std::string unreadableRefusal(const files::UnreadableFile& file, bool written,
     std::string text = fmt::format("{} cannot be {} now ({}). ", file.path, can, file.cause);
     for (const auto& [from, to] : moved)
         text += fmt::format("{} was not the save's own, and is kept as {}. ", from, to);
-    return text + fmt::format("The save is kept as it is. The next start that can {} it plays it.", written ? "write" : "read");
+    return text + fmt::format("The save is kept as it is. The next start that can {} it plays it.",
+                              written ? "write" : "read");
 }
 
 Scene* refusalScene(std::string reason) {

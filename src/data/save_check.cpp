@@ -1,5 +1,6 @@
 #include "data/save_check.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -135,6 +137,38 @@ bool keepsLog(std::string_view bytes) {
     return bytes.size() >= 20 && bytes[18] == 2 && bytes[19] == 2;
 }
 
+// The first bytes of the file at `path`, its header where it is a database, as SQLite reads them (through a link),
+// and its size. A read that ends early is made again from where it stopped, as files::readPlainFile does. Nothing
+// where it is no plain file; the error where it cannot be opened or read.
+files::PlainFile headerOf(const std::string& path, std::size_t& size) {
+    const auto error = [](disk::Call call, int number) {
+        return files::FileError{call, std::error_code(number, std::generic_category())};
+    };
+    const int descriptor =
+        files::uninterrupted([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+    if (descriptor < 0) return error(disk::Call::Open, errno);
+    files::PlainFile result = std::monostate{};
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        result = error(disk::Call::Open, errno);
+    } else if (S_ISREG(status.st_mode)) {
+        size = static_cast<std::size_t>(status.st_size);
+        std::string bytes(std::min(size, kDatabaseHeader), '\0');
+        std::size_t got = 0;
+        int earlyEnds = 0;
+        while (got < bytes.size()) {
+            const ssize_t read = files::uninterrupted(
+                [&] { return ::pread(descriptor, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got)); });
+            if (read < 0 || (read == 0 && ++earlyEnds > files::kEarlyEnds)) break;
+            got += static_cast<std::size_t>(read);
+        }
+        result =
+            got == bytes.size() ? files::PlainFile(std::move(bytes)) : error(disk::Call::Read, errno ? errno : EIO);
+    }
+    ::close(descriptor);
+    return result;
+}
+
 // What the start finds beside the save before anything is changed.
 struct Beside {
     std::optional<files::UnreadableFile> unusable;  // A file that keeps the save from being read now.
@@ -170,12 +204,17 @@ void lookAtJournal(const std::string& path, const std::string* save, Beside& bes
     auto* bytes = std::get_if<std::string>(&content);
     if (!bytes) return notOwn(untoldKind::kBeside, "no file");
     if (bytes->empty() || (*bytes)[0] == 0) return;
-    // Beside no save it holds the only copy of the pages that it keeps: the save is lost, and the journal is kept.
-    if (!save || save->empty()) return notOwn(untoldKind::kSaveDamaged, "beside no save");
     const std::string_view journalBytes = *bytes;
+    const bool header = journalBytes.size() >= 28 && journalBytes.starts_with(kJournalMagic);
+    // One of a file that was empty before its change (as the first change of a new save) holds no page: beside no
+    // save, it is left for SQLite, which deletes it. Any other holds the only copy of the pages that it keeps: the save
+    // is lost, and the journal is kept.
+    if (!save || save->empty()) {
+        if (header && bigEndian(journalBytes, 16) == 0) return;
+        return notOwn(untoldKind::kSaveDamaged, "beside no save");
+    }
     // A super-journal's name ends the journal: its length, a checksum and the journal's magic.
-    if (journalBytes.size() < 28 || !journalBytes.starts_with(kJournalMagic))
-        return notOwn(untoldKind::kBeside, "no journal");
+    if (!header) return notOwn(untoldKind::kBeside, "no journal");
     if (journalBytes.size() >= 28 + 20 && journalBytes.ends_with(kJournalMagic) &&
         bigEndian(journalBytes, journalBytes.size() - 16) > 0)
         return notOwn(untoldKind::kBeside, "a journal that names a super-journal");
@@ -218,8 +257,8 @@ void completeGroups(const std::string& path) {
     for (const untold::Entry& entry : untold::entries()) {
         if (entry.kind != untoldKind::kSaveUnreadable && entry.kind != untoldKind::kSaveDamaged) continue;
         const std::string aside = files::writablePath(entry.name);
-        for (const auto& [from, to] : {std::pair{journalOf(path), journalOf(aside)}, std::pair{logOf(path), logOf(aside)},
-                                       std::pair{indexOf(path), indexOf(aside)}})
+        for (const auto& [from, to] : {std::pair{journalOf(path), journalOf(aside)},
+                                       std::pair{logOf(path), logOf(aside)}, std::pair{indexOf(path), indexOf(aside)}})
             if (exists(from) && !exists(to) && !files::renameFile(from, to))
                 logError("{} cannot join the save kept as {}: {}", from, aside, std::strerror(errno));
     }
@@ -277,7 +316,9 @@ std::optional<SaveCheck> failure(sqlite3* handle, int result, const std::string&
     switch (kind) {
         case disk::Failure::OutOfRoom:
         case disk::Failure::Unwritable:
-            if (writes) return SaveCheck{.unwritable = files::UnreadableFile{path, cause}};
+            if (writes)
+                return SaveCheck{
+                    .unwritable = files::UnreadableFile{result == SQLITE_IOERR_DELETE ? journalOf(path) : path, cause}};
             [[fallthrough]];
         // The disk, or the rights to a file, keep it from being read now.
         case disk::Failure::UnreadableNow:
@@ -356,7 +397,6 @@ std::optional<SaveCheck> checkContent(sqlite3* handle) {
     if (std::optional<SaveCheck> found = query(handle, "PRAGMA quick_check(1)", {}, result)) return found;
     return checkTables(handle);
 }
-
 
 // Opens the file at `path` read-only, or with `rollBack` read-write, so that SQLite rolls back the journal beside it:
 // only ever a copy's, in the working folder.
@@ -455,8 +495,7 @@ std::optional<bool> holdsAnyTable(const std::string& path) {
         any = true;
         return std::nullopt;
     };
-    if (query(handle.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1", {}, found))
-        return std::nullopt;
+    if (query(handle.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1", {}, found)) return std::nullopt;
     return any;
 }
 
@@ -491,28 +530,41 @@ SaveCheck ofSave(SaveCheck check, const std::string& path) {
     return check;
 }
 
-// Rolls the journal back on copies of the file at `path` and of its journal, whose bytes are `save` and `journal`,
+// Rolls the journal back on copies of the file at `path` and of its journal, whose bytes are `journal`,
 // made in the working folder beside it; the originals are not touched. Sound is a result that passes the check and
 // lacks no table of the game's that the file held before: a journal of another database leaves a sound file that holds
 // only that database's tables. The copy is left in the working folder.
-Rollback rollBackOnCopies(const std::string& path, const std::string& save, const std::string& journal) {
+Rollback rollBackOnCopies(const std::string& path, const std::string& journal) {
     const std::string copy = copyOf(path);
     const auto failed = [&](const std::string& file) {
         const int error = errno;
         logError("The journal of {} cannot be rolled back on copies now: {} ({})", path, file, std::strerror(error));
         disk::note(disk::failureOf({disk::Call::Write, error}));
-        return Rollback{{.unwritable = files::UnreadableFile{files::writableDirectory(), std::strerror(error)}}};
+        return Rollback{ofSave({.unwritable = files::UnreadableFile{file, std::strerror(error)}}, path)};
     };
     if (files::uninterrupted([&] { return ::mkdir(workFolderOf(path).c_str(), 0700); }) != 0)
-        return failed(workFolderOf(path));
-    if (!files::writeNewFile(copy, save, false)) return failed(copy);
+        return failed(files::writableDirectory());
+    files::PlainFile save = files::readPlainFile(path);
+    const auto* bytes = std::get_if<std::string>(&save);
+    if (!bytes) {
+        const auto* unread = std::get_if<files::FileError>(&save);
+        return {{.unreadable = files::UnreadableFile{path, unread ? unread->error.message() : "it is no file"}}};
+    }
+    if (!files::writeNewFile(copy, *bytes, false)) return failed(copy);
     // What the file held before: read from the copy before its journal is beside it. Where that cannot be read, a
     // result that holds tables holds one of the game's at least.
     const std::optional<Tables> before = tablesOf(copy, kNamed);
-    if (!files::writeNewFile(journalOf(copy), journal, true)) return failed(journalOf(copy));
+    // The copies need not outlast a power cut: only the result, once it takes the file's place.
+    if (!files::writeNewFile(journalOf(copy), journal, false)) return failed(journalOf(copy));
     Rollback rollback{ofSave(inspectTwice(copy, true), path)};
+    std::error_code error;
     if (rollback.check.unreadable || rollback.check.unwritable || rollback.check.damage != SaveDamage::None)
         return rollback;
+    // A journal of a file that was empty before its change leaves it empty: a new save, as it was before.
+    if (std::filesystem::is_empty(copy, error)) {
+        rollback.sound = true;
+        return rollback;
+    }
     const std::optional<Tables> after = tablesOf(copy, kNamed);
     if (!after) return {{.unreadable = files::UnreadableFile{path, "its tables could not be read"}}};
     const bool anyOfTheGames = std::ranges::find(*after, true) != after->end();
@@ -588,8 +640,7 @@ bool moveAside(const std::string& path, const std::string& aside, const std::vec
 // log and the log's index) under the names that SQLite looks for beside the kept one, once that is recorded.
 void setAside(const std::string& path, SaveCheck& check) {
     const std::string aside = asideName(path);
-    const char* kind =
-        check.damage == SaveDamage::Unreadable ? untoldKind::kSaveUnreadable : untoldKind::kSaveDamaged;
+    const char* kind = check.damage == SaveDamage::Unreadable ? untoldKind::kSaveUnreadable : untoldKind::kSaveDamaged;
     SaveCheck moving;
     const bool moved = moveAside(path, aside, {"", "-journal", "-wal", "-shm"}, kind, moving);
     if (moving.unwritable) {
@@ -615,10 +666,12 @@ bool setBesideAside(const std::string& path, const Beside& beside, SaveCheck& ch
     return true;
 }
 
-// Looks at the save and what lies beside it, changing nothing: `save` gets the file's bytes, where it is a plain file.
-Beside look(const std::string& path, std::optional<std::string>& save) {
+// Looks at the save and what lies beside it, changing nothing.
+Beside look(const std::string& path) {
     Beside beside;
-    files::PlainFile content = files::readPlainFile(path);
+    std::optional<std::string> save;
+    std::size_t size = 0;
+    files::PlainFile content = headerOf(path, size);
     if (auto* bytes = std::get_if<std::string>(&content)) save = std::move(*bytes);
     const auto* failed = std::get_if<files::FileError>(&content);
     if (failed && failed->error != std::errc::no_such_file_or_directory &&
@@ -632,11 +685,10 @@ Beside look(const std::string& path, std::optional<std::string>& save) {
 }
 
 // The check of `path`, with the rollback of its own journal on copies; the copy is left in the working folder.
-SaveCheck inspect(const std::string& path, const Beside& beside, const std::optional<std::string>& save,
-                  bool& rolledBack) {
+SaveCheck inspect(const std::string& path, const Beside& beside, bool& rolledBack) {
     rolledBack = false;
     if (!beside.journal) return inspectTwice(path, false);
-    Rollback rollback = rollBackOnCopies(path, *save, *beside.journal);
+    Rollback rollback = rollBackOnCopies(path, *beside.journal);
     rolledBack = rollback.sound;
     return rollback.check;
 }
@@ -645,11 +697,10 @@ SaveCheck inspect(const std::string& path, const Beside& beside, const std::opti
 
 SaveCheck inspectSave(const std::string& path) {
     removeWorkFolder(path);
-    std::optional<std::string> save;
-    const Beside beside = look(path, save);
+    const Beside beside = look(path);
     if (beside.unusable) return {.unreadable = beside.unusable};
     bool rolledBack = false;
-    SaveCheck check = inspect(path, beside, save, rolledBack);
+    SaveCheck check = inspect(path, beside, rolledBack);
     removeWorkFolder(path);
     return check;
 }
@@ -657,10 +708,8 @@ SaveCheck inspectSave(const std::string& path) {
 SaveCheck checkSave() {
     const std::string path = files::writablePath(kDatabaseFile);
     removeWorkFolder(path);
-    if (std::optional<SaveCheck> refused = unnamable(path)) return *refused;
     // Nothing is changed before it is known what keeps the save from being read now.
-    std::optional<std::string> save;
-    const Beside beside = look(path, save);
+    const Beside beside = look(path);
     SaveCheck check;
     if (beside.unusable) {
         check.unreadable = beside.unusable;
@@ -669,7 +718,7 @@ SaveCheck checkSave() {
         // Set aside before SQLite first opens the file, which it would read through them.
         if (setBesideAside(path, beside, check)) {
             bool rolledBack = false;
-            SaveCheck found = inspect(path, beside, save, rolledBack);
+            SaveCheck found = inspect(path, beside, rolledBack);
             found.moved = std::move(check.moved);
             check = std::move(found);
             if (rolledBack) {
