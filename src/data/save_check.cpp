@@ -309,6 +309,7 @@ std::optional<SaveCheck> failure(sqlite3* handle, int result, const std::string&
         return std::nullopt;
     }
     const disk::Failure kind = disk::failureOf(*call);
+    disk::note(kind);
     const std::string cause = call->error != 0 ? std::strerror(call->error) : said(handle, result);
     // Only a rollback, which is made on copies, writes: a full disk, or one that fails a write, keeps it from being
     // made now. Memory that runs out where nothing is written keeps the file from being read now.
