@@ -616,7 +616,9 @@ bool moveAside(const std::string& path, const std::string& aside, const std::vec
     const auto first = std::ranges::find_if(suffixes, [&](const std::string& suffix) { return exists(path + suffix); });
     if (first == suffixes.end()) return true;
     if (!untold::record({kind, nameOf(aside + *first)})) {
-        check.unwritable = files::UnreadableFile{files::writableDirectory(), std::strerror(errno)};
+        const int error = errno;
+        disk::note(disk::failureOf({disk::Call::Write, error}));
+        check.unwritable = files::UnreadableFile{files::writableDirectory(), std::strerror(error)};
         logError("{} cannot be set aside: what it is kept as cannot be recorded ({})", path + *first,
                  check.unwritable->cause);
         return false;
