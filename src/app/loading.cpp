@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,7 +21,9 @@
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/label.h"
+#include "engine/log.h"
 #include "engine/settings.h"
+#include "engine/untold.h"
 
 namespace qv {
 
@@ -28,13 +33,16 @@ bool Loading::init() {
     // Nothing is changed, nor a damaged file set aside, before it is known that the settings can be read.
     if (refuseUnreadable(settings::unreadableFile())) return true;
     const SaveCheck check = checkSave();
-    if (refuseUnreadable(check.unreadable)) return true;
+    if (check.unreadable || check.unwritable) {
+        refuse(unreadableRefusal(check.unwritable ? *check.unwritable : *check.unreadable, check.unwritable.has_value(),
+                                 check.moved));
+        return true;
+    }
     dataVersion_ = saved::dataVersion.get();
-    // Damaged settings start every balance anew, which the player is told as a damaged db.db is, and so is a log that
-    // was not the save's own, and a copy kept of settings whose other entries hold.
-    if (check.damage != SaveDamage::None || !check.logKeptAs.empty() || settings::setAsideAs() ||
-        settings::copiedAs()) {
-        if (loadDefaultSetting()) tellDamage(check);
+    // What this start and any that stopped before its notice set aside is told, as is damage that starts every balance
+    // anew, or a copy kept of settings whose other entries hold.
+    if (const std::optional<Notice> notice = noticeOf(check)) {
+        if (loadDefaultSetting()) tellDamage(*notice);
     } else if (dataVersion_ <= 0) {
         runFirstStart();
     } else if (loadDefaultSetting()) {
@@ -46,9 +54,13 @@ bool Loading::init() {
 // A file that cannot be read now is left as it is for a start that can read it: this one only says why, and stops.
 bool Loading::refuseUnreadable(const std::optional<files::UnreadableFile>& file) {
     if (!file) return false;
-    // At the first step: the launch pushes this scene once it is made, after any push made while it is made.
-    runAction(act::call([reason = unreadableRefusal(*file)] { director().pushScene(refusalScene(reason)); }));
+    refuse(unreadableRefusal(*file));
     return true;
+}
+
+void Loading::refuse(std::string reason) {
+    // At the first step: the launch pushes this scene once it is made, after any push made while it is made.
+    runAction(act::call([reason = std::move(reason)] { director().pushScene(refusalScene(reason)); }));
 }
 
 void Loading::runFirstStart() {
@@ -78,33 +90,65 @@ MessageBox* showStartMessage(Screen& screen, std::string title, std::string text
 
 namespace {
 
-// Where the damaged files that the start set aside are kept (db.db's, a log that was not its own, then settings.xml's),
-// and what begins anew; or, where one could not be moved, that nothing can be saved.
-std::string whereKept(const SaveCheck& check) {
-    std::vector<std::string> kept;
-    if (check.damage != SaveDamage::None) kept.push_back(check.keptAs);
-    if (!check.logKeptAs.empty()) kept.push_back(check.logKeptAs);
-    std::optional<std::string> settingsKept = settings::setAsideAs();
-    if (settingsKept) kept.push_back(*settingsKept);
-    std::optional<std::string> settingsCopied = settings::copiedAs();
-    if (settingsCopied) kept.push_back(*settingsCopied);
-    if (std::ranges::find(kept, "") != kept.end())
-        return fmt::format("It Cannot Be Moved From {}\nAnd Nothing Can Be Saved There", files::writableDirectory());
-    std::string where;
-    for (const std::string& name : kept)
-        where += fmt::format("It Is Kept As {}\n", name);
-    if (check.damage != SaveDamage::None) return where + "A New Game Begins";
-    if (settingsKept) return where + "Every Balance Starts Anew";
-    return where + (settingsCopied ? "Every Setting That Could Be Read Is Kept" : "Your Game Goes On");
+// The words that the settings record for a file that they set aside, and for a copy that they keep.
+constexpr const char* kSettingsAside = "settings-aside";
+constexpr const char* kSettingsCopy = "settings-copy";
+
+// How serious each kind of set-aside file is, the most serious first, with the line that ends a notice in which it is
+// the most serious.
+struct Kind {
+    const char* name;
+    const char* ending;
+};
+constexpr Kind kKinds[] = {
+    {untoldKind::kSaveUnreadable, "A New Game Begins"}, {untoldKind::kSaveDamaged, "A New Game Begins"},
+    {kSettingsAside, "Every Balance Starts Anew"},      {kSettingsCopy, "Every Setting That Could Be Read Is Kept"},
+    {untoldKind::kBeside, "Your Game Goes On"},
+};
+
+// The rank of `kind` in kKinds; one of another word counts as a file beside the save.
+std::ptrdiff_t rankOf(std::string_view kind) {
+    const auto found = std::ranges::find_if(kKinds, [&](const Kind& each) { return kind == each.name; });
+    return found == std::end(kKinds) ? std::size(kKinds) - 1 : found - std::begin(kKinds);
 }
 
 }  // namespace
 
-// The new save is made before the message shows, so that whenever the game is left the two files agree.
-void Loading::tellDamage(const SaveCheck& check) {
-    const char* title =
-        check.damage == SaveDamage::Unreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!";
-    showStartMessage(*this, title, whereKept(check), [] {
+// What the record holds of files set aside and not yet told (this start's and those of any start that stopped before
+// its notice), with the settings that this start set aside or copied; nothing where there is none.
+std::optional<Loading::Notice> Loading::noticeOf(const SaveCheck& check) {
+    Notice notice;
+    std::vector<untold::Entry> entries = untold::entries();
+    bool unmoved = check.damage != SaveDamage::None && check.keptAs.empty();
+    // The settings record what they set aside themselves; told here as well where they have not.
+    const auto settingsKept = [&](const std::optional<std::string>& kept, const char* kind) {
+        if (!kept) return;
+        unmoved = unmoved || kept->empty();
+        const untold::Entry entry{kind, kept->substr(kept->rfind('/') + 1)};
+        if (!kept->empty() && std::ranges::find(entries, entry) == entries.end()) entries.push_back(entry);
+    };
+    settingsKept(settings::setAsideAs(), kSettingsAside);
+    settingsKept(settings::copiedAs(), kSettingsCopy);
+    if (entries.empty() && !unmoved) return std::nullopt;
+    std::ranges::stable_sort(entries, {}, [](const untold::Entry& entry) { return rankOf(entry.kind); });
+    const std::string worst = entries.empty() ? untoldKind::kSaveDamaged : entries[0].kind;
+    notice.title = worst == untoldKind::kSaveUnreadable ? "Your Save Cannot Be Read !!!" : "Your Save Is Damaged !!!";
+    if (unmoved) {
+        notice.text =
+            fmt::format("It Cannot Be Moved From {}\nAnd Nothing Can Be Saved There", files::writableDirectory());
+        return notice;
+    }
+    for (const untold::Entry& entry : entries)
+        notice.text += fmt::format("It Is Kept As {}\n", files::writablePath(entry.name));
+    notice.text += kKinds[rankOf(worst)].ending;
+    return notice;
+}
+
+// The new save is made before the message shows, so that whenever the game is left the two files agree. Once the
+// player has seen it, the record of what it tells is cleared.
+void Loading::tellDamage(const Notice& notice) {
+    showStartMessage(*this, notice.title, notice.text, [] {
+        if (!untold::clear()) logError("The record of the files set aside cannot be cleared: {}", std::strerror(errno));
         sound::click();
         loadDone();
     });

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "common/screen.h"
 #include "engine/files.h"
@@ -24,11 +25,19 @@ public:
     bool init() override;
 
 private:
+    // The title and the lines of the notice of the files that a start set aside.
+    struct Notice {
+        std::string title;
+        std::string text;
+    };
+
     bool refuseUnreadable(const std::optional<files::UnreadableFile>& file);
+    void refuse(std::string reason);
     void runFirstStart();
     // False where the start is refused.
     bool loadDefaultSetting();
-    void tellDamage(const SaveCheck& check);
+    static std::optional<Notice> noticeOf(const SaveCheck& check);
+    void tellDamage(const Notice& notice);
     static void loadDone();
 
     int dataVersion_ = 0;

@@ -47,10 +47,14 @@ std::optional<std::string> lockRefusal(files::SaveLock lock, const std::string& 
     return std::nullopt;
 }
 
-std::string unreadableRefusal(const files::UnreadableFile& file) {
-    return fmt::format(
-        "{} cannot be read now ({}). The save is kept as it is. The next start that can read it plays it.", file.path,
-        file.cause);
+std::string unreadableRefusal(const files::UnreadableFile& file, bool written,
+                              const std::vector<std::pair<std::string, std::string>>& moved) {
+    const char* can = written ? "written" : "read";
+    std::string text = fmt::format("{} cannot be {} now ({}). ", file.path, can, file.cause);
+    for (const auto& [from, to] : moved)
+        text += fmt::format("{} was not the save's own, and is kept as {}. ", from, to);
+    return text + fmt::format("The save is kept as it is. The next start that can {} it plays it.",
+                              written ? "write" : "read");
 }
 
 Scene* refusalScene(std::string reason) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/application.h"
 #include "engine/files.h"
@@ -13,8 +15,11 @@ namespace qv {
 
 // What keeps the game from the save in `directory`, in a sentence; nothing when it holds the lock.
 std::optional<std::string> lockRefusal(files::SaveLock lock, const std::string& directory);
-// What keeps the game from a save of which a file cannot be read now, in sentences.
-std::string unreadableRefusal(const files::UnreadableFile& file);
+// What keeps the game from a save of which a file cannot be read now, or, with `written`, cannot be written now as the
+// start must, in sentences. `moved` names the files beside the save that the start had set aside before it had to
+// stop, each from where to where, which the next start tells too.
+std::string unreadableRefusal(const files::UnreadableFile& file, bool written = false,
+                              const std::vector<std::pair<std::string, std::string>>& moved = {});
 
 class Scene;
 // The scene of StartRefusal's panel, for a start that the game refuses once it has looked at the save.

@@ -1,5 +1,6 @@
 #include "data/save_check.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -8,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,14 +25,21 @@
 #include "engine/disk.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/untold.h"
 
 namespace qv {
 namespace {
 
 using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+using Tables = std::array<bool, schema::kTables.size()>;
 
 constexpr std::string_view kPrimaryKey = " primary key";
+// What every database begins with, in a header of 100 bytes; and what begins each header of a rollback journal, and
+// ends one that names a super-journal.
+constexpr std::string_view kDatabaseMagic{"SQLite format 3\0", 16};
+constexpr std::size_t kDatabaseHeader = 100;
+constexpr std::string_view kJournalMagic{"\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8};
 
 std::string journalOf(const std::string& path) {
     return path + "-journal";
@@ -44,9 +54,29 @@ std::string indexOf(const std::string& path) {
     return path + "-shm";
 }
 
+// The name of the file at `path` in its folder.
+std::string nameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+// The game's own folder beside the save, in which the save's journal is rolled back on copies, and the copy of the
+// file there, whose journal SQLite names from it.
+std::string workFolderOf(const std::string& path) {
+    return path + ".rollback";
+}
+
+std::string copyOf(const std::string& path) {
+    return workFolderOf(path) + "/" + nameOf(path);
+}
+
 bool exists(const std::string& path) {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0;
+}
+
+bool isLink(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 // A name beside `path` under which neither a file nor any of the files that SQLite reads with it is there.
@@ -60,33 +90,178 @@ std::string asideName(const std::string& path) {
     return files::damagedName(path, number);
 }
 
-// Deletes the files that are there, and makes that durable as far as the folder can be synced. False, with errno set,
-// where one cannot be deleted.
-bool removeFiles(std::initializer_list<std::string> paths) {
-    for (const std::string& file : paths)
-        // A deletion that a signal interrupts once the system has made it finds no file when it is made again.
-        if (files::uninterrupted([&] { return ::unlink(file.c_str()); }) != 0 && errno != ENOENT) return false;
-    if (!files::syncFolderOf(*paths.begin()))
-        logError("The deletion of {} may not outlast a power cut: the folder cannot be synced ({})", *paths.begin(),
-                 std::strerror(errno));
-    return true;
+// Deletes the name `file`, never what a link there leads to. True where it is not there (any more).
+bool unlinkName(const std::string& file) {
+    // A deletion that a signal interrupts once the system has made it finds no file when it is made again.
+    return files::uninterrupted([&] { return ::unlink(file.c_str()); }) == 0 || errno == ENOENT;
 }
 
-// Copies the file at `path` and its journal as they are, under a name that sets them aside, and makes the copies
-// durable, before a rollback changes the file: where the rolled-back file turns out to be damaged (the journal may be
-// another database's), it is they that are kept. The name, or nothing where they cannot be made, as on a full disk:
-// the rollback is then made all the same, as it would be with no copies at all.
-std::string copyBeforeRollback(const std::string& path) {
-    const std::string aside = asideName(path);
-    if (files::copyToNewFile(path, aside)) {
-        if (files::copyToNewFile(journalOf(path), journalOf(aside))) return aside;
-        const int error = errno;
-        removeFiles({aside});
-        errno = error;
+// Removes what the working folder beside the save holds (the copies of the game's own names) and the folder, as a
+// start that was killed or stopped may have left them. A name there that is no folder is removed itself.
+void removeWorkFolder(const std::string& path) {
+    const std::string folder = workFolderOf(path);
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) != 0) return;
+    bool removed = true;
+    if (S_ISDIR(status.st_mode)) {
+        const std::string copy = copyOf(path);
+        for (const std::string& file : {copy, journalOf(copy), logOf(copy), indexOf(copy)})
+            removed = unlinkName(file) && removed;
+        removed = removed && (files::uninterrupted([&] { return ::rmdir(folder.c_str()); }) == 0 || errno == ENOENT);
+    } else {
+        removed = unlinkName(folder);
     }
-    logError("{} and its journal cannot be copied before the journal is rolled back ({}); it is rolled back uncopied",
-             path, std::strerror(errno));
-    return {};
+    if (!removed) logError("The working folder {} cannot be removed: {}", folder, std::strerror(errno));
+    if (!files::syncFolderOf(folder))
+        logError("The removal of {} may not outlast a power cut: the folder cannot be synced ({})", folder,
+                 std::strerror(errno));
+}
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+// The size of the pages of the database in `bytes`; nothing where they hold no database's header.
+std::optional<std::uint32_t> pageSizeOf(std::string_view bytes) {
+    if (bytes.size() < kDatabaseHeader || !bytes.starts_with(kDatabaseMagic)) return std::nullopt;
+    const std::uint32_t size = static_cast<unsigned char>(bytes[16]) << 8 | static_cast<unsigned char>(bytes[17]);
+    return size == 1 ? 65536 : size;
+}
+
+// Whether the header of the database in `bytes` says that it keeps a write-ahead log: its versions for writing and
+// for reading (bytes 18 and 19) are 2, where a file with a rollback journal has 1.
+bool keepsLog(std::string_view bytes) {
+    return bytes.size() >= 20 && bytes[18] == 2 && bytes[19] == 2;
+}
+
+// The first bytes of the file at `path`, its header where it is a database, as SQLite reads them (through a link),
+// and its size. A read that ends early is made again from where it stopped, as files::readPlainFile does. Nothing
+// where it is no plain file; the error where it cannot be opened or read.
+files::PlainFile headerOf(const std::string& path, std::size_t& size) {
+    const auto error = [](disk::Call call, int number) {
+        return files::FileError{call, std::error_code(number, std::generic_category())};
+    };
+    const int descriptor =
+        files::uninterrupted([&] { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); });
+    if (descriptor < 0) return error(disk::Call::Open, errno);
+    files::PlainFile result = std::monostate{};
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        result = error(disk::Call::Open, errno);
+    } else if (S_ISREG(status.st_mode)) {
+        size = static_cast<std::size_t>(status.st_size);
+        std::string bytes(std::min(size, kDatabaseHeader), '\0');
+        std::size_t got = 0;
+        int earlyEnds = 0;
+        while (got < bytes.size()) {
+            const ssize_t read = files::uninterrupted(
+                [&] { return ::pread(descriptor, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got)); });
+            if (read < 0 || (read == 0 && ++earlyEnds > files::kEarlyEnds)) break;
+            got += static_cast<std::size_t>(read);
+        }
+        result =
+            got == bytes.size() ? files::PlainFile(std::move(bytes)) : error(disk::Call::Read, errno ? errno : EIO);
+    }
+    ::close(descriptor);
+    return result;
+}
+
+// What the start finds beside the save before anything is changed.
+struct Beside {
+    std::optional<files::UnreadableFile> unusable;  // A file that keeps the save from being read now.
+    // Set for the save's own journal, which must be rolled back: its bytes.
+    std::optional<std::string> journal;
+    // What is not the save's own, and is set aside: each group of names ("-journal", "-wal" with "-shm") under one
+    // name, told by its first, with why.
+    struct Group {
+        std::vector<std::string> suffixes;
+        const char* kind;
+        std::string reason;
+    };
+    std::vector<Group> notOwn;
+};
+
+// Whether the journal beside the save, whose bytes are `save` (none where it is missing or no plain file), is the
+// save's own one to roll back. The game changes one database at a time, so that its journals never name a
+// super-journal, and a journal only ever holds pages of its file's size. SQLite rolls back a journal that is not empty
+// and whose first byte is not 0; one that it would not roll back is left as it is.
+void lookAtJournal(const std::string& path, const std::string* save, Beside& beside) {
+    const std::string journal = journalOf(path);
+    struct stat status {};
+    if (lstat(journal.c_str(), &status) != 0) return;
+    const auto notOwn = [&](const char* kind, std::string reason) {
+        beside.notOwn.push_back({{"-journal"}, kind, std::move(reason)});
+    };
+    if (!S_ISREG(status.st_mode)) return notOwn(untoldKind::kBeside, S_ISLNK(status.st_mode) ? "a link" : "no file");
+    files::PlainFile content = files::readPlainFile(journal);
+    if (const auto* failed = std::get_if<files::FileError>(&content)) {
+        beside.unusable = files::UnreadableFile{journal, failed->error.message()};
+        return;
+    }
+    auto* bytes = std::get_if<std::string>(&content);
+    if (!bytes) return notOwn(untoldKind::kBeside, "no file");
+    if (bytes->empty() || (*bytes)[0] == 0) return;
+    const std::string_view journalBytes = *bytes;
+    const bool header = journalBytes.size() >= 28 && journalBytes.starts_with(kJournalMagic);
+    // One of a file that was empty before its change (as the first change of a new save) holds no page: beside no
+    // save, it is left for SQLite, which deletes it. Any other holds the only copy of the pages that it keeps: the save
+    // is lost, and the journal is kept.
+    if (!save || save->empty()) {
+        if (header && bigEndian(journalBytes, 16) == 0) return;
+        return notOwn(untoldKind::kSaveDamaged, "beside no save");
+    }
+    // A super-journal's name ends the journal: its length, a checksum and the journal's magic.
+    if (!header) return notOwn(untoldKind::kBeside, "no journal");
+    if (journalBytes.size() >= 28 + 20 && journalBytes.ends_with(kJournalMagic) &&
+        bigEndian(journalBytes, journalBytes.size() - 16) > 0)
+        return notOwn(untoldKind::kBeside, "a journal that names a super-journal");
+    if (pageSizeOf(*save) != bigEndian(journalBytes, 24))
+        return notOwn(untoldKind::kBeside, "a journal of pages of another size");
+    beside.journal = std::move(*bytes);
+}
+
+// SQLite reads a file through the write-ahead log beside it whenever there is one, whatever the file's header says, and
+// the game never keeps one: a log beside a file that keeps none (or beside none) is another database's, or one left
+// from an older copy of the save, which would hide the save or turn it back, and is set aside with its index. A link
+// in the place of either is none of the save's. A file that keeps a log, made so by another program, keeps it; so does
+// one that cannot be read now, or is no plain file, which the check then tells. A log or index of such a file that is
+// no plain file keeps the save from being read now.
+void lookAtLog(const std::string& path, const std::string* save, bool missing, Beside& beside) {
+    struct stat log {};
+    struct stat index {};
+    const bool hasLog = lstat(logOf(path).c_str(), &log) == 0;
+    const bool hasIndex = lstat(indexOf(path).c_str(), &index) == 0;
+    const bool ownLog = save ? keepsLog(*save) : !missing;
+    if (hasLog && (S_ISLNK(log.st_mode) || !ownLog)) {
+        beside.notOwn.push_back({{"-wal", "-shm"}, untoldKind::kBeside, S_ISLNK(log.st_mode) ? "a link" : "no log"});
+        return;
+    }
+    if (hasIndex && S_ISLNK(index.st_mode)) {
+        beside.notOwn.push_back({{"-shm"}, untoldKind::kBeside, "a link"});
+        return;
+    }
+    if (!save || !ownLog) return;
+    if (hasLog && !S_ISREG(log.st_mode))
+        beside.unusable = files::UnreadableFile{logOf(path), "it is no file"};
+    else if (hasIndex && !S_ISREG(index.st_mode))
+        beside.unusable = files::UnreadableFile{indexOf(path), "it is no file"};
+}
+
+// Where a start that was stopped set a save aside but not yet the files beside it, which still lie beside a missing
+// "db.db": their names within the recorded group that lacks them.
+void completeGroups(const std::string& path) {
+    if (exists(path)) return;
+    for (const untold::Entry& entry : untold::entries()) {
+        if (entry.kind != untoldKind::kSaveUnreadable && entry.kind != untoldKind::kSaveDamaged) continue;
+        const std::string aside = files::writablePath(entry.name);
+        for (const auto& [from, to] : {std::pair{journalOf(path), journalOf(aside)},
+                                       std::pair{logOf(path), logOf(aside)}, std::pair{indexOf(path), indexOf(aside)}})
+            if (exists(from) && !exists(to) && !files::renameFile(from, to))
+                logError("{} cannot join the save kept as {}: {}", from, aside, std::strerror(errno));
+    }
 }
 
 bool same(std::string_view a, std::string_view b) {
@@ -121,24 +296,12 @@ std::optional<files::UnreadableFile> unreadableFile(const std::string& path) {
     return std::nullopt;
 }
 
-// The save cannot be read now, which is no damage: the file is the first of the save that cannot be read, or else the
-// journal where it could not be deleted, or else `path`.
-SaveCheck cannotRead(sqlite3* handle, int result, const disk::FailedCall& call, const std::string& path) {
-    std::optional<files::UnreadableFile> file = unreadableFile(path);
-    if (!file)
-        file = {result == SQLITE_IOERR_DELETE ? journalOf(path) : path,
-                call.error != 0 ? std::strerror(call.error) : said(handle, result)};
-    return {.unreadable = std::move(file)};
-}
-
-// What SQLite's answer says of the file at `path`. Nothing where it says only that the file cannot be looked at now,
-// as when a journal cannot be rolled back for want of room: the file is then kept as it is, for a start with room.
+// What SQLite's answer says of the file at `path`. Nothing where SQLite has not looked (busy, locked, interrupted).
 std::optional<SaveCheck> failure(sqlite3* handle, int result, const std::string& path) {
     const std::string message = fmt::format("SQLite says: {}", said(handle, result));
     const std::optional<disk::FailedCall> call = failedCallOf(handle, result);
     if (!call) {
-        // Busy, locked or interrupted, SQLite has not looked. Any other answer, with no call of the disk that failed
-        // behind it, is that of a file that is no database.
+        // Any other answer, with no call of the disk that failed behind it, is that of a file that is no database.
         const int code = result & 0xff;
         if (code != SQLITE_BUSY && code != SQLITE_LOCKED && code != SQLITE_INTERRUPT)
             return SaveCheck{SaveDamage::Unreadable, message, {}};
@@ -147,18 +310,26 @@ std::optional<SaveCheck> failure(sqlite3* handle, int result, const std::string&
     }
     const disk::Failure kind = disk::failureOf(*call);
     disk::note(kind);
+    const std::string cause = call->error != 0 ? std::strerror(call->error) : said(handle, result);
+    // Only a rollback, which is made on copies, writes: a full disk, or one that fails a write, keeps it from being
+    // made now. Memory that runs out where nothing is written keeps the file from being read now.
+    const bool writes = handle && sqlite3_db_readonly(handle, "main") == 0;
     switch (kind) {
-        case disk::Failure::OutOfRoom: logError("The save cannot be checked now: {}", message); return std::nullopt;
-        // The disk, or the rights to a file, keep it from being read, or its journal from being rolled back, now.
+        case disk::Failure::OutOfRoom:
         case disk::Failure::Unwritable:
-        case disk::Failure::UnreadableNow: return cannotRead(handle, result, *call, path);
+            if (writes)
+                return SaveCheck{
+                    .unwritable = files::UnreadableFile{result == SQLITE_IOERR_DELETE ? journalOf(path) : path, cause}};
+            [[fallthrough]];
+        // The disk, or the rights to a file, keep it from being read now.
+        case disk::Failure::UnreadableNow:
+            return SaveCheck{.unreadable = unreadableFile(path).value_or(files::UnreadableFile{path, cause})};
         case disk::Failure::Damage:
             return SaveCheck{
                 (result & 0xff) == SQLITE_CORRUPT ? SaveDamage::Corrupt : SaveDamage::Unreadable, message, {}};
     }
     return std::nullopt;
 }
-
 // Runs `sql` with `text` bound to its "?", and gives each row to `visit`. Stops with the file's damage, if SQLite finds
 // any on the way.
 template <class Visit>
@@ -228,35 +399,17 @@ std::optional<SaveCheck> checkContent(sqlite3* handle) {
     return checkTables(handle);
 }
 
-// Read-only unless a journal that a kill left behind must first be rolled back, which only brings the file back to
-// the last change that was stored whole. That SQLite decides, as it does for any connection: a read-only one answers
-// that it cannot roll back only where the journal is hot (there, not empty, its header not zeroed, and no other
-// connection writing, which the game's lock rules out). Where `copies` is given and empty, the file and its journal
-// are first copied aside, and `copies` is where (copyBeforeRollback).
-Handle open(const std::string& path, int& result, std::string* copies = nullptr) {
-    const auto openAs = [&](int mode) {
-        sqlite3* raw = nullptr;
-        result = useFileLayer() ? sqlite3_open_v2(path.c_str(), &raw, mode, nullptr) : SQLITE_NOMEM;
-        // SQLite looks at the file only when it first needs it.
-        if (result == SQLITE_OK) result = sqlite3_exec(raw, "PRAGMA schema_version", nullptr, nullptr, nullptr);
-        if (result != SQLITE_OK) result = sqlite3_extended_errcode(raw);
-        return Handle(raw, sqlite3_close);
-    };
-    Handle handle = openAs(SQLITE_OPEN_READONLY);
-    if (result != SQLITE_OK && sqlite3_extended_errcode(handle.get()) == SQLITE_READONLY_ROLLBACK) {
-        if (copies && copies->empty()) *copies = copyBeforeRollback(path);
-        handle = openAs(SQLITE_OPEN_READWRITE);
-        // The rollback has deleted the journal, which a power cut must not bring back once the game goes on. Where the
-        // folder cannot be synced the rollback is done all the same, and a journal that a power cut brought back would
-        // only be rolled back again: the game plays on, and tells it as any failed folder sync, as a failed write.
-        if (result == SQLITE_OK && !files::syncFolderOf(path)) {
-            const int error = errno;
-            disk::note(disk::failureOf({disk::Call::Write, error}));
-            logError("The rollback of the journal of {} may not outlast a power cut: the folder cannot be synced ({})",
-                     path, std::strerror(error));
-        }
-    }
-    return handle;
+// Opens the file at `path` read-only, or with `rollBack` read-write, so that SQLite rolls back the journal beside it:
+// only ever a copy's, in the working folder.
+Handle open(const std::string& path, int& result, bool rollBack = false) {
+    sqlite3* raw = nullptr;
+    result = useFileLayer()
+                 ? sqlite3_open_v2(path.c_str(), &raw, rollBack ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr)
+                 : SQLITE_NOMEM;
+    // SQLite looks at the file only when it first needs it.
+    if (result == SQLITE_OK) result = sqlite3_exec(raw, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) result = sqlite3_extended_errcode(raw);
+    return Handle(raw, sqlite3_close);
 }
 
 // Where `file` is there but is no plain file: a directory, or a link that leads nowhere or round in a loop, which is
@@ -264,9 +417,13 @@ Handle open(const std::string& path, int& result, std::string* copies = nullptr)
 std::optional<SaveCheck> notAFile(const std::string& file) {
     struct stat status {};
     if (!exists(file)) return std::nullopt;
-    if (stat(file.c_str(), &status) == 0)
-        return S_ISREG(status.st_mode) ? std::nullopt
-                                       : std::optional(SaveCheck{SaveDamage::Unreadable, file + " is not a file", {}});
+    if (stat(file.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode)) return SaveCheck{SaveDamage::Unreadable, file + " is not a file", {}};
+        // SQLite takes a file of one byte for an empty database, though it is none, as one of two bytes is not.
+        if (status.st_size > 0 && static_cast<std::size_t>(status.st_size) < kDatabaseHeader)
+            return SaveCheck{SaveDamage::Unreadable, file + " is too short for a database", {}};
+        return std::nullopt;
+    }
     const int error = errno;
     if (disk::failureOf({disk::Call::Open, error}) != disk::Failure::Damage)
         return SaveCheck{.unreadable = files::UnreadableFile{file, std::strerror(error)}};
@@ -286,15 +443,18 @@ std::optional<SaveCheck> unnamable(const std::string& path) {
     return failure(nullptr, result, path);
 }
 
-// One reading of the file. `copies` is as for open().
-SaveCheck inspectOnce(const std::string& path, std::string& copies) {
-    for (const std::string& file : {journalOf(path), path})
-        if (std::optional<SaveCheck> found = notAFile(file)) return *found;
+// One reading of the file; with `rollBack`, of a copy whose journal SQLite rolls back first.
+SaveCheck inspectOnce(const std::string& path, bool rollBack) {
+    if (std::optional<SaveCheck> found = notAFile(path)) return *found;
     if (!exists(path)) return unnamable(path).value_or(SaveCheck{});
     int result = SQLITE_OK;
-    const Handle handle = open(path, result, &copies);
-    std::optional<SaveCheck> found =
-        result == SQLITE_OK ? checkContent(handle.get()) : failure(handle.get(), result, path);
+    const Handle handle = open(path, result, rollBack);
+    std::optional<SaveCheck> found;
+    // A journal that SQLite would roll back was not there when the start looked.
+    if (result == SQLITE_READONLY_ROLLBACK)
+        found = SaveCheck{.unreadable = files::UnreadableFile{journalOf(path), "it changed while the save was read"}};
+    else
+        found = result == SQLITE_OK ? checkContent(handle.get()) : failure(handle.get(), result, path);
     // A read that the disk failed leaves pages unread, which the check may take for faults. That is no verdict.
     int error = 0;
     // Where memory ran out, SQLite gives no connection.
@@ -305,11 +465,10 @@ SaveCheck inspectOnce(const std::string& path, std::string& copies) {
     return found.value_or(SaveCheck{});
 }
 
-// Whether "db.db" holds each of the game's tables, in the order of schema.h, by `named`, which finds a name in
-// sqlite_master: none where there is no file. Nothing where that cannot be read.
-std::optional<std::array<bool, schema::kTables.size()>> savedTables(std::string_view named) {
-    std::array<bool, schema::kTables.size()> held{};
-    const std::string path = files::writablePath(kDatabaseFile);
+// Whether the database at `path` holds each of the game's tables, in the order of schema.h, by `named`, which finds a
+// name in sqlite_master: none where there is no file. Nothing where that cannot be read.
+std::optional<Tables> tablesOf(const std::string& path, std::string_view named) {
+    Tables held{};
     if (!exists(path)) return held;
     int result = SQLITE_OK;
     const Handle handle = open(path, result);
@@ -325,13 +484,29 @@ std::optional<std::array<bool, schema::kTables.size()>> savedTables(std::string_
     return held;
 }
 
-// The check of inspectSave, but for what becomes of the copies.
-SaveCheck inspectTwice(const std::string& path, std::string& copies) {
-    SaveCheck first = inspectOnce(path, copies);
+constexpr std::string_view kNamed = "SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE";
+
+// Whether the database at `path` holds any table at all; nothing where that cannot be read.
+std::optional<bool> holdsAnyTable(const std::string& path) {
+    int result = SQLITE_OK;
+    const Handle handle = open(path, result);
+    if (result != SQLITE_OK) return std::nullopt;
+    bool any = false;
+    const auto found = [&](sqlite3_stmt*) -> std::optional<SaveCheck> {
+        any = true;
+        return std::nullopt;
+    };
+    if (query(handle.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1", {}, found)) return std::nullopt;
+    return any;
+}
+
+// The check of inspectSave: with `rollBack`, of a copy whose journal the first reading rolls back.
+SaveCheck inspectTwice(const std::string& path, bool rollBack) {
+    SaveCheck first = inspectOnce(path, rollBack);
     if (first.damage == SaveDamage::None) return first;
     // A read that goes wrong on the way can look like damage. Damage is what is still there when the file is read
     // again.
-    SaveCheck second = inspectOnce(path, copies);
+    SaveCheck second = inspectOnce(path, false);
     if (second.damage == SaveDamage::None) {
         if (!second.unreadable)
             logError("The save {} read as damaged ({}), but not when it was read again", path, first.reason);
@@ -342,105 +517,242 @@ SaveCheck inspectTwice(const std::string& path, std::string& copies) {
     return second;
 }
 
-// Whether the header of the database in `bytes` says that it keeps a write-ahead log: its versions for writing and
-// for reading (bytes 18 and 19) are 2, where a file with a rollback journal has 1.
-bool keepsLog(std::string_view bytes) {
-    return bytes.size() >= 20 && bytes[18] == 2 && bytes[19] == 2;
+// The rollback that copies of the save and its journal are for: a file that it gives in `path`'s place.
+struct Rollback {
+    SaveCheck check;
+    bool sound = false;  // The copy holds the game's sound save, and may take the place of the file.
+};
+
+// What a failure in the working folder keeps from being done now: said of the save's own file, of which the copy is.
+SaveCheck ofSave(SaveCheck check, const std::string& path) {
+    for (std::optional<files::UnreadableFile>* file : {&check.unreadable, &check.unwritable})
+        if (*file && (*file)->path.starts_with(workFolderOf(path) + "/"))
+            (*file)->path = files::writablePath(nameOf((*file)->path));
+    return check;
 }
 
-// SQLite reads a file through the write-ahead log beside it whenever there is one, whatever the file's header says, and
-// the game never keeps one: a log beside a file that keeps none (or beside none) is another database's, or one left
-// from an older copy of the save, which would hide the save or turn it back. It is set aside, with its index, before
-// SQLite first opens the file, and `keptAs` says where. A file that keeps a log, made so by another program, keeps it;
-// so does one that cannot be read now, or is no plain file, which the check then tells. Where the log cannot be moved,
-// the save cannot be read now.
-std::optional<SaveCheck> setForeignLogAside(const std::string& path, std::string& keptAs) {
-    if (!exists(logOf(path))) return std::nullopt;
-    if (exists(path)) {
-        const files::PlainFile content = files::readPlainFile(path);
-        const auto* bytes = std::get_if<std::string>(&content);
-        if (!bytes || keepsLog(*bytes)) return std::nullopt;
-    }
-    const std::string aside = asideName(path);
-    if (!files::renameFile(logOf(path), logOf(aside))) {
+// Rolls the journal back on copies of the file at `path` and of its journal, whose bytes are `journal`,
+// made in the working folder beside it; the originals are not touched. Sound is a result that passes the check and
+// lacks no table of the game's that the file held before: a journal of another database leaves a sound file that holds
+// only that database's tables. The copy is left in the working folder.
+Rollback rollBackOnCopies(const std::string& path, const std::string& journal) {
+    const std::string copy = copyOf(path);
+    const auto failed = [&](const std::string& file) {
         const int error = errno;
-        logError("The write-ahead log beside {} is not the save's own, and cannot be set aside: {}", path,
-                 std::strerror(error));
-        return SaveCheck{.unreadable = files::UnreadableFile{logOf(path), std::strerror(error)}};
+        logError("The journal of {} cannot be rolled back on copies now: {} ({})", path, file, std::strerror(error));
+        disk::note(disk::failureOf({disk::Call::Write, error}));
+        return Rollback{ofSave({.unwritable = files::UnreadableFile{file, std::strerror(error)}}, path)};
+    };
+    if (files::uninterrupted([&] { return ::mkdir(workFolderOf(path).c_str(), 0700); }) != 0)
+        return failed(files::writableDirectory());
+    files::PlainFile save = files::readPlainFile(path);
+    const auto* bytes = std::get_if<std::string>(&save);
+    if (!bytes) {
+        const auto* unread = std::get_if<files::FileError>(&save);
+        return {{.unreadable = files::UnreadableFile{path, unread ? unread->error.message() : "it is no file"}}};
     }
-    keptAs = logOf(aside);
-    // Without its log, SQLite never reads an index.
-    if (exists(indexOf(path)) && !files::renameFile(indexOf(path), indexOf(aside)))
-        logError("The index of the write-ahead log beside {} cannot be set aside: {}", path, std::strerror(errno));
-    logError("The write-ahead log beside {} is not the save's own; it is kept as {}", path, keptAs);
-    return std::nullopt;
+    if (!files::writeNewFile(copy, *bytes, false)) return failed(copy);
+    // What the file held before: read from the copy before its journal is beside it. Where that cannot be read, a
+    // result that holds tables holds one of the game's at least.
+    const std::optional<Tables> before = tablesOf(copy, kNamed);
+    // The copies need not outlast a power cut: only the result, once it takes the file's place.
+    if (!files::writeNewFile(journalOf(copy), journal, false)) return failed(journalOf(copy));
+    Rollback rollback{ofSave(inspectTwice(copy, true), path)};
+    std::error_code error;
+    if (rollback.check.unreadable || rollback.check.unwritable || rollback.check.damage != SaveDamage::None)
+        return rollback;
+    // A journal of a file that was empty before its change leaves it empty: a new save, as it was before.
+    if (std::filesystem::is_empty(copy, error)) {
+        rollback.sound = true;
+        return rollback;
+    }
+    const std::optional<Tables> after = tablesOf(copy, kNamed);
+    if (!after) return {{.unreadable = files::UnreadableFile{path, "its tables could not be read"}}};
+    const bool anyOfTheGames = std::ranges::find(*after, true) != after->end();
+    for (size_t i = 0; before && i < after->size(); ++i)
+        if ((*before)[i] && !(*after)[i])
+            return {{SaveDamage::OtherTables,
+                     fmt::format("the rollback of its journal leaves it without its table {}", schema::kTables[i].name),
+                     {}}};
+    if (!before && !anyOfTheGames && holdsAnyTable(copy).value_or(true))
+        return {{SaveDamage::OtherTables, "the rollback of its journal leaves it without any table of the game's", {}}};
+    rollback.sound = true;
+    return rollback;
+}
+
+// Puts the sound result of a rollback in the place of the file at `path`, in one rename, and then removes the journal.
+// A kill before the journal is removed leaves a journal that rolls the result back to itself. Where `path` is a link,
+// which the player has chosen, the result is not put in its place: the journal that made it is rolled back in the
+// file that the link leads to, as it was on the copy. Where the result cannot take the file's place, the file is left
+// as it was, and the save cannot be written now.
+SaveCheck replaceByCopy(const std::string& path) {
+    if (isLink(path)) {
+        int result = SQLITE_OK;
+        const Handle handle = open(path, result, true);
+        if (result != SQLITE_OK) return failure(handle.get(), result, path).value_or(SaveCheck{});
+    } else if (!files::renameFile(copyOf(path), path)) {
+        const int error = errno;
+        logError("The rolled-back copy of {} cannot take its place: {}", path, std::strerror(error));
+        return {.unwritable = files::UnreadableFile{path, std::strerror(error)}};
+    }
+    // A power cut that undoes the rename or the deletion leaves a journal that is rolled back again.
+    const auto durable = [&](bool done, const char* what) {
+        if (done && files::syncFolderOf(path)) return;
+        const int error = errno;
+        disk::note(disk::failureOf({disk::Call::Write, error}));
+        logError("The {} of the rollback of {} may not outlast a power cut: {}", what, path, std::strerror(error));
+    };
+    durable(true, "result");
+    durable(unlinkName(journalOf(path)), "deletion of the journal");
+    logError("The journal of {} is rolled back", path);
+    return {};
+}
+
+// Records the files of `path` with `suffixes` as set aside under `aside`, told by the first that is there, of `kind`,
+// and moves them. False where the record cannot be written, with nothing moved, or where a file cannot be moved;
+// `check` then says what keeps the save from being written or read now.
+bool moveAside(const std::string& path, const std::string& aside, const std::vector<std::string>& suffixes,
+               const char* kind, SaveCheck& check) {
+    const auto first = std::ranges::find_if(suffixes, [&](const std::string& suffix) { return exists(path + suffix); });
+    if (first == suffixes.end()) return true;
+    if (!untold::record({kind, nameOf(aside + *first)})) {
+        const int error = errno;
+        disk::note(disk::failureOf({disk::Call::Write, error}));
+        check.unwritable = files::UnreadableFile{files::writableDirectory(), std::strerror(error)};
+        logError("{} cannot be set aside: what it is kept as cannot be recorded ({})", path + *first,
+                 check.unwritable->cause);
+        return false;
+    }
+    for (auto suffix = first; suffix != suffixes.end(); ++suffix) {
+        const std::string from = path + *suffix;
+        if (!exists(from)) continue;
+        if (!files::renameFile(from, aside + *suffix)) {
+            check.unreadable = files::UnreadableFile{from, std::strerror(errno)};
+            logError("{} cannot be set aside: {}", from, check.unreadable->cause);
+            return false;
+        }
+        check.moved.emplace_back(from, aside + *suffix);
+    }
+    if (!files::syncFolderOf(path))
+        logError("The setting aside of {} may not outlast a power cut: the folder cannot be synced ({})", path,
+                 std::strerror(errno));
+    return true;
 }
 
 // Moves the damaged file at `path` out of the way of the new save, with what SQLite reads with it (its journal, its
-// log and the log's index) under the names that SQLite looks for beside the kept one. Where the file and its journal
-// were copied before a rollback, the copies are what is kept, and the rolled-back file, which a rollback of the copies
-// makes again, is deleted.
+// log and the log's index) under the names that SQLite looks for beside the kept one, once that is recorded.
 void setAside(const std::string& path, SaveCheck& check) {
-    const bool copied = !check.copiedBeforeRollback.empty();
-    const std::string aside = copied ? check.copiedBeforeRollback : asideName(path);
-    std::vector<std::pair<std::string, std::string>> moves;
-    if (!copied) {
-        moves = {{path, aside}, {journalOf(path), journalOf(aside)}};
-    } else if (removeFiles({path})) {
-        check.keptAs = aside;
-    } else {
-        logError("The save {} is damaged ({}), and cannot be deleted to make way for a new one: {}", path, check.reason,
-                 std::strerror(errno));
+    const std::string aside = asideName(path);
+    const char* kind = check.damage == SaveDamage::Unreadable ? untoldKind::kSaveUnreadable : untoldKind::kSaveDamaged;
+    SaveCheck moving;
+    const bool moved = moveAside(path, aside, {"", "-journal", "-wal", "-shm"}, kind, moving);
+    if (moving.unwritable) {
+        check = std::move(moving);
         return;
     }
-    moves.insert(moves.end(), {{logOf(path), logOf(aside)}, {indexOf(path), indexOf(aside)}});
-    for (const auto& [from, to] : moves) {
-        if (!exists(from)) continue;
-        if (!files::renameFile(from, to)) {
-            logError("The save {} is damaged ({}), and {} cannot be set aside: {}", path, check.reason, from,
-                     std::strerror(errno));
-            return;
-        }
-        if (check.keptAs.empty()) check.keptAs = to;
+    if (moved || !exists(path)) check.keptAs = aside;
+    if (!moved)
+        logError("The save {} is damaged ({}), and cannot be set aside: {}", path, check.reason,
+                 moving.unreadable->cause);
+    else
+        logError("The save {} is damaged ({}); it is kept as {}, and a new save begins", path, check.reason, aside);
+}
+
+// What SQLite must not read with the save: each group set aside under one name beside it.
+bool setBesideAside(const std::string& path, const Beside& beside, SaveCheck& check) {
+    if (beside.notOwn.empty()) return true;
+    const std::string aside = asideName(path);
+    for (const Beside::Group& group : beside.notOwn) {
+        logError("{} is {}, not the save's own; it is set aside", path + group.suffixes[0], group.reason);
+        if (!moveAside(path, aside, group.suffixes, group.kind, check)) return false;
     }
-    logError("The save {} is damaged ({}); it is kept as {}, and a new save begins", path, check.reason, check.keptAs);
+    return true;
+}
+
+// Looks at the save and what lies beside it, changing nothing.
+Beside look(const std::string& path) {
+    Beside beside;
+    std::optional<std::string> save;
+    std::size_t size = 0;
+    files::PlainFile content = headerOf(path, size);
+    if (auto* bytes = std::get_if<std::string>(&content)) save = std::move(*bytes);
+    const auto* failed = std::get_if<files::FileError>(&content);
+    if (failed && failed->error != std::errc::no_such_file_or_directory &&
+        failed->failure() == disk::Failure::UnreadableNow) {
+        beside.unusable = files::UnreadableFile{path, failed->error.message()};
+        return beside;
+    }
+    lookAtJournal(path, save ? &*save : nullptr, beside);
+    if (!beside.unusable) lookAtLog(path, save ? &*save : nullptr, !exists(path), beside);
+    return beside;
+}
+
+// The check of `path`, with the rollback of its own journal on copies; the copy is left in the working folder.
+SaveCheck inspect(const std::string& path, const Beside& beside, bool& rolledBack) {
+    rolledBack = false;
+    if (!beside.journal) return inspectTwice(path, false);
+    Rollback rollback = rollBackOnCopies(path, *beside.journal);
+    rolledBack = rollback.sound;
+    return rollback.check;
 }
 
 }  // namespace
 
 SaveCheck inspectSave(const std::string& path) {
-    std::string copies;
-    SaveCheck check = inspectTwice(path, copies);
-    if (check.damage != SaveDamage::None)
-        check.copiedBeforeRollback = copies;
-    else if (!copies.empty() && !removeFiles({copies, journalOf(copies)}))
-        logError("The copies of {} and its journal made before the rollback cannot be deleted: {}", path,
-                 std::strerror(errno));
+    removeWorkFolder(path);
+    const Beside beside = look(path);
+    if (beside.unusable) return {.unreadable = beside.unusable};
+    bool rolledBack = false;
+    SaveCheck check = inspect(path, beside, rolledBack);
+    removeWorkFolder(path);
     return check;
 }
 
 SaveCheck checkSave() {
     const std::string path = files::writablePath(kDatabaseFile);
-    std::string logKeptAs;
-    if (std::optional<SaveCheck> refused = setForeignLogAside(path, logKeptAs)) return *refused;
-    SaveCheck check = inspectSave(path);
-    check.logKeptAs = logKeptAs;
+    removeWorkFolder(path);
+    // Nothing is changed before it is known what keeps the save from being read now.
+    const Beside beside = look(path);
+    SaveCheck check;
+    if (beside.unusable) {
+        check.unreadable = beside.unusable;
+    } else {
+        completeGroups(path);
+        // Set aside before SQLite first opens the file, which it would read through them.
+        if (setBesideAside(path, beside, check)) {
+            bool rolledBack = false;
+            SaveCheck found = inspect(path, beside, rolledBack);
+            found.moved = std::move(check.moved);
+            check = std::move(found);
+            if (rolledBack) {
+                SaveCheck replaced = replaceByCopy(path);
+                check.unwritable = replaced.unwritable;
+                check.unreadable = replaced.unreadable;
+            }
+            if (check.damage != SaveDamage::None) setAside(path, check);
+        }
+        // Only once the originals are where they are to stay.
+        removeWorkFolder(path);
+    }
     if (check.unreadable)
         logError("The save {} cannot be read now ({}: {}); it is kept as it is", path, check.unreadable->path,
                  check.unreadable->cause);
-    if (check.damage != SaveDamage::None) setAside(path, check);
+    if (check.unwritable)
+        logError("The save {} cannot be written now ({}: {}); it is kept as it is", path, check.unwritable->path,
+                 check.unwritable->cause);
     return check;
 }
 
 // Whatever a file that cannot be read holds is not to be taken for nothing.
 bool hasSaveTables() {
-    const auto held = savedTables("SELECT 1 FROM sqlite_master WHERE name = ? COLLATE NOCASE");
+    const auto held = tablesOf(files::writablePath(kDatabaseFile), kNamed);
     return !held || std::ranges::find(*held, true) != held->end();
 }
 
 // A view or an index of its name is in the way of a table, not one.
 bool lacksSaveTables() {
-    const auto held = savedTables("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
+    const auto held = tablesOf(files::writablePath(kDatabaseFile),
+                               "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE");
     return held && std::ranges::find(*held, false) != held->end();
 }
 

@@ -3,13 +3,16 @@
 // that says so, and the game goes on with a new save. Tables that are missing are no damage: the start fills them in.
 // Only what a second reading finds too is damage, and a file that cannot be read now (an error of the disk, no right
 // to open it, a folder too deep for SQLite to name it) is none: it stays where it is, untouched, for a start that can
-// read it. Where SQLite must first roll a journal back into it, the file and its journal are copied aside as they are,
-// so that a journal that is not the save's own leaves the player's file kept whole. A write-ahead log beside a file
-// that keeps none is not the save's, and is set aside before SQLite can read the file through it.
+// read it. A journal, log or index beside it that is not its own is set aside before SQLite can read the file through
+// it. The save's own journal is rolled back on copies, in a folder of the game's own beside the save, and only a
+// result that is the game's sound save takes the place of "db.db". Every file set aside is recorded (engine/untold.h)
+// before it is moved, so that a start that stops before its notice leaves it for the next one to tell.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/files.h"
 
@@ -17,39 +20,47 @@ namespace qv {
 
 enum class SaveDamage {
     None,
-    Unreadable,   // No database: a directory, a link that leads nowhere or round in a loop, garbage, a cut-off
-                  // file, a journal that is no file.
+    Unreadable,   // No database: a directory, a link that leads nowhere or round in a loop, garbage, a cut-off file.
     Corrupt,      // SQLite's quick check finds faults.
-    OtherTables,  // A column missing, added or moved, of another type, or a view in place of a table.
+    OtherTables,  // A column missing, added or moved, of another type, a view in place of a table, or a table that
+                  // the rollback of its journal takes away.
 };
+
+// The words that the record of set-aside files (engine/untold.h) keeps for what the save check sets aside.
+namespace untoldKind {
+inline constexpr const char* kSaveUnreadable = "save-unreadable";
+inline constexpr const char* kSaveDamaged = "save-damaged";
+// A journal, log, index or link beside db.db that was not the save's own: the save plays on.
+inline constexpr const char* kBeside = "beside";
+}  // namespace untoldKind
 
 struct SaveCheck {
     SaveDamage damage = SaveDamage::None;
     std::string reason;  // For the log: what was found.
     std::string keptAs;  // Where the damaged file now is; empty if it could not be moved, and is left where it was.
-    // Where the file and its journal were copied, as they were, before the journal was rolled back into the file: kept
-    // only where the file is damaged, since it is then they, not what the rollback made, that are set aside.
-    std::string copiedBeforeRollback;
-    // Where a write-ahead log that was not the save's own now is, with its index beside it; empty where there was none.
-    std::string logKeptAs;
-    // Set, with no damage, where the save cannot be read now. It is then left as it is, and the game cannot start.
+    // Set, with no damage, where the save cannot be read now, or cannot be written now as the rollback of its journal
+    // needs. It is then left as it is, and the game cannot start.
     std::optional<files::UnreadableFile> unreadable;
+    std::optional<files::UnreadableFile> unwritable;
+    // The files beside the save that this start set aside, from where to where: a start refused after it has moved them
+    // says so.
+    std::vector<std::pair<std::string, std::string>> moved;
 };
 
-// Only looks: the file at `path` and its journal are not changed, but for the rollback of a journal that a kill left.
-// Before that rollback they are copied; the copies are deleted again unless the file is then found damaged.
+// Only looks: the file at `path` and any journal beside it are not changed. A journal to roll back is rolled back on
+// copies of the two in the folder "<path>.rollback", which is removed again.
 SaveCheck inspectSave(const std::string& path);
 
-// Inspects the save's "db.db" and sets a damaged one aside, as "db.db.damaged" (or "db.db.damaged2", ...) beside it,
-// with its journal, its write-ahead log and the log's index under the matching names ("db.db.damaged-journal", ...).
-// A write-ahead log that is not the save's own is set aside first, under such a name; where it cannot be moved, the
-// save cannot be read now.
+// Checks the save's "db.db", sets aside what is not the save's own beside it, rolls its own journal back on copies, and
+// sets a damaged one aside as "db.db.damaged" (or "db.db.damaged2", ...) beside it, with its journal, its write-ahead
+// log and the log's index under the matching names ("db.db.damaged-journal", ...). Nothing is changed where the start
+// is refused, but for what a refusal says that it moved.
 SaveCheck checkSave();
 
 // Whether "db.db" holds any of the game's tables. False for a missing or empty file: a new save.
 bool hasSaveTables();
-// Whether it lacks any of them, as far as it can be read: a file, or a list of its tables, that cannot be read now, as
-// where a full disk keeps a journal from being rolled back, lacks none.
+// Whether it lacks any of them, as far as it can be read: a file, or a list of its tables, that cannot be read now
+// lacks none.
 bool lacksSaveTables();
 
 }  // namespace qv

@@ -2,10 +2,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,8 +21,10 @@
 #include "data/wallet.h"
 #include "engine/files.h"
 #include "engine/settings.h"
+#include "engine/untold.h"
 #include "screens/home/home.h"
 #include "support/engine_test.h"
+#include "support/full_disk_test.h"
 #include "support/rows.h"
 
 namespace qv {
@@ -70,6 +76,34 @@ protected:
         ASSERT_NE(contentOf(path("killed")), contentOf(path()));
         fs::rename(path("killed"), path());
         fs::rename(path("killed-journal"), path("db.db-journal"));
+    }
+
+    // A rollback journal's header, padded to its sector of 512 bytes, for a file of `pages` pages of `pageSize` bytes
+    // before its change; with `superJournal`, the record that names it, as SQLite ends the journal of a change of
+    // several databases at once.
+    static std::string journalHeader(uint32_t pages, uint32_t pageSize, const std::string& superJournal = {}) {
+        const std::string magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+        const auto big = [](uint32_t value) {
+            return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        };
+        std::string journal = magic + big(0) + big(0x12345678) + big(pages) + big(512) + big(pageSize);
+        journal.resize(512, '\0');
+        if (!superJournal.empty())
+            journal += big(0x40001) + superJournal + big(uint32_t(superJournal.size())) + big(7) + magic;
+        return journal;
+    }
+
+    // Every file of the save folder and what it holds (a link: where it leads), but for the lock.
+    static std::map<std::string, std::string> folder() {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(files::writableDirectory())) {
+            const std::string name = entry.path().filename();
+            if (name == files::kLockFile) continue;
+            files[name] = entry.is_symlink()        ? "-> " + fs::read_symlink(entry.path()).string()
+                          : entry.is_regular_file() ? contentOf(entry.path())
+                                                    : "not a file";
+        }
+        return files;
     }
 
     // The files of the save folder that the start has set aside.
@@ -132,36 +166,182 @@ TEST_F(SaveCheckTest, EachDifferenceOfATableIsTold) {
 // that is a sound save.
 TEST_F(SaveCheckTest, AJournalThatAKillLeftIsRolledBackAndTheSaveKept) {
     killMidChange();
+    struct stat before {};
+    ASSERT_EQ(stat(path().c_str(), &before), 0);
 
     run(Loading::createScene());
     advance(1.1);
     EXPECT_TRUE(showsHome());
     EXPECT_FALSE(fs::exists(path("db.db.damaged")));
-    EXPECT_THAT(setAside(), testing::IsEmpty());  // Nor the copies made before the rollback.
+    EXPECT_THAT(setAside(), testing::IsEmpty());
+    // Rolled back on a copy, which took the place of the file in one rename, and no copy is left.
+    struct stat after {};
+    ASSERT_EQ(stat(path().c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_FALSE(fs::exists(path("db.db.rollback")));
     EXPECT_FALSE(fs::exists(path("db.db-journal")));
     EXPECT_EQ(rowsOf(Connection()->GetDataHero())[0].Win, 0);
 }
 
-// A journal of another database beside the save is rolled back into it, which leaves it damaged: what is set aside is
-// the save and the journal as they were, which SQLite rolls back as the start did wherever the two are opened.
+// A journal of another database beside the save is rolled back on copies, which leaves a damaged file (where the two
+// databases' pages mix) or a sound one that holds only the other's table: what is set aside is the save and the
+// journal as they were, which SQLite rolls back as the start did wherever the two are opened.
 TEST_F(SaveCheckTest, AJournalOfAnotherDatabaseIsKeptWithTheSaveAsTheyWere) {
     saved::dataVersion.set(3);
-    const std::string save = contentOf(path());
-    sql(path("other.db"),
-        "CREATE TABLE t(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT "
-        "INTO t SELECT randomblob(200) FROM n");
-    whileOpen(path("other.db"), "PRAGMA cache_size = 1; BEGIN; UPDATE t SET x = randomblob(300)",
-              [] { fs::copy_file(path("other.db-journal"), path("db.db-journal")); });
-    const std::string journal = contentOf(path("db.db-journal"));
+    fs::copy_file(path(), path("played.db"));
+    const struct {
+        const char* schema;
+        const char* change;
+    } others[] = {
+        {"CREATE TABLE t(x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) INSERT "
+         "INTO t SELECT randomblob(200) FROM n",
+         "PRAGMA cache_size = 1; BEGIN; UPDATE t SET x = randomblob(300)"},
+        {"CREATE TABLE Notes(id integer primary key, body text); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + "
+         "1 "
+         "FROM n WHERE i < 300) INSERT INTO Notes(body) SELECT printf('%.150c', 'z') FROM n",
+         "PRAGMA cache_size = 2; BEGIN; UPDATE Notes SET body = body || body"},
+    };
+    for (const auto& [schema, change] : others) {
+        SCOPED_TRACE(schema);
+        for (const std::string& name : setAside())
+            fs::remove(path(name));
+        fs::remove(path("other.db"));
+        fs::copy_file(path("played.db"), path(), fs::copy_options::overwrite_existing);
+        const std::string save = contentOf(path());
+        sql(path("other.db"), schema);
+        whileOpen(path("other.db"), change, [] { fs::copy_file(path("other.db-journal"), path("db.db-journal")); });
+        const std::string journal = contentOf(path("db.db-journal"));
+
+        start();
+        EXPECT_TRUE(showsText("Your Save Is Damaged !!!"));
+        EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged") + "\nA New Game Begins"));
+        EXPECT_THAT(setAside(), testing::ElementsAre("db.db.damaged", "db.db.damaged-journal"));
+        EXPECT_TRUE(contentOf(path("db.db.damaged")) == save);
+        EXPECT_TRUE(contentOf(path("db.db.damaged-journal")) == journal);
+        EXPECT_FALSE(fs::exists(path("db.db-journal")));
+        EXPECT_FALSE(fs::exists(path("db.db.rollback")));
+        EXPECT_EQ(rowsOf(Connection()->GetDataHero()).size(), 16u);
+        untold::clear();
+    }
+}
+
+// The game changes one database at a time, and its journals hold pages of its save's size: a journal that names a
+// super-journal, that is no plain file, or whose pages are of another size, is not the save's. It is set aside itself
+// (a link as a link, never followed), and told, and the save is played as it is; no file that it names is opened or
+// deleted. So is a journal beside an empty or a missing db.db, which holds the only copy of the pages that it keeps.
+TEST_F(SaveCheckTest, AJournalThatIsNotTheSavesOwnIsSetAsideAndTheSavePlayedAsItIs) {
+    saved::dataVersion.set(3);
+    sql(path(), "UPDATE DataHero SET Win = 5 WHERE ID = 1");
+    const std::string played = contentOf(path());
+    char outsideName[] = "/tmp/quorvane-outside-XXXXXX";
+    ASSERT_TRUE(mkdtemp(outsideName));
+    const std::string outside = outsideName;
+    const std::string letter = outside + "/letter";
+    const std::string pipe = outside + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const uint32_t pages = uint32_t(played.size() / 4096);
+    const auto journalFile = [](const std::string& bytes) {
+        return [bytes] { std::ofstream(path("db.db-journal"), std::ios::binary) << bytes; };
+    };
+    const std::function<void()> none = [] {};
+    const struct {
+        const char* what;
+        std::function<void()> journal;
+        std::function<void()> save;  // What becomes of db.db.
+    } cases[] = {
+        {"a super-journal outside the folder", journalFile(journalHeader(pages, 4096, letter)), none},
+        {"a super-journal that is the save", journalFile(journalHeader(pages, 4096, path())), none},
+        {"a super-journal that is the settings", journalFile(journalHeader(pages, 4096, path("settings.xml"))), none},
+        {"a super-journal that is a FIFO", journalFile(journalHeader(pages, 4096, pipe)), none},
+        {"a link", [&] { fs::create_symlink(letter, path("db.db-journal")); }, none},
+        {"a FIFO", [] { ASSERT_EQ(mkfifo(path("db.db-journal").c_str(), 0600), 0); }, none},
+        {"a folder", [] { fs::create_directory(path("db.db-journal")); }, none},
+        {"pages of another size", journalFile(journalHeader(pages, 1024) + std::string(1032, 'p')), none},
+        {"beside an empty save", journalFile(journalHeader(pages, 4096) + std::string(4104, 'p')),
+         [] { std::ofstream{path()}; }},
+        {"beside no save", journalFile(journalHeader(pages, 4096) + std::string(4104, 'p')),
+         [] { fs::remove(path()); }},
+    };
+    for (const auto& [what, journal, save] : cases) {
+        SCOPED_TRACE(what);
+        for (const std::string& name : setAside())
+            fs::remove_all(path(name));
+        untold::clear();
+        const std::string settings = contentOf(path("settings.xml"));
+        std::ofstream(letter, std::ios::binary) << journalHeader(pages, 4096);
+        std::ofstream(path(), std::ios::binary) << played;
+        journal();
+        save();
+        const std::map<std::string, std::string> before = folder();
+
+        start();
+        EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged-journal") + "\n"));
+        EXPECT_EQ(contentOf(letter), journalHeader(pages, 4096));
+        EXPECT_TRUE(fs::is_fifo(pipe));
+        EXPECT_FALSE(fs::exists(path("db.db-journal")));
+        EXPECT_EQ(folder()["db.db.damaged-journal"], before.at("db.db-journal"));
+        if (before.contains(kDatabaseFile) && !before.at(kDatabaseFile).empty()) {
+            EXPECT_TRUE(showsText("Your Game Goes On"));
+            EXPECT_TRUE(contentOf(path()) == played);
+            EXPECT_EQ(contentOf(path("settings.xml")), settings);
+            EXPECT_EQ(rowsOf(Connection()->GetDataHero())[0].Win, 5);
+        } else {
+            EXPECT_TRUE(showsText("A New Game Begins"));
+        }
+    }
+    fs::remove_all(outside);
+}
+
+// A start that sets a damaged save aside records it before it moves it, and a start that stops before its notice
+// leaves the record: the next one tells it.
+TEST_F(SaveCheckTest, WhatAStartThatStoppedSetAsideIsToldByTheNext) {
+    saved::dataVersion.set(3);
+    std::ofstream(path(), std::ios::binary) << "no database";
+    checkSave();
 
     start();
-    EXPECT_TRUE(showsText("Your Save Is Damaged !!!"));
+    EXPECT_TRUE(showsText("Your Save Cannot Be Read !!!"));
     EXPECT_TRUE(showsText("It Is Kept As " + path("db.db.damaged") + "\nA New Game Begins"));
-    EXPECT_THAT(setAside(), testing::ElementsAre("db.db.damaged", "db.db.damaged-journal"));
-    EXPECT_TRUE(contentOf(path("db.db.damaged")) == save);
-    EXPECT_TRUE(contentOf(path("db.db.damaged-journal")) == journal);
-    EXPECT_FALSE(fs::exists(path("db.db-journal")));
-    EXPECT_EQ(rowsOf(Connection()->GetDataHero()).size(), 16u);
+    EXPECT_EQ(contentOf(path("db.db.damaged")), "no database");
+}
+
+// A start that is refused changes no file of the save: one whose journal cannot be rolled back on copies for want of
+// room, and one whose write-ahead log is a folder, which it names.
+TEST_F(SaveCheckTest, ARefusedStartLeavesEveryFileAsItWas) {
+    saved::dataVersion.set(3);
+    fs::copy_file(path(), path("played.db"));
+    const struct {
+        const char* what;
+        std::function<void()> harm;
+        std::string refusal;
+    } cases[] = {
+        {"no room to roll the journal back", [this] { killMidChange(); },
+         path() + " cannot be written now (No space left on device)."},
+        {"a folder for the log",
+         [] {
+             sql(path(), "PRAGMA journal_mode = WAL");
+             fs::create_directory(path("db.db-wal"));
+         },
+         path("db.db-wal") + " cannot be read now"},
+    };
+    for (const auto& [what, harm, refusal] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(path("db.db-wal"));
+        fs::remove(path("db.db-shm"));
+        fs::remove(path("db.db-journal"));
+        fs::copy_file(path("played.db"), path(), fs::copy_options::overwrite_existing);
+        harm();
+        const std::map<std::string, std::string> before = folder();
+        {
+            const FullDisk full(kDatabaseFile);
+            run(Loading::createScene());
+            advance(0.5);
+        }
+        EXPECT_TRUE(showsText("The Game Cannot Start !!!"));
+        EXPECT_TRUE(showsText(refusal));
+        EXPECT_TRUE(showsText("The save is kept as it is."));
+        EXPECT_TRUE(folder() == before);
+    }
 }
 
 // SQLite reads db.db through a write-ahead log beside it whenever there is one, and the game's save keeps none: the log
@@ -254,14 +434,18 @@ TEST_F(SaveCheckTest, ASaveThatKeepsALogKeepsItAndASetAsideOneTakesItAlong) {
     }
 }
 
-// What is checked is the file as the rollback leaves it, so that a journal hides no damage.
+// What is checked is the file as the rollback leaves it, so that a journal hides no damage. The rollback is made on
+// copies: the file and its journal stay as they are.
 TEST_F(SaveCheckTest, ASaveWithAJournalToRollBackIsCheckedAfterTheRollback) {
     sql(path(), "ALTER TABLE DataShard ADD COLUMN Shard5 int");
     killMidChange();
+    const std::string save = contentOf(path());
     const SaveCheck check = inspectSave(path());
     EXPECT_EQ(check.damage, SaveDamage::OtherTables);
     EXPECT_EQ(check.reason, "DataShard has a column Shard5 too many");
-    EXPECT_FALSE(fs::exists(path("db.db-journal")));
+    EXPECT_TRUE(fs::exists(path("db.db-journal")));
+    EXPECT_TRUE(contentOf(path()) == save);
+    EXPECT_FALSE(fs::exists(path("db.db.rollback")));
 }
 
 TEST_F(SaveCheckTest, EveryDamagedFileIsKeptUnderItsOwnName) {

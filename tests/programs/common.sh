@@ -141,6 +141,13 @@ set_aside_files() {
 
 # holds_again WHEN CHECK COPY KEPT: on a sound disk the script CHECK holds on the save folder COPY, and what is set
 # aside there is still only KEPT. WHEN says what went before, for the failure.
+# refused_unrecorded ASIDE LOG: nothing is set aside (ASIDE is empty) and the start whose output is LOG was refused as
+# one that cannot be written now. A damaged save is set aside only once that is recorded, durably: where the record
+# cannot be written, the start keeps the save as it is.
+refused_unrecorded() {
+    [[ -z $1 ]] && grep -q 'cannot be written now' "$2"
+}
+
 holds_again() {
     local when=$1 check=$2 copy=$3 kept=$4 aside
     "$driver" --data "$copy" "$check" >"$scratch/check.log" 2>&1 ||
@@ -220,7 +227,7 @@ write_fault_sweep() {
         grep -q "$told" "$scratch/full.log" || fail "$when, it is not told: $told"
         ! grep -q "$other" "$scratch/full.log" || fail "$when, it is told as another failure: $other"
         aside=$(set_aside_files "$copy")
-        [[ $aside == "$kept_aside" ]] ||
+        [[ $aside == "$kept_aside" ]] || refused_unrecorded "$aside" "$scratch/full.log" ||
             fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/full.log")"
         holds_again "$when" "$check" "$copy" "$kept_aside"
     done
@@ -292,7 +299,7 @@ folder_sync_sweep() {
             # A cut may undo the setting aside of a damaged db.db that the journey itself makes; the next start does
             # it again.
             aside=$(set_aside_files "$copy")
-            [[ $after == power-cut || $aside == "$kept_aside" ]] ||
+            [[ $after == power-cut || $aside == "$kept_aside" ]] || refused_unrecorded "$aside" "$scratch/unsynced.log" ||
                 fail "$when, the save is set aside as $aside: $(grep -m 1 damaged "$scratch/unsynced.log")"
             holds_again "$when" "$check" "$copy" "$kept_aside"
         done

@@ -52,7 +52,6 @@ damaged_dbs=(
     "column_added:Your Save Is Damaged !!!" "column_moved:Your Save Is Damaged !!!" "view:Your Save Is Damaged !!!"
     "cut_off:Your Save Is Damaged !!!" "garbage:Your Save Cannot Be Read !!!"
     "directory:Your Save Cannot Be Read !!!" "dangling_link:Your Save Cannot Be Read !!!"
-    "journal_directory:Your Save Cannot Be Read !!!"
 )
 for entry in "${damaged_dbs[@]}"; do
     name=${entry%%:*}
@@ -72,8 +71,17 @@ for entry in "${damaged_dbs[@]}"; do
 done
 damage=()
 
-# A journal that a kill left, started on a full disk: it cannot be rolled back now, which is no damage. The game says
-# that nothing can be saved and keeps both files; the next start with room rolls the journal back and plays them.
+# A folder in the place of the journal is none of the save's: it is set aside, told, and the save plays on.
+restore
+harm_journal_directory "$save"
+damage=(start 'wait 0.5' "expect text \"It Is Kept As $save/db.db.damaged-journal\nYour Game Goes On\"" 'press okBt.png'
+    'until Home' 'expect setting kUserGems 9000' "expect sql \"SELECT COUNT(*) FROM DataHero WHERE Unlock = 'No'\" 8")
+survives "journal_directory db.db-journal" db.db-journal
+[[ -d $save/db.db.damaged-journal ]] || fail "journal_directory: the folder is not kept as db.db.damaged-journal"
+damage=()
+
+# A journal that a kill left, started on a full disk: it cannot be rolled back on copies now, which is no damage. The
+# start is refused and keeps both files; the next start with room rolls the journal back and plays them.
 restore
 save=$(realpath "$save")
 printf '%s\n' start 'until Home' 'sql "UPDATE DataHero SET Win = 7"' >"$scratch/change.play"
@@ -86,9 +94,9 @@ at=$(awk '$3 ~ /db\.db-journal$/ {journal = 1} journal && $3 ~ /db\.db$/ {print 
 [[ -s $save/db.db-journal ]] || fail "no journal to roll back"
 rm -rf "$scratch/kept" && mkdir "$scratch/kept" && cp -a "$save"/db.db* "$scratch/kept"
 FULL_DIR=$save FULL_AT=1 LD_PRELOAD=$build/lib/libfull_disk.so play_on_save 'allow sql-errors' start 'wait 0.5' \
-    'expect text "There Is No Room To Save !!!"' 'expect no-text "Your Save Is Damaged"' \
-    'expect no-text "Your Save Cannot Be Read"' 'press okBt.png' 'until Home' >/dev/null 2>"$scratch/log" ||
-    fail "a journal on a full disk: $(tail -n 5 "$scratch/log")"
+    'expect text "The Game Cannot Start !!!"' 'expect text "cannot be written now (No space left on device)"' \
+    'expect text "The save is kept as it is."' 'press okBt.png' 'expect ended' \
+    >/dev/null 2>"$scratch/log" || fail "a journal on a full disk: $(tail -n 5 "$scratch/log")"
 [[ -z $(find "$save" -name '*.damaged*') ]] || fail "a journal on a full disk: the save is set aside"
 for kept in "$scratch/kept"/*; do
     cmp -s "$kept" "$save/$(basename "$kept")" || fail "a journal on a full disk: $(basename "$kept") was changed"

@@ -39,7 +39,7 @@ purchase_on() {
 purchase_on "$save"
 purchase_on "$hot"
 # The start rolls the journal back: it deletes the journal before it writes one of its own.
-awk '$2 == "unlink" && $3 ~ /db\.db-journal$/ { found = 1; exit } $2 ~ /write/ && $3 ~ /db\.db-journal$/ { exit }
+awk -v journal="$hot/db.db-journal" '$2 == "unlink" && $3 == journal { found = 1; exit } $2 ~ /write/ && $3 == journal { exit }
     END { exit !found }' "$hot.calls" || fail "the start over a hot journal did not roll it back"
 
 # order FOLDER CALLS: what is out of order in the log CALLS of file calls in the save folder FOLDER.
@@ -55,7 +55,7 @@ order() {
             if (renamed) print "line " NR ": settings.xml replaced again before the folder is synced"
             renamed = 1
         }
-        call == "unlink" && path ~ /db\.db-journal$/ { journal = 1 }
+        call == "unlink" && path == folder "/db.db-journal" { journal = 1 }
         END { if (renamed) print "the last replacement of settings.xml is never made durable by a sync of the folder" }
     ' "$2"
 }

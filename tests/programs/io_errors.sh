@@ -36,12 +36,14 @@ refused() {
     rm -rf "$save" "$scratch/kept" && cp -r "$from" "$save" && cp -a "$save" "$scratch/kept"
     [[ -z $harm ]] || $harm "$save/$file"
     printf '%s\n' 'allow sql-errors' start 'wait 0.5' 'expect text "The Game Cannot Start !!!"' \
-        "expect text \"$save/$file cannot be read now ($cause).\"" 'expect text "The save is kept as it is."' \
+        "expect text \"$save/$file cannot be ${verb:-read} now ($cause).\"" 'expect text "The save is kept as it is."' \
         'expect no-text "Your Save"' 'press okBt.png' 'expect ended' >"$scratch/refused.play"
     env LD_PRELOAD="$faults" "$@" "${as_player[@]}" "$driver" --data "$save" "$scratch/refused.play" >"$scratch/log" 2>&1 ||
         fail "$name: $(tail -n 5 "$scratch/log")"
     chmod 644 "$save/$file"
-    diff -r "$scratch/kept" "$save" >"$scratch/changed" || fail "$name: the save was changed: $(cat "$scratch/changed")"
+    # The working folder of a rollback on copies is the game's own, which a start that cannot delete it may leave.
+    diff -r -x db.db.rollback "$scratch/kept" "$save" >"$scratch/changed" ||
+        fail "$name: the save was changed: $(cat "$scratch/changed")"
     { printf '%s\n' start 'until Home' 'expect setting kUserGems 9000' \
         'expect sql "SELECT COUNT(*) FROM DataHero WHERE Win = 7" 0' && sound_save; } >"$scratch/healthy.play"
     "$driver" --data "$save" "$scratch/healthy.play" >"$scratch/log" 2>&1 ||
@@ -65,11 +67,15 @@ FAULT_DIR=$save FAULT_MATCH=/db.db FAULT_OPS=read FAULT_AT=1 FAULT_UNTIL=2 LD_PR
     "$driver" --data "$save" "$scratch/again.play" >"$scratch/log" 2>&1 ||
     fail "a start after a refused one: $(tail -n 5 "$scratch/log")"
 
-# The journal cannot be rolled back, or read.
-for fault in "db.db write" "db.db sync" "db.db-journal unlink" "db.db-journal read"; do
-    read -r file ops <<<"$fault"
+# The journal cannot be rolled back on copies (their writes, syncs or the copy's journal's deletion fail, or the disk
+# has no room for them), or read.
+verb=written refused "$hot" db.db "No space left on device" "" FAULT_DIR="$save" FAULT_OPS=write \
+    FAULT_MATCH=/db.db.rollback/db.db FAULT_ERR=ENOSPC FAULT_AT=1
+for fault in "db.db write written" "db.db sync written" "db.db-journal unlink written" "db.db-journal read read"; do
+    read -r file ops verb <<<"$fault"
     refused "$hot" "$file" "Input/output error" "" FAULT_DIR="$save" FAULT_OPS="$ops" FAULT_MATCH="/$file" FAULT_AT=1
 done
+verb=
 refused "$hot" db.db-journal "Permission denied" "" FAULT_DIR="$save" FAULT_OPS=open FAULT_MATCH=/db.db-journal \
     FAULT_ERR=EACCES FAULT_AT=1
 refused "$whole" settings.xml "Input/output error" "" FAULT_DIR="$save" FAULT_OPS=read FAULT_MATCH=/settings.xml \
@@ -102,25 +108,24 @@ diff -r "$scratch/damaged" "$save" >"$scratch/changed" ||
     "$scratch/damaged/db.db" || fail "a damaged db.db, then on a healthy disk: $(tail -n 5 "$scratch/log")"
 echo "a db.db that reads as damaged and then cannot be read whole is kept as it is"
 
-# Before the rollback the start copies db.db and its journal as they are, which it keeps only where the rolled-back
-# file is damaged. The sync of the folder after the rollback is the first one after the journal's deletion.
+# The start rolls the journal back on copies, and puts the result in the place of db.db. The sync of the folder after
+# the rollback is the first one after the deletion of the save's own journal.
 rm -rf "$save" "$scratch/folder-calls" && cp -r "$hot" "$save"
 printf '%s\n' start 'until Home' >"$scratch/rolled-back.play"
 FAULT_DIR=$save FAULT_OPS=folder,unlink FAULT_LOG=$scratch/folder-calls LD_PRELOAD=$faults "$driver" --data "$save" \
     "$scratch/rolled-back.play" >/dev/null 2>&1
-rollback_sync=$(awk '$2 != "unlink" {++syncs} $3 ~ /\/db\.db-journal$/ {after = 1; next} after && $2 != "unlink" {
+rollback_sync=$(awk -v journal="$save/db.db-journal" '$2 != "unlink" {++syncs} $3 == journal {after = 1; next} after && $2 != "unlink" {
     print syncs; exit }' "$scratch/folder-calls")
 [[ -n $rollback_sync ]] || fail "the rollback of the journal is followed by no sync of the folder"
 
 # The rollback is done where the folder cannot be synced after it (EIO, once): the start plays, and tells it as a save
 # that cannot be written, as a failed sync of the folder is told on every journey; a journal that a power cut brought
 # back would only be rolled back again. On a file system that syncs no folder (EINVAL, ENOTSUP to every sync of one)
-# it tells nothing. Nor does it where the copies cannot be made (the disk is full as they are written, or their sync
-# of the folder fails): the start rolls the journal back uncopied, and plays, as it would with no copies at all.
+# it tells nothing. The first folder sync of the start, of the folder that holds the copies, is such a sync too.
 # Each: the calls that fail, the errno, the first and the one after the last (- for all from the first), whether a save
 # that cannot be written is told, and the end of the name of the file whose calls fail (none for any).
 for fault in "folder EIO $rollback_sync $((rollback_sync + 1)) yes" "folder EINVAL 1 - no" "folder ENOTSUP 1 - no" \
-    "write ENOSPC 1 - no /db.db.damaged" "write ENOSPC 1 - no /db.db.damaged-journal" "folder EIO 1 2 no"; do
+    "folder EIO 1 2 yes"; do
     read -r ops error at until told match <<<"$fault"
     [[ $until != - ]] || until=
     when="the $ops calls $at to ${until:-the last} of the start ${match:+on $match }failing ($error)"
