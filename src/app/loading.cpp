@@ -90,10 +90,6 @@ MessageBox* showStartMessage(Screen& screen, std::string title, std::string text
 
 namespace {
 
-// The words that the settings record for a file that they set aside, and for a copy that they keep.
-constexpr const char* kSettingsAside = "settings-aside";
-constexpr const char* kSettingsCopy = "settings-copy";
-
 // How serious each kind of set-aside file is, the most serious first, with the line that ends a notice in which it is
 // the most serious.
 struct Kind {
@@ -101,8 +97,10 @@ struct Kind {
     const char* ending;
 };
 constexpr Kind kKinds[] = {
-    {untoldKind::kSaveUnreadable, "A New Game Begins"}, {untoldKind::kSaveDamaged, "A New Game Begins"},
-    {kSettingsAside, "Every Balance Starts Anew"},      {kSettingsCopy, "Every Setting That Could Be Read Is Kept"},
+    {untoldKind::kSaveUnreadable, "A New Game Begins"},
+    {untoldKind::kSaveDamaged, "A New Game Begins"},
+    {settings::kUntoldSetAside, "Every Balance Starts Anew"},
+    {settings::kUntoldCopy, "Every Setting That Could Be Read Is Kept"},
     {untoldKind::kBeside, "Your Game Goes On"},
 };
 
@@ -118,17 +116,11 @@ std::ptrdiff_t rankOf(std::string_view kind) {
 // its notice), with the settings that this start set aside or copied; nothing where there is none.
 std::optional<Loading::Notice> Loading::noticeOf(const SaveCheck& check) {
     Notice notice;
-    std::vector<untold::Entry> entries = untold::entries();
     bool unmoved = check.damage != SaveDamage::None && check.keptAs.empty();
-    // The settings record what they set aside themselves; told here as well where they have not.
-    const auto settingsKept = [&](const std::optional<std::string>& kept, const char* kind) {
-        if (!kept) return;
-        unmoved = unmoved || kept->empty();
-        const untold::Entry entry{kind, kept->substr(kept->rfind('/') + 1)};
-        if (!kept->empty() && std::ranges::find(entries, entry) == entries.end()) entries.push_back(entry);
-    };
-    settingsKept(settings::setAsideAs(), kSettingsAside);
-    settingsKept(settings::copiedAs(), kSettingsCopy);
+    // Asked first, since that is when the settings set a damaged file aside or keep their copy, and record it.
+    for (const std::optional<std::string>& kept : {settings::setAsideAs(), settings::copiedAs()})
+        unmoved = unmoved || (kept && kept->empty());
+    std::vector<untold::Entry> entries = untold::entries();
     if (entries.empty() && !unmoved) return std::nullopt;
     std::ranges::stable_sort(entries, {}, [](const untold::Entry& entry) { return rankOf(entry.kind); });
     const std::string worst = entries.empty() ? untoldKind::kSaveDamaged : entries[0].kind;

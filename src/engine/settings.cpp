@@ -314,7 +314,7 @@ std::string setAside(Store& into, bool copy) {
         // A rename would put the file in the place of what is there, and a copy cannot be made there.
         struct stat status {};
         if (::lstat(aside.c_str(), &status) == 0) continue;
-        if (!untold::record({copy ? "settings-copy" : "settings-aside", files::damagedName("settings.xml", number)})) {
+        if (!untold::record({copy ? kUntoldCopy : kUntoldSetAside, files::damagedName("settings.xml", number)})) {
             error = errno;
             break;
         }

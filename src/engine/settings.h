@@ -41,6 +41,10 @@ int getInt(std::string_view key);
 bool getBool(std::string_view key);
 std::string getText(std::string_view key);
 int keyCount();
+// The kinds under which the store records, for the player to be told of (engine/untold.h), a file that it sets aside
+// and a copy that it keeps.
+inline constexpr const char* kUntoldSetAside = "settings-aside";
+inline constexpr const char* kUntoldCopy = "settings-copy";
 // Where the file is there but cannot be read now: the store is then empty, and writes do not reach the file.
 std::optional<files::UnreadableFile> unreadableFile();
 // Where the file was damaged when it was read, and the store starts empty: the name that it is kept as, or "" where it

@@ -249,7 +249,7 @@ TEST_F(Services, WhatCannotBeReadOfTheStoreIsKeptAndTheRestHolds) {
         EXPECT_EQ(settings::copiedAs(), path + ".damaged");
         EXPECT_EQ(settings::setAsideAs(), std::nullopt);
         EXPECT_EQ(contentOf(path + ".damaged"), content);
-        EXPECT_EQ(untold::entries(), (std::vector<untold::Entry>{{"settings-copy", "settings.xml.damaged"}}));
+        EXPECT_EQ(untold::entries(), (std::vector<untold::Entry>{{settings::kUntoldCopy, "settings.xml.damaged"}}));
         // The file written anew says what was read, and nothing more is kept of it.
         settings::reload();
         EXPECT_EQ(read(), value);
