@@ -29,23 +29,28 @@ declare -A tried=()
 
 digest() { sha256sum <"$1" | cut -d' ' -f1; }
 
-# holding DIGEST: the files directly in the copy of the save that hold those bytes, one a line.
-holding() {
-    local file
-    for file in "$copy"/* "$copy"/.[!.]*; do
-        [[ -f $file && ! -L $file && $(digest "$file") == "$1" ]] && echo "${file##*/}"
-    done
-    return 0
+# look: what the files directly in the copy of the save hold: the digest of each by its name in `held`, those that hold
+# db.db as it was in `as_db`, those that hold its journal as it was in `as_journal` (by the digests $was_db and
+# $was_journal), and those that the game has set aside in `aside`.
+declare -A held=()
+look() {
+    local sum name
+    held=() as_db=() as_journal=() aside=()
+    while read -r sum name; do
+        held[$name]=$sum
+        [[ $sum != "$was_db" ]] || as_db+=("$name")
+        [[ $sum != "$was_journal" ]] || as_journal+=("$name")
+        [[ $name != *.damaged* ]] || aside+=("$name")
+    done < <(cd "$copy" && find . -maxdepth 1 -type f -printf '%f\0' | xargs -0r sha256sum)
 }
 
-# told LOG: the files that the notice of a start in LOG says it keeps.
+# told LOG: the files that the notice of a start in LOG says it keeps, one a line.
 told() { grep -o 'It Is Kept As [^"\\]*' "$1" | sed 's/^It Is Kept As //' | sort -u || true; }
 
 # shown LOG: the texts that the starts in LOG showed, on one line, for a failure.
 shown() { grep -o '"text": "[^"]*"' "$1" | sed 's/^"text": "//; s/"$//; s/\\u000a/ \/ /g' | tr '\n' '|' || true; }
 
-# The files of the copy that the game has set aside, and what is left in its working folder.
-aside_in_copy() { set_aside_files "$copy"; }
+# What is left in the start's working folder.
 left_in_rollback() { [[ ! -d $copy/db.db.rollback ]] || find "$copy/db.db.rollback" -mindepth 1 -printf '%f '; }
 
 # drive LOG SCRIPT [ENV...]: the driver plays SCRIPT on the copy of the save, with the environment ENV, into LOG; its
@@ -65,29 +70,30 @@ drive() {
 printf '%s\n' 'allow sql-errors' start 'wait 0.5' dump >"$scratch/own.start"
 { cat "$scratch/own.start" && printf '%s\n' 'press okBt.png' 'until Home'; } >"$scratch/foreign.start"
 
-# after_own: what a faulty start of the save with its own journal leaves (its output in $scratch/fault.log, its status in
-# $status and the kind of fault in $kind), and then a start on a sound disk. db.db is only ever as it was with the
-# journal beside it, or the rolled-back file; a refused start keeps every file as it was; and after the next start
-# nothing is set aside nor left in db.db.rollback.
+# after_own: what a faulty start of the save with its own journal leaves (its output in $scratch/fault.log, its status
+# in $status and the kind of fault in $kind), and then a start on a sound disk. db.db is only ever as it was with the
+# journal beside it, or the rolled-back file; a refused start keeps every file as it was; and after the next start,
+# which plays the save as it was before the purchase, nothing is set aside nor left in db.db.rollback.
 after_own() {
-    local aside db journal=none
+    local db journal
     [[ -z $(told "$scratch/fault.log") ]] || fail "$when: the save is told as set aside: $(shown "$scratch/fault.log")"
-    [[ -f $copy/db.db ]] && db=$(digest "$copy/db.db") || fail "$when: db.db is gone"
-    [[ ! -e $copy/db.db-journal ]] || journal=$(digest "$copy/db.db-journal")
-    [[ $journal == none || $journal == "$own_journal" ]] || fail "$when: the journal beside db.db is not the one that was"
-    [[ $db == "$own_rolled_back" || ($db == "$own_db" && $journal != none) ]] ||
-        fail "$when: db.db is neither as it was nor rolled back (its journal ${journal/none/gone})"
+    look
+    db=${held[db.db]:-gone} journal=${held[db.db-journal]:-gone}
+    [[ $journal == gone || $journal == "$was_journal" ]] || fail "$when: the journal beside db.db is not the one it was"
+    [[ $db == "$own_rolled_back" || ($db == "$was_db" && $journal != gone) ]] ||
+        fail "$when: db.db is neither as it was nor rolled back (its journal ${journal/$was_journal/as it was})"
     if grep -q 'The Game Cannot Start' "$scratch/fault.log"; then
         grep -q 'The save is kept as it is' "$scratch/fault.log" ||
             fail "$when: the refusal does not say that the save is kept: $(shown "$scratch/fault.log")"
-        [[ $journal != none && $(digest "$copy/settings.xml") == "$own_settings" ]] ||
+        [[ $journal != gone && ${held[settings.xml]:-} == "$own_settings" ]] ||
             fail "$when: the start is refused, but the save is not kept as it was"
     fi
     drive "$scratch/next.log" "$scratch/own.check"
-    ((status == 0)) || fail "$when, then on a sound disk: $(tail -n 3 "$scratch/next.log") (shown: $(shown "$scratch/next.log"))"
-    [[ ! -e $copy/db.db-journal ]] || fail "$when, then on a sound disk: the journal is left beside db.db"
-    aside=$(aside_in_copy)
-    [[ -z $aside ]] || fail "$when, then on a sound disk: the save is set aside as $aside"
+    ((status == 0)) ||
+        fail "$when, then on a sound disk: $(tail -n 3 "$scratch/next.log") (shown: $(shown "$scratch/next.log"))"
+    look
+    [[ -z ${held[db.db-journal]:-} ]] || fail "$when, then on a sound disk: the journal is left beside db.db"
+    ((${#aside[@]} == 0)) || fail "$when, then on a sound disk: the save is set aside as ${aside[*]}"
     [[ -z $(left_in_rollback) ]] || fail "$when, then on a sound disk: db.db.rollback holds $(left_in_rollback)"
 }
 
@@ -95,79 +101,87 @@ after_own() {
 # the journal; the journal lies beside db.db only as it was (or none: it is being set aside); what is set aside is one
 # of the two, each kept once.
 kept_whole() {
-    local when=$1 db journal file
-    mapfile -t db < <(holding "$foreign_db")
-    mapfile -t journal < <(holding "$foreign_journal")
-    ((${#db[@]} > 0)) || fail "$when: no file of the save holds db.db as it was (the folder holds: $(ls -A "$copy" | xargs))"
-    ((${#journal[@]} > 0)) || fail "$when: no file of the save holds the journal as it was (the folder holds: $(ls -A "$copy" | xargs))"
-    if [[ -f $copy/db.db-journal && $(digest "$copy/db.db-journal") == "$foreign_journal" && -e $copy/db.db ]]; then
-        [[ $(digest "$copy/db.db") == "$foreign_db" ]] || fail "$when: db.db beside the journal is not as it was"
-    fi
-    for file in $(aside_in_copy); do
-        [[ " ${db[*]} ${journal[*]} " == *" $file "* ]] || fail "$when: $file is set aside, holding neither file"
+    local when=$1 file copies=0
+    look
+    ((${#as_db[@]} > 0)) || fail "$when: no file of the save holds db.db as it was (the folder holds ${!held[*]})"
+    ((${#as_journal[@]} > 0)) ||
+        fail "$when: no file of the save holds the journal as it was (the folder holds ${!held[*]})"
+    [[ ${held[db.db-journal]:-} != "$was_journal" || ${held[db.db]:-$was_db} == "$was_db" ]] ||
+        fail "$when: db.db beside the journal is not as it was"
+    for file in "${aside[@]}"; do
+        [[ ${held[$file]} == "$was_db" || ${held[$file]} == "$was_journal" ]] ||
+            fail "$when: $file is set aside, holding neither file"
     done
-    (($(printf '%s\n' "${db[@]}" | grep -c damaged) <= 1 && $(printf '%s\n' "${journal[@]}" | grep -c damaged) <= 1)) ||
-        fail "$when: the files are set aside more than once: ${db[*]} ${journal[*]}"
+    for file in "${as_db[@]}" "${as_journal[@]}"; do
+        [[ $file != *.damaged* ]] || ((++copies))
+    done
+    ((copies <= 2 && ${#as_db[@]} <= 2 && ${#as_journal[@]} <= 2)) ||
+        fail "$when: the files are kept more than once: ${as_db[*]} ${as_journal[*]}"
 }
 
-# names_kept WHEN LOG: each file that the notice in LOG names holds db.db as it was.
+# names_kept LOG WHEN: each file that the notice in LOG names holds db.db as it was, and a new game begins.
 names_kept() {
     local name
     while IFS= read -r name; do
-        [[ -f $name && $(digest "$name") == "$foreign_db" ]] ||
+        [[ -f $name && $(digest "$name") == "$was_db" ]] ||
             fail "$2: the notice names $name, which does not hold db.db as it was: $(shown "$1")"
+        grep -q 'A New Game Begins' "$1" || fail "$2: the notice does not say that a new game begins: $(shown "$1")"
     done < <(told "$1")
 }
 
-# after_foreign: as after_own, for a save beside another database's journal. The start on a sound disk tells where the
-# player's db.db is kept, unless the faulty start told it and its ok was pressed (or the save is played as it was, with
-# the journal set aside and told); told, it is told again by the next start until its ok is pressed.
+# after_foreign: as after_own, for a save beside another database's journal. Three starts on a sound disk: the first
+# tells where the player's db.db is kept, and the second, after the first was left at its notice, says the same; its ok
+# begins a new game, and the third tells nothing. Or else the faulty start told it, and its ok was pressed; or the save
+# as it was plays, its journal set aside and told.
 after_foreign() {
-    local told_fault told_next name holder
+    local told_fault first second holder name
     kept_whole "$when"
     told_fault=$(told "$scratch/fault.log")
     [[ $kind == power_cut ]] || names_kept "$scratch/fault.log" "$when"
     drive "$scratch/next.log" "$scratch/foreign.next"
-    ((status == 0)) || fail "$when, then on a sound disk: $(tail -n 3 "$scratch/next.log")"
+    awk -v first="$scratch/first.log" -v second="$scratch/second.log" \
+        '/^\{"screen"/ {part = 1; next} {print > (part ? second : first)}' "$scratch/next.log"
+    touch "$scratch/second.log"
     ! grep -q 'The Game Cannot Start' "$scratch/next.log" ||
         fail "$when, then on a sound disk, the start is refused: $(shown "$scratch/next.log")"
-    told_next=$(told "$scratch/next.log")
-    names_kept "$scratch/next.log" "$when, then on a sound disk"
-    kept_whole "$when, then on a sound disk"
-    holder=$(holding "$foreign_db" | grep -v '^db\.db$' || true)
-    if [[ -n $told_next ]]; then
-        { echo start && echo 'wait 0.5' && sed 's/.*/expect text "It Is Kept As &"/' <<<"$told_next" &&
-            printf '%s\n' 'press okBt.png' 'until Home' 'expect sql "PRAGMA integrity_check" ok' start 'wait 0.5' \
-                'expect no-text "It Is Kept As"' 'expect no-text "The Game Cannot Start"' 'until Home'; } >"$scratch/told.play"
-        drive "$scratch/told.log" "$scratch/told.play"
-        ((status == 0)) ||
-            fail "$when, then two starts on a sound disk, the first telling $told_next: $(tail -n 3 "$scratch/told.log")"
-    elif [[ -n $holder ]]; then
-        [[ $'\n'$told_fault$'\n' == *$'\n'$copy/$holder$'\n'* ]] ||
-            fail "$when, then on a sound disk: $holder holds db.db as it was, and is never told"
-        drive "$scratch/told.log" "$scratch/foreign.new"
-        ((status == 0)) || fail "$when, then on a sound disk: $(tail -n 3 "$scratch/told.log")"
+    first=$(told "$scratch/first.log") second=$(told "$scratch/second.log")
+    names_kept "$scratch/first.log" "$when, then on a sound disk"
+    [[ $first == "$second" ]] ||
+        fail "$when, then on a sound disk, the next start does not say the same: $(shown "$scratch/second.log")"
+    if [[ -n $first ]]; then
+        ((status == 0)) || fail "$when, then three starts on a sound disk: $(tail -n 3 "$scratch/next.log")"
     else
-        # The save as it was plays, with the journal kept and told.
-        [[ ! -e $copy/db.db-journal ]] || fail "$when, then on a sound disk: the journal is left beside db.db"
-        for name in $(holding "$foreign_journal"); do
-            [[ $'\n'$told_fault$'\n' == *$'\n'$copy/${name%-journal}$'\n'* ]] ||
-                fail "$when, then on a sound disk: $name holds the journal, and is never told"
-        done
-        drive "$scratch/told.log" "$scratch/foreign.played"
-        ((status == 0)) || fail "$when, then on a sound disk, the save as it was: $(tail -n 3 "$scratch/told.log")"
+        kept_whole "$when, then on a sound disk"
+        holder=$(printf '%s\n' "${as_db[@]}" | grep -v '^db\.db$' || true)
+        if [[ -n $holder ]]; then
+            [[ $'\n'$told_fault$'\n' == *$'\n'$copy/$holder$'\n'* ]] ||
+                fail "$when, then on a sound disk: $holder holds db.db as it was, and is never told"
+            drive "$scratch/told.log" "$scratch/foreign.new"
+        else
+            # The save as it was plays, with the journal kept and told.
+            [[ -z ${held[db.db-journal]:-} ]] || fail "$when, then on a sound disk: the journal is left beside db.db"
+            for name in "${as_journal[@]}"; do
+                [[ $'\n'$told_fault$'\n' == *$'\n'$copy/${name%-journal}$'\n'* ]] ||
+                    fail "$when, then on a sound disk: $name holds the journal, and is never told"
+            done
+            drive "$scratch/told.log" "$scratch/foreign.played"
+        fi
+        ((status == 0)) || fail "$when, then on a sound disk: $(tail -n 3 "$scratch/told.log")"
     fi
-    kept_whole "$when, then on a sound disk"
+    kept_whole "$when, then on sound disks"
     [[ -z $(left_in_rollback) ]] || fail "$when, then on sound disks: db.db.rollback holds $(left_in_rollback)"
 }
-printf '%s\n' start 'wait 0.5' dump >"$scratch/foreign.next"
-printf '%s\n' start 'wait 0.5' 'expect no-text "It Is Kept As"' 'until Home' 'expect sql "PRAGMA integrity_check" ok' \
-    >"$scratch/foreign.new"
+# A new game: a sound db.db in which no hero is owned.
+new_game=("expect sql \"SELECT COUNT(*) FROM DataHero WHERE Unlock = 'No'\" 0" 'expect sql "PRAGMA integrity_check" ok')
+# The three starts, each notice's texts before the next; the first is left at its notice.
+printf '%s\n' start 'wait 0.5' dump stats start 'wait 0.5' dump 'press okBt.png' 'until Home' "${new_game[@]}" start \
+    'wait 0.5' 'expect no-text "It Is Kept As"' 'until Home' >"$scratch/foreign.next"
+printf '%s\n' start 'wait 0.5' 'expect no-text "It Is Kept As"' 'until Home' "${new_game[@]}" >"$scratch/foreign.new"
 { printf '%s\n' start 'until Home' 'expect no-text "It Is Kept As"' 'expect setting kUserGems 9000' && sound_save; } \
     >"$scratch/foreign.played"
 
-# moment SAVE KIND WHEN ENV...: the start of a new copy of the save SAVE with the fault that ENV makes, of the kind KIND,
-# then the checks of what it leaves. WHEN says what failed, for the failure.
+# moment SAVE KIND WHEN ENV...: the start of a new copy of the save SAVE with the fault that ENV makes, of the kind
+# KIND, then the checks of what it leaves. WHEN says what failed, for the failure.
 moment() {
     local save=$1
     kind=$2 when=$3
@@ -229,8 +243,9 @@ sweep() {
         for ((turn = 0; turn < ${#errors[@]}; ++turn)); do
             error=${errors[turn]}
             for ((at = $(first_in_turn "$turn" ${#errors[@]} "$every"); at <= count; at += every)); do
-                moment "$save" failed_call "$save: call $at of $count ($(sed -n "${at}p" "$scratch/calls")) failing ($error)" \
-                    "${faults[@]}" FAULT_OPS=$calls FAULT_ERR="$error" FAULT_AT="$at" FAULT_UNTIL=$((at + 1))
+                when="$save: call $at of $count ($(sed -n "${at}p" "$scratch/calls")) failing ($error)"
+                moment "$save" failed_call "$when" "${faults[@]}" FAULT_OPS=$calls FAULT_ERR="$error" FAULT_AT="$at" \
+                    FAULT_UNTIL=$((at + 1))
                 ((++failed))
             done
         done
@@ -291,9 +306,9 @@ rm "$copy/quorvane.lock" && cp -r "$copy" "$scratch/own"
 # Another database, with a table of its own over 15 pages, and the journals of two changes of it killed before their
 # journal is deleted: one of every row, whose journal holds every page, and one of a single row.
 options=(--data "$scratch/other")
+rows="WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
 play 'sql "CREATE TABLE Notes(ID integer primary key, Body text)"' \
-    "sql \"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO Notes(Body) SELECT printf('note %d %.150c', i, 'z') FROM n\"" \
-    >/dev/null
+    "sql \"$rows INSERT INTO Notes(Body) SELECT printf('note %d %.150c', i, 'z') FROM n\"" >/dev/null
 other_journal() {
     local log=$scratch/other-changes at
     printf 'sql "%s"\n' "$2" >"$scratch/other.play"
@@ -311,15 +326,17 @@ other_journal "$scratch/every-page.journal" "UPDATE Notes SET Body = Body || Bod
 other_journal "$scratch/one-page.journal" "UPDATE Notes SET Body = 'changed' WHERE ID = 150"
 played_save | "$driver" --data "$scratch/played" - >/dev/null
 rm "$scratch/played/quorvane.lock"
-cp -r "$scratch/played" "$scratch/foreign" && cp "$scratch/every-page.journal" "$scratch/foreign/db.db-journal"
-cp -r "$scratch/played" "$scratch/foreign_pages" && cp "$scratch/one-page.journal" "$scratch/foreign_pages/db.db-journal"
+for save in foreign:every-page foreign_pages:one-page; do
+    cp -r "$scratch/played" "$scratch/${save%:*}"
+    cp "$scratch/${save#*:}.journal" "$scratch/${save%:*}/db.db-journal"
+done
 
-journey=own
+journey=own was_db=$own_db was_journal=$own_journal
 ! wanted own || sweep own
 journey=foreign
 for save in foreign foreign_pages; do
     wanted "$save" || continue
-    foreign_db=$(digest "$scratch/$save/db.db") foreign_journal=$(digest "$scratch/$save/db.db-journal")
+    was_db=$(digest "$scratch/$save/db.db") was_journal=$(digest "$scratch/$save/db.db-journal")
     sweep "$save"
 done
 echo "moments tried: ${tried[kills]:-0} kills, ${tried[power_cut]:-0} power cuts, ${tried[failed_call]:-0} failed" \
