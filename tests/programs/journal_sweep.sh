@@ -139,9 +139,9 @@ after_foreign() {
     told_fault=$(told "$scratch/fault.log")
     [[ $kind == power_cut ]] || names_kept "$scratch/fault.log" "$when"
     drive "$scratch/next.log" "$scratch/foreign.next"
+    : >"$scratch/first.log" && : >"$scratch/second.log"
     awk -v first="$scratch/first.log" -v second="$scratch/second.log" \
         '/^\{"screen"/ {part = 1; next} {print > (part ? second : first)}' "$scratch/next.log"
-    touch "$scratch/second.log"
     ! grep -q 'The Game Cannot Start' "$scratch/next.log" ||
         fail "$when, then on a sound disk, the start is refused: $(shown "$scratch/next.log")"
     first=$(told "$scratch/first.log") second=$(told "$scratch/second.log")
