@@ -14,10 +14,12 @@
 #   foreign_pages the same with the journal of a change of one row of that database: its rollback leaves a damaged file.
 # For the last two some file of the folder holds the player's db.db as it was, and one the journal, whatever stopped
 # the start; a file set aside holds one of the two, and is told by a start (the one that set it aside, or the next):
-# "It Is Kept As" names only a file that holds db.db as it was; the notice is told again until its ok is pressed, and
-# then never again. No start hangs (each run stops after a minute).
+# "It Is Kept As" names only a file that holds db.db as it was, and a new game begins; the next start, the notice left
+# unanswered, says the same, and after its ok none tells it again. No start hangs (each run stops after a minute).
 #   journal_sweep.sh BUILD [SAVE...]    (all three by default; KILL_EVERY, POWER_EVERY, WRITE_EVERY, READ_EVERY and
-#                                        NOMEM_EVERY=N try every N-th moment of each kind; SWEEPS as in common.sh)
+#                                        NOMEM_EVERY=N try every N-th moment of each kind, NOMEM_FIRST=K the
+#                                        allocations from the K-th; SWEEPS names some of kills, power_cut, failed_call,
+#                                        read_error and no_memory)
 source "$(dirname "$0")/common.sh"
 shift
 only=" $* "
