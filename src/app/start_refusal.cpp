@@ -52,7 +52,7 @@ std::string unreadableRefusal(const files::UnreadableFile& file, bool written,
     const char* can = written ? "written" : "read";
     std::string text = fmt::format("{} cannot be {} now ({}). ", file.path, can, file.cause);
     for (const auto& [from, to] : moved)
-        text += fmt::format("{} was not the save's own, and is kept as {}. ", from, to);
+        text += fmt::format("{} is set aside as {}. ", from, to);
     return text + fmt::format("The save is kept as it is. The next start that can {} it plays it.",
                               written ? "write" : "read");
 }

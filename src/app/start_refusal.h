@@ -16,8 +16,8 @@ namespace qv {
 // What keeps the game from the save in `directory`, in a sentence; nothing when it holds the lock.
 std::optional<std::string> lockRefusal(files::SaveLock lock, const std::string& directory);
 // What keeps the game from a save of which a file cannot be read now, or, with `written`, cannot be written now as the
-// start must, in sentences. `moved` names the files beside the save that the start had set aside before it had to
-// stop, each from where to where, which the next start tells too.
+// start must, in sentences. `moved` names the files of the save that the start had set aside, and could not put back,
+// before it had to stop, each from where to where, which the next start tells too.
 std::string unreadableRefusal(const files::UnreadableFile& file, bool written = false,
                               const std::vector<std::pair<std::string, std::string>>& moved = {});
 

@@ -338,8 +338,10 @@ std::optional<SaveCheck> query(sqlite3* handle, std::string_view sql, std::strin
     const int prepared = sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
     const Statement statement(raw, sqlite3_finalize);
     if (prepared != SQLITE_OK) return failure(handle, sqlite3_extended_errcode(handle), fileOf(handle));
-    if (sqlite3_bind_parameter_count(raw) > 0)
-        sqlite3_bind_text(raw, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    // A text that cannot be bound, as where memory runs out, would find nothing: no answer, rather than none.
+    if (sqlite3_bind_parameter_count(raw) > 0 &&
+        sqlite3_bind_text(raw, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        return failure(handle, sqlite3_extended_errcode(handle), fileOf(handle));
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(raw)) == SQLITE_ROW)
         if (std::optional<SaveCheck> found = visit(raw)) return found;
@@ -623,16 +625,25 @@ bool moveAside(const std::string& path, const std::string& aside, const std::vec
                  check.unwritable->cause);
         return false;
     }
+    std::vector<std::pair<std::string, std::string>> moved;
     for (auto suffix = first; suffix != suffixes.end(); ++suffix) {
         const std::string from = path + *suffix;
         if (!exists(from)) continue;
         if (!files::renameFile(from, aside + *suffix)) {
-            check.unreadable = files::UnreadableFile{from, std::strerror(errno)};
-            logError("{} cannot be set aside: {}", from, check.unreadable->cause);
+            const int error = errno;
+            logError("{} cannot be set aside: {}", from, std::strerror(error));
+            // The group is set aside whole or not at all: what was moved of it goes back beside the save.
+            while (!moved.empty() && files::renameFile(moved.back().second, moved.back().first))
+                moved.pop_back();
+            check.moved.insert(check.moved.end(), moved.begin(), moved.end());
+            check.unreadable = files::UnreadableFile{from, std::strerror(error)};
+            // With the save, a journal that stays beside it would be rolled back into it: nothing can be written.
+            if (*first == "" && exists(journalOf(path))) check.unwritable = check.unreadable;
             return false;
         }
-        check.moved.emplace_back(from, aside + *suffix);
+        moved.emplace_back(from, aside + *suffix);
     }
+    check.moved.insert(check.moved.end(), moved.begin(), moved.end());
     if (!files::syncFolderOf(path))
         logError("The setting aside of {} may not outlast a power cut: the folder cannot be synced ({})", path,
                  std::strerror(errno));

@@ -42,8 +42,8 @@ struct SaveCheck {
     // needs. It is then left as it is, and the game cannot start.
     std::optional<files::UnreadableFile> unreadable;
     std::optional<files::UnreadableFile> unwritable;
-    // The files beside the save that this start set aside, from where to where: a start refused after it has moved them
-    // says so.
+    // The files of the save that this start set aside, from where to where: a start refused after it has moved them
+    // says so. A group that cannot be set aside whole is put back where it can be.
     std::vector<std::pair<std::string, std::string>> moved;
 };
 

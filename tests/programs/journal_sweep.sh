@@ -17,7 +17,8 @@
 # "It Is Kept As" names only a file that holds db.db as it was, and a new game begins; the next start, the notice left
 # unanswered, says the same, and after its ok none tells it again. No start hangs (each run stops after a minute).
 #   journal_sweep.sh BUILD [SAVE...]    (all three by default; KILL_EVERY, POWER_EVERY, WRITE_EVERY, READ_EVERY and
-#                                        NOMEM_EVERY=N try every N-th moment of each kind, NOMEM_FIRST=K the
+#                                        NOMEM_EVERY=N try every N-th moment of each kind (and every rename and
+#                                        deletion that fails), NOMEM_FIRST=K the
 #                                        allocations from the K-th; SWEEPS names some of kills, power_cut, failed_call,
 #                                        read_error and no_memory)
 source "$(dirname "$0")/common.sh"
@@ -244,7 +245,11 @@ sweep() {
         local failed=0
         for ((turn = 0; turn < ${#errors[@]}; ++turn)); do
             error=${errors[turn]}
-            for ((at = $(first_in_turn "$turn" ${#errors[@]} "$every"); at <= count; at += every)); do
+            # Every N-th call, and each rename and deletion: those set files aside and take them back, and are few.
+            mapfile -t moments < <(awk -v first="$(first_in_turn "$turn" ${#errors[@]} "$every")" -v every="$every" \
+                '($1 >= first && ($1 - first) % every == 0) || $2 == "rename" || $2 == "unlink" { print $1 }' \
+                "$scratch/calls")
+            for at in "${moments[@]}"; do
                 when="$save: call $at of $count ($(sed -n "${at}p" "$scratch/calls")) failing ($error)"
                 moment "$save" failed_call "$when" "${faults[@]}" FAULT_OPS=$calls FAULT_ERR="$error" FAULT_AT="$at" \
                     FAULT_UNTIL=$((at + 1))
